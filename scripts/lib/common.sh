@@ -1,0 +1,22 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages the build needs.
+
+HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
+  libgmock-dev libbenchmark-dev fonts-wqy-microhei fonts-dejavu-core)
+
+halvo_install_deps() {
+  local missing=() pkg
+  for pkg in "${HALVO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+halvo_jobs() {
+  nproc 2>/dev/null || echo 2
+}

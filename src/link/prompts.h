@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace halvo {
+
+enum class PromptIcon { None, Information, Warning, Error, Question };
+
+// Every message box, question and file dialog of the program goes through this interface, so
+// that each path can be driven and checked in tests. The texts are the program's own and are
+// passed through unchanged (trailing spaces included).
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // A message box with an OK button; returns when the user has closed it.
+  virtual void Message(const QString& text, PromptIcon icon = PromptIcon::Warning,
+                       const QString& title = {}) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool Question(const QString& text, PromptIcon icon = PromptIcon::Question,
+                        const QString& title = {}) = 0;
+  // File dialogs; an empty result means the user cancelled.
+  virtual QString OpenFileName(const QString& caption, const QString& folder,
+                               const QString& filter) = 0;
+  virtual QString SaveFileName(const QString& caption, const QString& folder,
+                               const QString& filter) = 0;
+};
+
+}  // namespace halvo

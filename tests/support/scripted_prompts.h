@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "link/prompts.h"
+
+namespace halvo::test {
+
+// Records every text shown and answers questions and file dialogs from queues. A question with
+// no queued answer is answered No; a file dialog with no queued name is cancelled.
+class ScriptedPrompts : public Prompts {
+ public:
+  struct Shown {
+    QString text;
+    PromptIcon icon;
+    QString title;
+    bool question;
+  };
+
+  void Message(const QString& text, PromptIcon icon, const QString& title) override {
+    shown.push_back({text, icon, title, false});
+  }
+  bool Question(const QString& text, PromptIcon icon, const QString& title) override {
+    shown.push_back({text, icon, title, true});
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  QString OpenFileName(const QString& caption, const QString& folder,
+                       const QString& filter) override {
+    return NextFile(caption, folder, filter);
+  }
+  QString SaveFileName(const QString& caption, const QString& folder,
+                       const QString& filter) override {
+    return NextFile(caption, folder, filter);
+  }
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const auto& s : shown) texts << s.text;
+    return texts;
+  }
+
+  std::vector<Shown> shown;
+  std::deque<bool> answers;
+  std::deque<QString> fileNames;
+  struct FileDialog {
+    QString caption, folder, filter;
+  };
+  std::vector<FileDialog> fileDialogs;
+
+ private:
+  QString NextFile(const QString& caption, const QString& folder, const QString& filter) {
+    fileDialogs.push_back({caption, folder, filter});
+    if (fileNames.empty()) return {};
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+  }
+};
+
+}  // namespace halvo::test
