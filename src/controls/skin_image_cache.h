@@ -1,0 +1,79 @@
+#pragma once
+
+// Skin images and the drawing operations every skinned control and the response graph are built
+// from.
+//
+// Images are addressed by id only (101..394, embedded as ":/skin/<id>.png"). The process-wide
+// SkinImageCache decodes all of them once, at first use, so no control decodes a PNG while it
+// draws. The drawing operations are free functions on a QPainter and read that cache:
+//
+//   DrawSkinImage(p, id, x, y)                  natural size, top-left at (x, y)
+//   DrawSkinImage(p, id, x, y, 0, w, h)         stretched to w x h when h != 0
+//   DrawSkinImage(p, id, x, y, angle)           rotated clockwise about the image's own centre
+//   DrawSkinImage(p, u"142", x, y)              the id may be decimal text
+//   DrawSkinFillVertical(p, id, row)            rows round(row)..bottom, at the same place
+//   DrawSkinFillHorizontal(p, id, column)       columns 0..round(column), at the same place
+//   DrawSkinText(p, text, 0xFFDDDDDD, "30,160", fieldWidth)
+//
+// An empty slot (missing or undecodable image, or any id 395..500) and an id outside 101..500
+// draw nothing and report nothing.
+//
+// Each skinned control keeps a SkinBuffers: CaptureBackground renders the parent's pixels under
+// the control into the background buffer (rendered, not grabbed from the screen, so it works
+// offscreen and never contains the control's own stale picture); the control draws its static
+// layer onto Background(); every redraw starts with BeginRedraw() (background -> working buffer),
+// draws into Working(), then calls update(); paintEvent calls Present() to copy the working
+// buffer to the screen in one block.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <vector>
+
+namespace halvo {
+
+// One cache slot: the decoded image, or a null image with width and height 0.
+struct SkinImage {
+  QImage image;
+  int width = 0;
+  int height = 0;
+
+  bool IsEmpty() const { return image.isNull(); }
+};
+
+class SkinImageCache {
+ public:
+  static constexpr int kFirstId = 101;
+  static constexpr int kLastId = 500;
+  static constexpr int kSlotCount = kLastId - kFirstId + 1;  // 400
+  static constexpr int kLastImageId = 394;                   // 395..500 are always empty
+
+  // Reads "<prefix><id>.png" for every id 101..500; the default prefix is the embedded skin.
+  // A file system folder works as well (the generator uses one: "skin/").
+  explicit SkinImageCache(const QString& prefix = QStringLiteral(":/skin/"));
+
+  // The process-wide cache, loaded from the embedded skin on the first call (needs a
+  // QGuiApplication). Thread: user-interface thread only.
+  static const SkinImageCache& Instance();
+
+  // nullptr for an id outside 101..500; otherwise the slot, which may be empty.
+  const SkinImage* Slot(int id) const;
+  // nullptr when the id has no slot or its slot is empty.
+  const QImage* Image(int id) const;
+  // Natural size; 0 x 0 for an empty slot or an id without a slot.
+  QSize Size(int id) const;
+  // Number of non-empty slots.
+  int LoadedCount() const;
+
+ private:
+  std::array<SkinImage, kSlotCount> slots_;
+};
+
+// An id given as decimal text ("142", " 143 "); 0 (no slot) when the text is not a number.
+int SkinIdFromText(QStringView text);
+// "142,143" -> {142, 143}; an entry that is not a number becomes 0, which draws nothing.
+std::vector<int> ParseSkinIdList(QStringView text);
+
+}  // namespace halvo
