@@ -1,0 +1,62 @@
+#include "controls/fader_layout.h"
+
+namespace halvo {
+
+namespace {
+
+constexpr int kSliderKnobWidth = 15;
+constexpr int kSliderKnobHeight = 22;
+constexpr int kSliderTravel = 122;
+
+struct HorizontalVariant {
+  QSize size;  // used by kind 2 only; kinds 3 and 7 have their own width
+  int x0;
+  int y0;
+};
+
+HorizontalVariant HorizontalVariantFor(int hScrollSize) {
+  switch (hScrollSize) {
+    case 2:
+    case 4:
+      return {QSize(170, 30), 7, 2};
+    case 3:
+      return {QSize(180, 26), 7, 2};
+    default:  // 0, 1 and any value without a layout of its own
+      return {QSize(150, 40), 12, 16};
+  }
+}
+
+FaderLayout Horizontal(QSize size, int x0, int y0, int travel) {
+  return {FaderOrientation::kHorizontal, size, kSliderKnobWidth, kSliderKnobHeight, x0, y0, travel};
+}
+
+}  // namespace
+
+FaderLayout MakeFaderLayout(int kind, int hScrollSize, int tall) {
+  const HorizontalVariant variant = HorizontalVariantFor(hScrollSize);
+  switch (kind) {
+    case 0:
+    case 8:
+      return {FaderOrientation::kVertical, QSize(74, 180), 18, 22, 24, 26, 123};
+    case 1:
+      return {
+          FaderOrientation::kVertical, QSize(43, 178 + 46 * tall), 24, 16, 16, 18, 95 + 27 * tall};
+    case 2:
+      return Horizontal(variant.size, variant.x0, variant.y0, kSliderTravel);
+    case 3:
+      return Horizontal(QSize(184, 25), variant.x0, variant.y0, kSliderTravel);
+    case 4:
+      // x0 is half the knob width, 7.5, rounded to even.
+      return Horizontal(QSize(124, 42), 8, 18, 110);
+    case 5:
+      return {FaderOrientation::kRotary, QSize(127, 167), 0, 0, 0, 0, 0};
+    case 6:
+      return Horizontal(QSize(162, 28), 8, 2, 120);
+    case 7:
+      return Horizontal(QSize(174, 25), variant.x0, variant.y0, kSliderTravel);
+    default:
+      return {};
+  }
+}
+
+}  // namespace halvo

@@ -1,0 +1,651 @@
+#include "controls/mscrollbar.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "controls/control_model_view.h"
+#include "controls/fader_values.h"
+#include "controls/skin_image_cache.h"
+#include "params/value_tables.h"
+
+namespace halvo {
+
+namespace {
+
+// The rotary kind measures pointer travel in twips; 100 twips of movement are one step.
+constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerStep = 100.0;
+
+constexpr int kWheelNotch = 120;
+constexpr int kStripKind = 1;
+constexpr int kMuteOffsetInValue = 250;
+constexpr int kStripStartPosition = 240;  // gain code 250: 0.0 dB
+
+// Entry fallbacks when the typed text is not a number.
+constexpr double kFallbackGainDb = 0.0;
+constexpr double kFallbackFreqHz = 100.0;
+constexpr double kFallbackQ = 0.70;
+
+// Keeps a typed number inside what the table look-ups can take as a float.
+float ToTableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+MScrollBar::MScrollBar(QWidget* parent, const ControlModelView* model)
+    : QWidget(parent), model_(model) {
+  SkinImageCache::Instance();
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+  freq_ = FreqToIndex(100.0f);
+  q_ = QToIndex(0.7f);
+  sQ_ = QToIndex(0.6f);
+
+  repeatTimer_.setInterval(kRepeatIntervalMs);
+  connect(&repeatTimer_, &QTimer::timeout, this, &MScrollBar::RepeatTick);
+
+  entry_ = new QLineEdit(this);
+  entry_->setObjectName(QStringLiteral("Text2"));
+  entry_->setFrame(false);
+  entry_->setFixedSize(41, 13);
+  entry_->setTextMargins(0, 0, 0, 0);
+  QFont entryFont = entry_->font();
+  entryFont.setPixelSize(11);
+  entry_->setFont(entryFont);
+  entry_->setText(QStringLiteral("输入db值"));
+  entry_->hide();
+  entry_->installEventFilter(this);
+
+  ApplyLayout();
+}
+
+MScrollBar::~MScrollBar() = default;
+
+void MScrollBar::ReadProperties(const QVariantMap& bag) {
+  auto intOf = [&](const char* key, int fallback) {
+    return bag.value(QLatin1String(key), fallback).toInt();
+  };
+  auto boolOf = [&](const char* key, bool fallback) {
+    return bag.value(QLatin1String(key), fallback).toBool();
+  };
+  kind_ = intOf("ScrollBarType", 0);
+  valueType_ = intOf("ValueType", 0);
+  maxValue_ = std::max(1, intOf("MaxValue", 80));
+  hScrollSize_ = intOf("HScrollSize", 0);
+  enabled_ = boolOf("Enabled", true);
+  SetTVisible(boolOf("TVisible", true));
+  labelId_ = intOf("LabelID", 105);
+  eqNormalStyle_ = intOf("EQNormalStyle", 0);
+  freq_ = intOf("Freq", FreqToIndex(100.0f));
+  q_ = intOf("Q", 70);
+  sQ_ = intOf("sQ", 60);
+  qType_ = intOf("Qtype", 0);
+  muteRamIndex_ = intOf("MuteRAMindex", 0);
+  ApplyLayout();
+
+  switch (kind_) {
+    case 0:
+      maxValue_ = 150;
+      valueType_ = 10;
+      break;
+    case kStripKind:
+      maxValue_ = 360;
+      valueType_ = 15;
+      break;
+    case 8:
+      maxValue_ = 80;
+      valueType_ = 0;
+      break;
+    default:
+      break;
+  }
+  position_ = kind_ == kStripKind ? kStripStartPosition : RoundHalfEven(maxValue_ / 2.0);
+  muteFlag_ = 0;
+  Refresh();
+}
+
+void MScrollBar::SetScrollBarType(int kind) {
+  kind_ = kind;
+  ApplyLayout();
+  Refresh();
+}
+
+void MScrollBar::SetValueType(int valueType) {
+  if (valueType == valueType_) return;
+  valueType_ = valueType;
+  Refresh();
+}
+
+void MScrollBar::SetMaxValue(int maxValue) {
+  maxValue = std::max(1, maxValue);
+  if (maxValue == maxValue_) return;
+  maxValue_ = maxValue;
+  Refresh();
+}
+
+float MScrollBar::Value() const {
+  const float value = FaderValueFromPosition(valueType_, position_);
+  if (valueType_ < 0 || valueType_ >= kValueTypeCount) return value;
+  return CarriesMute() ? value + static_cast<float>(kMuteOffsetInValue * muteFlag_) : value;
+}
+
+void MScrollBar::SetValue(float value) {
+  int mute = muteFlag_;
+  double v = value;
+  if (CarriesMute()) {
+    mute = v >= kMuteOffsetInValue ? 1 : 0;
+    if (mute != 0) v -= kMuteOffsetInValue;
+  }
+  const double raw = FaderPositionFromValue(valueType_, v);
+  const int p = RoundHalfEven(std::clamp(raw, 0.0, static_cast<double>(maxValue_)));
+  if (p == position_ && mute == muteFlag_) return;
+  position_ = p;
+  muteFlag_ = mute;
+  Refresh();
+}
+
+void MScrollBar::SetHScrollSize(int size) {
+  hScrollSize_ = size;
+  ApplyLayout();
+  Refresh();
+}
+
+void MScrollBar::SetTVisible(bool visible) {
+  tVisible_ = visible;
+  // A placeholder shows red until its background is captured, so a misplaced one stands out.
+  setAutoFillBackground(!visible);
+  if (!visible) {
+    QPalette red = palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    setPalette(red);
+  }
+}
+
+void MScrollBar::SetLabelID(int id) {
+  if (id == labelId_) return;
+  labelId_ = id;
+  Refresh();
+}
+
+void MScrollBar::SetEQNormalStyle(int style) {
+  if (style == eqNormalStyle_) return;
+  eqNormalStyle_ = style;
+  ApplyLayout();
+  Refresh();
+}
+
+void MScrollBar::SetForceShowFocus(bool focus) {
+  if (focus == forceShowFocus_) return;
+  forceShowFocus_ = focus;
+  Refresh();
+}
+
+void MScrollBar::ApplyLayout() {
+  layout_ = MakeFaderLayout(kind_, hScrollSize_, eqNormalStyle_);
+  if (layout_.orientation != FaderOrientation::kNone) setFixedSize(layout_.size);
+}
+
+bool MScrollBar::ComputeLocked() const {
+  if (model_ == nullptr) return false;
+  return model_->AddressVisible(addr_) == 1 ||
+         (model_->AutoModeControl() && model_->PerMode(addr_));
+}
+
+int MScrollBar::ClampPosition(int p) const { return std::clamp(p, 0, maxValue_); }
+
+double MScrollBar::KnobCentre() const {
+  const double max = maxValue_;
+  switch (layout_.orientation) {
+    case FaderOrientation::kVertical:
+      return layout_.y0 + (max - position_) * layout_.travel / max;
+    case FaderOrientation::kHorizontal:
+      return layout_.x0 + position_ * layout_.travel / max;
+    case FaderOrientation::kRotary: {
+      const double angle = position_ * 266.0 / max - 133.0;
+      return angle < 0 ? angle + 360.0 : angle;
+    }
+    case FaderOrientation::kNone:
+      break;
+  }
+  return 0;
+}
+
+QString MScrollBar::ValueText() const {
+  if (kind_ == kStripKind) {
+    return ToQString(GainCodeToText(position_ + 10, LocaleDecimalByte()));
+  }
+  return FaderValueText(valueType_, position_, LocaleDecimalPoint());
+}
+
+int MScrollBar::PointerToPosition(QPointF pointer) const {
+  const double max = maxValue_;
+  double p = position_;
+  switch (layout_.orientation) {
+    case FaderOrientation::kVertical: {
+      const double y = pointer.y() - (dragging_ ? grabOffset_ : 0.0);
+      p = max - max * (y - layout_.y0) / layout_.travel;
+      break;
+    }
+    case FaderOrientation::kHorizontal:
+      p = max * (pointer.x() - layout_.x0) / layout_.travel;
+      break;
+    case FaderOrientation::kRotary:
+      p = dragStartPosition_ - (pointer.y() - dragStartPoint_.y()) * kTwipsPerPixel / kTwipsPerStep;
+      break;
+    case FaderOrientation::kNone:
+      break;
+  }
+  return ClampPosition(RoundHalfEven(p));
+}
+
+bool MScrollBar::KnobHit(QPointF pt) const {
+  const double centre = KnobCentre();
+  switch (layout_.orientation) {
+    case FaderOrientation::kVertical:
+      return pt.x() >= layout_.x0 && pt.x() <= layout_.x0 + layout_.knobWidth &&
+             pt.y() >= centre - layout_.knobHeight / 2.0 &&
+             pt.y() <= centre + layout_.knobHeight / 2.0;
+    case FaderOrientation::kHorizontal:
+      return pt.y() >= layout_.y0 - 2 && pt.y() <= layout_.y0 + layout_.knobHeight + 2 &&
+             pt.x() >= centre - layout_.knobWidth / 2.0 &&
+             pt.x() <= centre + layout_.knobWidth / 2.0;
+    case FaderOrientation::kRotary:
+      return pt.y() < width();
+    case FaderOrientation::kNone:
+      break;
+  }
+  return false;
+}
+
+MScrollBar::EntryRow MScrollBar::RowAt(double y, bool withGain) const {
+  const int e = eqNormalStyle_;
+  if (withGain && y > 125 + 33 * e && y < 139 + 33 * e) return EntryRow::kGain;
+  if (y > 138 + 36 * e && y < 152 + 36 * e) return EntryRow::kFreq;
+  if (y > 151 + 39 * e && y < 165 + 39 * e) return EntryRow::kQ;
+  return EntryRow::kNone;
+}
+
+void MScrollBar::Refresh() {
+  locked_ = ComputeLocked();
+  position_ = ClampPosition(position_);
+  if (!buffers_.BeginRedraw()) return;
+  {
+    QPainter painter(&buffers_.Working());
+    DrawDynamicLayer(painter);
+  }
+  update();
+}
+
+void MScrollBar::BkGround_Init(bool hideWhileCapturing) {
+  if (model_ != nullptr && model_->AppClosing()) return;
+  buffers_.CaptureBackground(*this, hideWhileCapturing);
+  if (tVisible_) {
+    QPainter painter(&buffers_.Background());
+    DrawStaticLayer(painter);
+  }
+  Refresh();
+}
+
+void MScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  buffers_.Present(painter);
+}
+
+void MScrollBar::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  clickArmed_ = false;
+  if (!Interactive() || layout_.orientation == FaderOrientation::kNone) return;
+  const QPointF pt = event->position();
+  const double x = pt.x();
+  const double y = pt.y();
+  const int e = eqNormalStyle_;
+
+  if (kind_ == kStripKind && y > 166 + 42 * e && y < 177 + 42 * e) {  // bypass lamp
+    eqDisabled_ = !eqDisabled_;
+    emit Scroll();
+    Refresh();
+    return;
+  }
+  if ((hScrollSize_ == 3 && x >= 140 && x <= 152) ||
+      (kind_ == 0 && x >= 13 && x <= 25 && y >= 161 && y <= 170)) {
+    mutePressed_ = true;
+    Refresh();
+    return;
+  }
+  if (eqDisabled_) return;
+
+  pressPoint_ = pt;
+  movedVertically_ = false;
+  dragMoved_ = false;
+  emit Press();
+
+  if (kind_ == kStripKind) {
+    switch (RowAt(y, true)) {
+      case EntryRow::kGain:
+        OpenEntry(EntryRow::kGain, 3, 123 + 33 * e);
+        return;
+      case EntryRow::kFreq:
+        OpenEntry(EntryRow::kFreq, 4, 136 + 36 * e);
+        return;
+      case EntryRow::kQ:
+        OpenEntry(EntryRow::kQ, 4, 149 + 39 * e);
+        return;
+      case EntryRow::kNone:
+        break;
+    }
+    HideEntry();
+    if (x < 16) {
+      int shape = -1;
+      if (y > 60 && y < 78) shape = 0;
+      if (y > 78 && y < 96) shape = 1;
+      if (y > 96 && y < 114) shape = 2;
+      if (shape >= 0) {
+        qType_ = shape;
+        emit Scroll();
+        Refresh();
+        return;
+      }
+    }
+  }
+
+  clickArmed_ = true;
+  dragStartPoint_ = pt;
+  dragStartPosition_ = position_;
+  if (KnobHit(pt)) {
+    dragging_ = true;
+    lastReported_ = position_;
+    const double centre = KnobCentre();
+    grabOffset_ = layout_.IsVertical() ? y - centre : layout_.IsHorizontal() ? x - centre : 0.0;
+    return;
+  }
+  repeatTicks_ = 0;
+  repeatTarget_ = PointerToPosition(pt);
+  repeatTimer_.start();
+}
+
+void MScrollBar::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (!tVisible_) return;
+  if (!mouseInside_) PointerEntered();
+  if (!Interactive() || eqDisabled_) return;
+  const QPointF pt = event->position();
+  lastPointer_ = pt;
+  if (pt.y() != pressPoint_.y()) movedVertically_ = true;
+  if (dragging_) {
+    const int before = position_;
+    position_ = PointerToPosition(pt);
+    if (position_ != before) dragMoved_ = true;
+    Refresh();
+    // The knob kind reports every move; the others only a position not reported yet.
+    if (layout_.IsRotary() || position_ != lastReported_) {
+      lastReported_ = position_;
+      emit Scroll();
+    }
+  } else if (repeatTimer_.isActive()) {
+    repeatTarget_ = PointerToPosition(pt);
+  }
+}
+
+void MScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (mutePressed_) {
+    mutePressed_ = false;
+    muteFlag_ = muteFlag_ != 0 ? 0 : 1;
+    emit Scroll();
+    Refresh();
+    return;
+  }
+  if (focusEntryOnRelease_) {
+    focusEntryOnRelease_ = false;
+    entry_->setFocus(Qt::MouseFocusReason);
+    entry_->selectAll();
+  }
+  dragging_ = false;
+  repeatTimer_.stop();
+  const bool armed = clickArmed_;
+  clickArmed_ = false;
+  if (armed && !dragMoved_ && rect().contains(event->position().toPoint())) ClickStep();
+}
+
+// Qt delivers the second press of a double-click as a press as well; running the click step
+// from that press's release already gives the double-click its own step.
+void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void MScrollBar::ClickStep() {
+  if (!Interactive() || eqDisabled_ || movedVertically_) return;
+  if (kind_ == kStripKind && !forceShowFocus_) {
+    emit Scroll();  // selects the band in the window
+    return;
+  }
+  const double centre = KnobCentre();
+  Step step = Step::kNone;
+  switch (layout_.orientation) {
+    case FaderOrientation::kVertical:
+      if (pressPoint_.y() > centre) step = Step::kDown;
+      if (pressPoint_.y() < centre) step = Step::kUp;
+      break;
+    case FaderOrientation::kHorizontal:
+      if (pressPoint_.x() > centre) step = Step::kUp;
+      if (pressPoint_.x() < centre) step = Step::kDown;
+      break;
+    case FaderOrientation::kRotary:
+      if (pressPoint_.x() > width() / 2.0) step = Step::kUp;
+      if (pressPoint_.x() < width() / 2.0) step = Step::kDown;
+      break;
+    case FaderOrientation::kNone:
+      break;
+  }
+  HandleStep(step, false);
+}
+
+void MScrollBar::RepeatTick() {
+  if (++repeatTicks_ <= kRepeatIdleTicks) return;
+  // The window disables the fader around its own device write; a tick arriving inside that
+  // write's wait must not start a second edit.
+  if (!Interactive() || eqDisabled_) return;
+  if (position_ < repeatTarget_) {
+    ++position_;
+  } else if (position_ > repeatTarget_) {
+    --position_;
+  }
+  Refresh();
+  emit Scroll();
+}
+
+void MScrollBar::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      HandleStep(Step::kUp, true);
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      HandleStep(Step::kDown, true);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+void MScrollBar::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (event->modifiers() != Qt::NoModifier || event->buttons() != Qt::NoButton) return;
+  if (event->angleDelta().x() != 0) return;
+  const int delta = event->angleDelta().y();
+  if (delta == -kWheelNotch) HandleStep(Step::kDown, true);
+  if (delta == kWheelNotch) HandleStep(Step::kUp, true);
+}
+
+void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
+  if (!tVisible_ || step == Step::kNone) return;
+  if (!enabled_ || locked_ || eqDisabled_) return;  // swallowed
+  if (!entry_->isHidden()) {
+    StepRow(entryRow_, step);
+    entry_->setText(RowText(entryRow_));
+    emit Scroll();
+    Refresh();
+    return;
+  }
+  if (kind_ == kStripKind) {
+    const EntryRow row = RowAt(lastPointer_.y(), false);
+    if (row != EntryRow::kNone) {
+      StepRow(row, step);
+      entry_->setText(RowText(row));
+      emit Scroll();
+      Refresh();
+      return;
+    }
+  }
+  if (pointerMustBeInside && !mouseInside_) return;
+  if (step == Step::kDown && position_ > 0) {
+    --position_;
+  } else if (step == Step::kUp && position_ < maxValue_) {
+    ++position_;
+  } else {
+    return;
+  }
+  emit Scroll();
+  Refresh();
+}
+
+void MScrollBar::StepRow(EntryRow row, Step step) {
+  const int delta = step == Step::kUp ? 1 : -1;
+  switch (row) {
+    case EntryRow::kGain:
+      position_ = ClampGainCode(position_ + 10 + delta) - 10;
+      break;
+    case EntryRow::kFreq:
+      freq_ = ClampFreqIndex(freq_ + delta, false);
+      break;
+    case EntryRow::kQ: {
+      int& index = qType_ != 0 ? sQ_ : q_;
+      if (step == Step::kUp) {
+        StepUp(index);
+      } else {
+        StepDown(index);
+      }
+      index = qType_ != 0 ? ClampSlopeIndex(index) : ClampQIndex(index);
+      break;
+    }
+    case EntryRow::kNone:
+      break;
+  }
+}
+
+QString MScrollBar::RowText(EntryRow row) const {
+  const char point = LocaleDecimalByte();
+  switch (row) {
+    case EntryRow::kGain:
+      return ToQString(GainCodeToText(position_ + 10, point));
+    case EntryRow::kFreq:
+      return ToQString(FreqIndexToText(freq_, point));
+    case EntryRow::kQ:
+      return ToQString(QIndexToText(qType_ != 0 ? sQ_ : q_, point));
+    case EntryRow::kNone:
+      break;
+  }
+  return entry_->text();
+}
+
+void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
+  entryRow_ = row;
+  entry_->setText(RowText(row));
+  entry_->move(left, top);
+  entry_->show();
+  focusEntryOnRelease_ = true;
+  movedVertically_ = true;  // no click step after this press
+}
+
+void MScrollBar::HideEntry() {
+  if (entry_->isHidden()) return;
+  // Keep the keyboard on the strip rather than letting it wander to the next control.
+  if (entry_->hasFocus()) setFocus(Qt::OtherFocusReason);
+  entry_->hide();
+}
+
+void MScrollBar::CommitEntry() {
+  const char point = LocaleDecimalByte();
+  const std::string text = entry_->text().toStdString();
+  switch (entryRow_) {
+    case EntryRow::kGain: {
+      const int code =
+          TextToGainCode(text, point).value_or(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));
+      position_ = ClampGainCode(code) - 10;
+      break;
+    }
+    case EntryRow::kFreq: {
+      const double hz = ParseDecimal(text, point).value_or(kFallbackFreqHz);
+      freq_ = ClampFreqIndex(FreqToIndex(ToTableArgument(hz)), false);
+      break;
+    }
+    case EntryRow::kQ: {
+      const double q = ParseDecimal(text, point).value_or(kFallbackQ);
+      const int index = QToIndex(ToTableArgument(q));
+      if (qType_ != 0) {
+        sQ_ = ClampSlopeIndex(index);
+      } else {
+        q_ = ClampQIndex(index);
+      }
+      break;
+    }
+    case EntryRow::kNone:
+      break;
+  }
+  HideEntry();
+  emit Scroll();
+  Refresh();
+}
+
+bool MScrollBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != entry_) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusOut) {
+    HideEntry();  // leaving the box cancels the entry
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+      HandleStep(Step::kUp, false);
+      return true;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+      HandleStep(Step::kDown, false);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (tVisible_ && enabled_ && !locked_ && !eqDisabled_) CommitEntry();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MScrollBar::PointerEntered() {
+  mouseInside_ = true;
+  if (Interactive() && !eqDisabled_) setCursor(Qt::PointingHandCursor);
+  emit MouseIn();
+}
+
+void MScrollBar::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  if (tVisible_ && !mouseInside_) PointerEntered();
+}
+
+void MScrollBar::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (!mouseInside_) return;
+  mouseInside_ = false;
+  unsetCursor();
+  Refresh();
+}
+
+}  // namespace halvo

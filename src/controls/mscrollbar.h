@@ -1,0 +1,235 @@
+#pragma once
+
+// MScrollBar: the skinned fader through which every numeric parameter is edited.
+//
+// ScrollBarType picks the kind (0 channel fader with mute button, 1 equaliser band strip, 2/3/7
+// horizontal sliders laid out by HScrollSize, 4 small slider, 5 rotary knob, 6 slider with a
+// mute-coloured fill, 8 fader without mute button); ValueType picks how the step position
+// 0..MaxValue maps to the stored value and its text (fader_values.h). The control reads the model
+// only through a ControlModelView (locked state, scene colours, mute fills) and never writes
+// it: operator changes raise Scroll, and the window stores Value and sends it. Programmatic
+// property changes raise nothing.
+//
+// Design values come either from ReadProperties (the persisted keys with their defaults and the
+// kind defaults) or from setProperty by the property names below.
+
+#include <QPointF>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+#include <QWidget>
+
+#include "controls/fader_layout.h"
+#include "controls/skin_drawing.h"
+
+class QLineEdit;
+
+namespace halvo {
+
+class ControlModelView;
+
+class MScrollBar : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int ScrollBarType READ ScrollBarType WRITE SetScrollBarType)
+  Q_PROPERTY(int ValueType READ ValueType WRITE SetValueType)
+  Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+  Q_PROPERTY(float Value READ Value WRITE SetValue)
+  Q_PROPERTY(int HScrollSize READ HScrollSize WRITE SetHScrollSize)
+  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+  Q_PROPERTY(bool TVisible READ TVisible WRITE SetTVisible)
+  Q_PROPERTY(int LabelID READ LabelID WRITE SetLabelID)
+  Q_PROPERTY(int EQNormalStyle READ EQNormalStyle WRITE SetEQNormalStyle)
+  Q_PROPERTY(int Freq READ Freq WRITE SetFreq)
+  Q_PROPERTY(int q READ Q WRITE SetQ)
+  Q_PROPERTY(int sQ READ SQ WRITE SetSQ)
+  Q_PROPERTY(int QType READ QType WRITE SetQType)
+  Q_PROPERTY(bool EQdisabled READ EQdisabled WRITE SetEQdisabled)
+  Q_PROPERTY(bool ForceShowFocus READ ForceShowFocus WRITE SetForceShowFocus)
+  Q_PROPERTY(int Addr READ Addr WRITE SetAddr)
+  Q_PROPERTY(int MuteRAMindex READ MuteRAMindex WRITE SetMuteRAMindex)
+  Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
+  Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
+
+ public:
+  // The entry box row being edited on an equaliser strip.
+  enum class EntryRow { kNone, kGain, kFreq, kQ };
+
+  static constexpr int kRepeatIntervalMs = 50;
+  // Ticks of the repeat timer that pass before the first step (250 ms after the press).
+  static constexpr int kRepeatIdleTicks = 4;
+  static constexpr QRgb kTextColour = 0xFFDDDDDD;
+  static constexpr QRgb kLockedTextColour = 0xFF888888;
+
+  explicit MScrollBar(QWidget* parent = nullptr, const ControlModelView* model = nullptr);
+  ~MScrollBar() override;
+
+  void SetModelView(const ControlModelView* model) { model_ = model; }
+
+  // Applies persisted design values: keys "ScrollBarType", "ValueType", "MaxValue",
+  // "HScrollSize", "Enabled", "TVisible", "LabelID", "EQNormalStyle", "Freq", "Q", "sQ",
+  // "Qtype", "MuteRAMindex"; a missing key takes its default. Kinds 0, 1 and 8 force their own
+  // MaxValue and ValueType; the position starts in the middle (kind 1 at 0.0 dB).
+  void ReadProperties(const QVariantMap& bag);
+
+  int ScrollBarType() const { return kind_; }
+  void SetScrollBarType(int kind);
+  int ValueType() const { return valueType_; }
+  void SetValueType(int valueType);
+  int MaxValue() const { return maxValue_; }
+  void SetMaxValue(int maxValue);
+  float Value() const;
+  void SetValue(float value);
+  int HScrollSize() const { return hScrollSize_; }
+  void SetHScrollSize(int size);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool TVisible() const { return tVisible_; }
+  void SetTVisible(bool visible);
+  int LabelID() const { return labelId_; }
+  void SetLabelID(int id);
+  int EQNormalStyle() const { return eqNormalStyle_; }
+  void SetEQNormalStyle(int style);
+  int Freq() const { return freq_; }
+  void SetFreq(int index) { freq_ = index; }
+  int Q() const { return q_; }
+  void SetQ(int index) { q_ = index; }
+  int SQ() const { return sQ_; }
+  void SetSQ(int index) { sQ_ = index; }
+  int QType() const { return qType_; }
+  void SetQType(int type) { qType_ = type; }
+  bool EQdisabled() const { return eqDisabled_; }
+  void SetEQdisabled(bool disabled) { eqDisabled_ = disabled; }
+  bool ForceShowFocus() const { return forceShowFocus_; }
+  void SetForceShowFocus(bool focus);
+  int Addr() const { return addr_; }
+  void SetAddr(int addr) { addr_ = addr; }
+  int MuteRAMindex() const { return muteRamIndex_; }
+  void SetMuteRAMindex(int addr) { muteRamIndex_ = addr; }
+  QString EQindex() const { return eqIndex_; }
+  void SetEQindex(const QString& text) { eqIndex_ = text; }
+  QString SpecialFeature() const { return specialFeature_; }
+  void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
+
+  // Recomputes the locked state, clamps the position and redraws (after BkGround_Init).
+  void Refresh();
+  // Captures the parent's pixels under the control, draws the static layer onto them and
+  // redraws. Windows call it once the page background is in place, and after moving a page.
+  void BkGround_Init(bool hideWhileCapturing = false);
+  // Raises Scroll as if the operator had changed the value.
+  void RaiseEventScroll() { emit Scroll(); }
+
+  // The 50 ms repeat timer's handler: idle for four ticks, then one step toward the pointer.
+  void RepeatTick();
+  const QTimer& RepeatTimer() const { return repeatTimer_; }
+
+  // State the window and tests look at.
+  int Position() const { return position_; }
+  bool MuteFlag() const { return muteFlag_ != 0; }
+  bool Locked() const { return locked_; }
+  bool MouseInside() const { return mouseInside_; }
+  const FaderLayout& Layout() const { return layout_; }
+  // Knob centre along the track (pixels), or the knob angle in degrees for kind 5.
+  double KnobCentre() const;
+  // The printed value text of the current position (kind 1 prints its gain instead).
+  QString ValueText() const;
+  QLineEdit* EntryBox() const { return entry_; }
+  EntryRow EntryRowOpen() const { return entryRow_; }
+  const SkinBuffers& Buffers() const { return buffers_; }
+
+ signals:
+  void Scroll();
+  void MouseIn();
+  void Press();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class Step { kNone, kUp, kDown };
+
+  bool Interactive() const { return tVisible_ && enabled_ && !locked_; }
+  bool CarriesMute() const { return kind_ == 0 || hScrollSize_ == 3; }
+  bool ComputeLocked() const;
+  void ApplyLayout();
+  int ClampPosition(int p) const;
+  int PointerToPosition(QPointF pointer) const;
+  bool KnobHit(QPointF pointer) const;
+  EntryRow RowAt(double y, bool withGain) const;
+  void PointerEntered();
+  // Runs one arrow step (key, wheel notch or click step); pointerMustBeInside for real keys.
+  void HandleStep(Step step, bool pointerMustBeInside);
+  void StepRow(EntryRow row, Step step);
+  QString RowText(EntryRow row) const;
+  void OpenEntry(EntryRow row, int left, int top);
+  void HideEntry();
+  void CommitEntry();
+  void ClickStep();
+
+  void DrawStaticLayer(QPainter& painter) const;
+  void DrawDynamicLayer(QPainter& painter) const;
+  void DrawStrip(QPainter& painter, QRgb textColour) const;
+  void DrawHorizontal(QPainter& painter, QRgb textColour) const;
+  int HorizontalFill() const;
+  bool PerModeRecord() const;
+  bool DiscoScene() const;
+  bool MuteParameterOn() const;
+
+  const ControlModelView* model_ = nullptr;
+  FaderLayout layout_;
+  SkinBuffers buffers_;
+  QTimer repeatTimer_;
+  QLineEdit* entry_ = nullptr;
+
+  int kind_ = 0;
+  int valueType_ = 0;
+  int maxValue_ = 80;
+  int hScrollSize_ = 0;
+  bool enabled_ = true;
+  bool tVisible_ = true;
+  int labelId_ = 105;
+  int eqNormalStyle_ = 0;
+  int freq_ = 0;
+  int q_ = 0;
+  int sQ_ = 0;
+  int qType_ = 0;
+  bool eqDisabled_ = false;
+  bool forceShowFocus_ = false;
+  int addr_ = -1;
+  int muteRamIndex_ = 0;
+  QString eqIndex_;
+  QString specialFeature_;
+
+  int position_ = 40;
+  int muteFlag_ = 0;
+  bool locked_ = false;
+  bool mouseInside_ = false;
+  bool mutePressed_ = false;
+  bool dragging_ = false;
+  bool movedVertically_ = false;
+  // A press that reached the knob or the track may end in a click step; presses on the mute
+  // button, the bypass lamp, the shape buttons and the entry rows may not.
+  bool clickArmed_ = false;
+  // Set when a drag changed the position: the release then adds no click step.
+  bool dragMoved_ = false;
+  bool focusEntryOnRelease_ = false;
+  QPointF pressPoint_;
+  QPointF dragStartPoint_;
+  int dragStartPosition_ = 0;
+  double grabOffset_ = 0;
+  int lastReported_ = 0;
+  int repeatTarget_ = 0;
+  int repeatTicks_ = 0;
+  QPointF lastPointer_;
+  EntryRow entryRow_ = EntryRow::kNone;
+};
+
+}  // namespace halvo
