@@ -1,0 +1,169 @@
+#include "link/device_link.h"
+
+#include <QEventLoop>
+#include <algorithm>
+
+namespace halvo {
+
+DeviceLink::DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& supervisor,
+                       Prompts& prompts, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      transport_(transport),
+      supervisor_(supervisor),
+      prompts_(prompts) {
+  timeOuter_.setSingleShot(true);
+  timeOuter_.setInterval(kReplyTimeoutMs);
+  connect(&timeOuter_, &QTimer::timeout, this, &DeviceLink::TimeOuterFired);
+  connect(&transport_, &UsbComm::DataArrival, this,
+          qOverload<const QByteArray&>(&DeviceLink::HandleReceivedBytes));
+}
+
+void DeviceLink::TimeOuterFired() {
+  replyPending_ = false;
+  replyReceived_ = false;
+  timeOuter_.stop();
+}
+
+void DeviceLink::EndPendingRequest() {
+  replyPending_ = false;
+  replyReceived_ = false;
+}
+
+bool DeviceLink::SendDeviceCommand(DeviceCommand command, int argument, int address) {
+  if (busy_) {
+    if (command != DeviceCommand::WriteParameter) {
+      lastFailure_ = Failure::Busy;
+      return false;
+    }
+    const DeferredWrite write{address,
+                              address >= kFirstSharedAddress ? 0 : model_.state.CurrentMode};
+    if (std::find(deferred_.begin(), deferred_.end(), write) == deferred_.end()) {
+      deferred_.push_back(write);
+    }
+    lastFailure_ = Failure::None;
+    return true;
+  }
+  const bool ok = Exchange(command, argument, address, model_.state.CurrentMode);
+  const Failure failure = lastFailure_;
+  FlushDeferred();
+  lastFailure_ = failure;
+  return ok;
+}
+
+void DeviceLink::FlushDeferred() {
+  if (deferred_.empty()) return;
+  // The caller of the running request reads its reply after we return.
+  const auto savedBuffer = replyBuffer_;
+  const int savedLength = replyLength_;
+  while (!deferred_.empty()) {
+    const DeferredWrite write = deferred_.front();
+    deferred_.erase(deferred_.begin());
+    // Offline, edits stay in the store only, as any edit made offline.
+    if (!supervisor_.Online() || supervisor_.AppClosing() ||
+        !Exchange(DeviceCommand::WriteParameter, 0, write.address, write.mode)) {
+      deferred_.clear();
+      break;
+    }
+  }
+  replyBuffer_ = savedBuffer;
+  replyLength_ = savedLength;
+}
+
+bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int currentMode) {
+  busy_ = true;
+  struct BusyGuard {
+    bool& flag;
+    ~BusyGuard() { flag = false; }
+  } guard{busy_};
+
+  const int length = packet_.Build(command, argument, address, model_, currentMode);
+  if (length == 0) {
+    lastFailure_ = Failure::NotBuildable;
+    return false;
+  }
+  // A copy: a deferred write may be built into the packet buffer while this one waits.
+  const std::vector<std::uint8_t> request(packet_.Bytes().begin(), packet_.Bytes().end());
+
+  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+    assemblyPosition_ = 0;
+    transport_.SendData(request);
+    replyPending_ = true;
+    replyReceived_ = false;
+    waitInProgress_ = true;
+    if (timeOuter_.interval() != kReplyTimeoutMs) timeOuter_.setInterval(kReplyTimeoutMs);
+    timeOuter_.start();
+    emit RequestSent(command, attempt);
+
+    QEventLoop loop;
+    while (replyPending_ && !supervisor_.AppClosing()) {
+      loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    waitInProgress_ = false;
+    if (replyReceived_) {
+      lastFailure_ = Failure::None;
+      return true;
+    }
+    replyPending_ = false;
+    timeOuter_.stop();
+    // Closing ends the request at once: no further attempt goes out.
+    if (supervisor_.AppClosing() || !supervisor_.Online()) break;
+  }
+
+  if (!supervisor_.AppClosing() && supervisor_.Online()) {
+    prompts_.Message(kTimeoutMessage, PromptIcon::Warning);
+  }
+  supervisor_.GoOffline();
+  lastFailure_ = Failure::NoReply;
+  return false;
+}
+
+void DeviceLink::HandleReceivedBytes(const QByteArray& bytes) {
+  HandleReceivedBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size())));
+}
+
+void DeviceLink::HandleReceivedBytes(std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t b : bytes) {
+    if (b == kSyncByte) {
+      supervisor_.SyncReceived();
+      continue;
+    }
+    if (b == kFrameStart) {
+      assemblyBuffer_[0] = kFrameStart;
+      assemblyPosition_ = 1;
+      continue;
+    }
+    // Outside a frame (before the first start byte, or after a completed frame) bytes are not
+    // used; they are not stored either, so nothing can pile up in the buffer.
+    if (assemblyPosition_ == 0) continue;
+    assemblyBuffer_[static_cast<std::size_t>(assemblyPosition_++)] = b;
+    if (assemblyPosition_ < 2) continue;
+    replyLength_ = assemblyBuffer_[1];
+    if (assemblyPosition_ >= replyLength_) CompleteFrame();
+  }
+}
+
+void DeviceLink::CompleteFrame() {
+  const int length = replyLength_;
+  assemblyPosition_ = 0;
+  // A frame needs its start, length and checksum bytes; shorter length bytes are corrupt.
+  if (length < kReplyHeaderSize + 1) return;
+  const std::span<const std::uint8_t> frame(assemblyBuffer_.data(),
+                                            static_cast<std::size_t>(length));
+  if (Checksum(frame.first(frame.size() - 1)) != frame.back()) return;
+  const auto payload = frame.subspan(kReplyHeaderSize, frame.size() - kReplyHeaderSize - 1);
+  std::copy(payload.begin(), payload.end(), replyBuffer_.begin());
+  if (payload.empty()) return;
+  if (supervisor_.Online()) {
+    if (replyPending_) {
+      replyPending_ = false;
+      replyReceived_ = true;
+      timeOuter_.stop();
+    }
+  } else if (const auto variant = MatchIdentifyReply(payload)) {
+    supervisor_.GoOnline(*variant);
+  }
+}
+
+}  // namespace halvo

@@ -1,0 +1,127 @@
+#pragma once
+
+// The packet layer: the one send-and-wait operation and the receive path.
+//
+//   SendDeviceCommand(command, argument, address)
+//       builds the request (DevicePacket), sends it with UsbComm::SendData and waits for any
+//       valid reply frame, running the event loop (timers, input reports and user actions keep
+//       being processed). Up to 9 attempts of 600 ms (TimeOuter); after the last one the
+//       time-out message (unless closing or already offline) and GoOffline. True when a reply
+//       completed the request; then ReplyBuffer()/ReplyLength() hold it.
+//   HandleReceivedBytes(bytes)
+//       frame assembly from DataArrival: 0xFF anywhere is a sync (not stored), 0xFE restarts,
+//       checksum check, ReplyBuffer/ReplyLength, completion while online, identification reply
+//       recognition (GoOnline) while not online.
+//   TimeOuterFired()   the TimeOuter handler; tests call it instead of waiting 600 ms
+//   EndPendingRequest  supervision's time-out: a waiting request ends as failed
+//   ResetAssembly      AssemblyPosition = 0 (before an identification request)
+//
+// One request at a time. A SendDeviceCommand started from an event processed during a wait
+// (a user action) would otherwise share the pending request with the running one: a nested
+// WriteParameter is queued instead (one entry per address and scene slot; it carries the
+// store's value at the time it is sent) and goes out right after the running request, before
+// that request's caller sees its reply; it returns true. Any other nested command returns false
+// without sending (LastFailure() == Failure::Busy).
+//
+// Do not send from inside a DataArrival handler: the poll timer is off while it runs.
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "link/link_supervisor.h"
+#include "link/packet.h"
+#include "link/prompts.h"
+#include "link/usb_comm.h"
+#include "params/model.h"
+
+namespace halvo {
+
+class DeviceLink : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxAttempts = 9;
+  static constexpr int kReplyTimeoutMs = 600;
+  static inline const QString kTimeoutMessage =
+      QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
+
+  enum class Failure {
+    None,
+    NotBuildable,  // the request cannot be built (internal fault: e.g. a block over 255 bytes)
+    Busy,          // another request is running (nested call), nothing was sent
+    NoReply,       // every attempt failed, or the wait was ended by closing or supervision
+  };
+
+  DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& supervisor, Prompts& prompts,
+             QObject* parent = nullptr);
+
+  bool SendDeviceCommand(DeviceCommand command, int argument, int address);
+  void HandleReceivedBytes(std::span<const std::uint8_t> bytes);
+  void HandleReceivedBytes(const QByteArray& bytes);
+
+  void TimeOuterFired();
+  void EndPendingRequest();
+  void ResetAssembly() { assemblyPosition_ = 0; }
+
+  void SetModeByteOverride(int mode) { packet_.ModeByteOverride = mode; }
+  int ModeByteOverride() const { return packet_.ModeByteOverride; }
+  void StorePasswordDigits(std::string_view text, int start) {
+    packet_.StorePasswordDigits(text, start);
+  }
+  const DevicePacket& Packet() const { return packet_; }
+
+  const std::array<std::uint8_t, kReplyBufferSize>& ReplyBuffer() const { return replyBuffer_; }
+  int ReplyLength() const { return replyLength_; }
+  // Payload bytes of the latest valid frame (ReplyLength - 3, never negative).
+  int ReplyPayloadLength() const { return replyLength_ > 3 ? replyLength_ - 3 : 0; }
+  int AssemblyPosition() const { return assemblyPosition_; }
+
+  bool ReplyPending() const { return replyPending_; }
+  bool WaitInProgress() const { return waitInProgress_; }
+  // A request (with its deferred writes) is being sent.
+  bool Busy() const { return busy_; }
+  int DeferredWriteCount() const { return static_cast<int>(deferred_.size()); }
+  Failure LastFailure() const { return lastFailure_; }
+  QTimer& TimeOuter() { return timeOuter_; }
+
+ signals:
+  // Raised after each attempt's request went to the transport and its time-out was armed.
+  void RequestSent(halvo::DeviceCommand command, int attempt);
+
+ private:
+  struct DeferredWrite {
+    int address;
+    int mode;
+    friend bool operator==(const DeferredWrite&, const DeferredWrite&) = default;
+  };
+
+  bool Exchange(DeviceCommand command, int argument, int address, int currentMode);
+  void FlushDeferred();
+  void CompleteFrame();
+
+  ParamModel& model_;
+  UsbComm& transport_;
+  LinkSupervisor& supervisor_;
+  Prompts& prompts_;
+
+  DevicePacket packet_;
+  std::array<std::uint8_t, kPacketBufferSize> assemblyBuffer_{};
+  int assemblyPosition_ = 0;
+  int replyLength_ = 0;
+  std::array<std::uint8_t, kReplyBufferSize> replyBuffer_{};
+  bool replyPending_ = false;
+  bool replyReceived_ = false;
+  bool waitInProgress_ = false;
+  bool busy_ = false;
+  QTimer timeOuter_;
+  std::vector<DeferredWrite> deferred_;
+  Failure lastFailure_ = Failure::None;
+};
+
+}  // namespace halvo

@@ -1,0 +1,123 @@
+#include "link/inprocess_backend.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace halvo {
+
+namespace {
+constexpr std::string_view kPathPrefix = "inprocess:";
+constexpr auto kFrame = std::chrono::milliseconds(1);
+}  // namespace
+
+class InProcessHandle : public HidHandle {
+ public:
+  InProcessHandle(InProcessBackend& backend, int index)
+      : backend_(backend), index_(index), generation_(backend.devices_[Index()].generation) {
+    ++backend_.openHandles_;
+  }
+  ~InProcessHandle() override { --backend_.openHandles_; }
+
+  HidAttributes Attributes() const override {
+    const VirtualProcessorOptions& o = Processor().Options();
+    return {o.vendorId, o.productId, o.inputReportLength, o.outputReportLength};
+  }
+
+  bool WriteReport(std::span<const std::uint8_t> report) override {
+    if (!Alive()) return false;
+    VirtualProcessor& processor = Processor();
+    using Clock = InProcessBackend::Clock;
+    Clock::time_point at = Clock::now();
+    if (backend_.cadence_) {
+      // One report per 1 ms frame each way: the request takes a frame to cross, and each
+      // answer report takes the frame after the previous one.
+      at = std::max(at, lastOut_) + kFrame;
+      lastOut_ = at;
+    }
+    for (auto& input : processor.HandleOutputReport(report)) {
+      Clock::time_point due = at + std::chrono::milliseconds(processor.Faults().latencyMs);
+      if (backend_.cadence_) {
+        due = std::max(due, lastIn_) + kFrame;
+        lastIn_ = due;
+      }
+      queue_.push_back({due, std::move(input)});
+    }
+    return true;
+  }
+
+  int ReadReport(std::span<std::uint8_t> buffer, int timeoutMs) override {
+    if (!Alive()) return -1;
+    if (queue_.empty()) return 0;  // nothing can arrive while this thread waits
+    const auto deadline = InProcessBackend::Clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (queue_.front().due > deadline) {
+      std::this_thread::sleep_until(deadline);
+      return 0;
+    }
+    std::this_thread::sleep_until(queue_.front().due);
+    const std::vector<std::uint8_t> report = std::move(queue_.front().bytes);
+    queue_.pop_front();
+    const std::size_t n = std::min(buffer.size(), report.size());
+    std::copy_n(report.begin(), n, buffer.begin());
+    return static_cast<int>(n);
+  }
+
+ private:
+  struct Pending {
+    InProcessBackend::Clock::time_point due;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::size_t Index() const { return static_cast<std::size_t>(index_); }
+  bool Alive() const {
+    const auto& device = backend_.devices_[Index()];
+    return device.plugged && device.generation == generation_;
+  }
+  VirtualProcessor& Processor() const { return *backend_.devices_[Index()].processor; }
+
+  InProcessBackend& backend_;
+  int index_;
+  int generation_;
+  std::deque<Pending> queue_;
+  InProcessBackend::Clock::time_point lastOut_{};
+  InProcessBackend::Clock::time_point lastIn_{};
+};
+
+int InProcessBackend::Attach(VirtualProcessor& processor) {
+  devices_.push_back({&processor});
+  return static_cast<int>(devices_.size()) - 1;
+}
+
+void InProcessBackend::Unplug(int index) {
+  if (index < 0 || index >= static_cast<int>(devices_.size())) return;
+  auto& device = devices_[static_cast<std::size_t>(index)];
+  device.plugged = false;
+  ++device.generation;
+}
+
+void InProcessBackend::Replug(int index) {
+  if (index < 0 || index >= static_cast<int>(devices_.size())) return;
+  devices_[static_cast<std::size_t>(index)].plugged = true;
+}
+
+std::string InProcessBackend::PathOf(int index) {
+  return std::string(kPathPrefix) + std::to_string(index);
+}
+
+std::vector<HidDeviceInfo> InProcessBackend::Enumerate() {
+  std::vector<HidDeviceInfo> list;
+  for (std::size_t i = 0; i < devices_.size(); ++i) {
+    if (!devices_[i].plugged) continue;
+    const VirtualProcessorOptions& o = devices_[i].processor->Options();
+    list.push_back({PathOf(static_cast<int>(i)), true, o.vendorId, o.productId});
+  }
+  return list;
+}
+
+std::unique_ptr<HidHandle> InProcessBackend::Open(const std::string& path) {
+  if (path.rfind(kPathPrefix, 0) != 0) return nullptr;
+  const int index = std::atoi(path.c_str() + kPathPrefix.size());
+  if (index < 0 || index >= static_cast<int>(devices_.size())) return nullptr;
+  if (!devices_[static_cast<std::size_t>(index)].plugged) return nullptr;
+  return std::make_unique<InProcessHandle>(*this, index);
+}
+
+}  // namespace halvo

@@ -1,0 +1,58 @@
+#pragma once
+
+// HID backend hosting virtual processors in the editor's own process (tests and --demo).
+//
+//   InProcessBackend backend;
+//   VirtualProcessor processor;
+//   backend.Attach(processor);          // enumerated as "inprocess:0", ids from its options
+//   backend.Unplug(0); backend.Replug(0);
+//
+// A handle queues the input reports its processor answers; closing the handle discards them,
+// as closing a real device handle does. Unplugging makes every open handle fail. The
+// processor's latencyMs delays each input report; SetUsbCadence(true) adds the pacing of a
+// full-speed interrupt endpoint: one report per 1 ms frame each way, so a
+// one-report request and its one-report answer take at least 2 ms. Reads only sleep while a report
+// is on its way; with no latency they never block. The backend must outlive its handles, and the
+// processors the backend.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/virtual_processor.h"
+#include "link/hid_backend.h"
+
+namespace halvo {
+
+class InProcessBackend : public HidBackend {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Returns the device's index.
+  int Attach(VirtualProcessor& processor);
+  void Unplug(int index);
+  void Replug(int index);
+  void SetUsbCadence(bool on) { cadence_ = on; }
+  int OpenHandles() const { return openHandles_; }
+
+  std::vector<HidDeviceInfo> Enumerate() override;
+  std::unique_ptr<HidHandle> Open(const std::string& path) override;
+
+ private:
+  friend class InProcessHandle;
+  struct Attachment {
+    VirtualProcessor* processor;
+    bool plugged = true;
+    int generation = 0;  // grows with every unplug: older handles are dead
+  };
+  static std::string PathOf(int index);
+
+  std::vector<Attachment> devices_;
+  bool cadence_ = false;
+  int openHandles_ = 0;
+};
+
+}  // namespace halvo

@@ -1,0 +1,89 @@
+#include "link/socket_backend.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace halvo {
+
+namespace {
+
+int WaitReadable(int fd, int timeoutMs) {
+  pollfd p{fd, POLLIN, 0};
+  int r;
+  do {
+    r = ::poll(&p, 1, timeoutMs);
+  } while (r < 0 && errno == EINTR);
+  return r;
+}
+
+class SocketHandle : public HidHandle {
+ public:
+  SocketHandle(int fd, HidAttributes attributes) : fd_(fd), attributes_(attributes) {}
+  ~SocketHandle() override { ::close(fd_); }
+
+  HidAttributes Attributes() const override { return attributes_; }
+
+  bool WriteReport(std::span<const std::uint8_t> report) override {
+    const ssize_t sent = ::send(fd_, report.data(), report.size(), MSG_NOSIGNAL);
+    return sent == static_cast<ssize_t>(report.size());
+  }
+
+  int ReadReport(std::span<std::uint8_t> buffer, int timeoutMs) override {
+    const int ready = WaitReadable(fd_, timeoutMs);
+    if (ready < 0) return -1;
+    if (ready == 0) return 0;
+    const ssize_t got = ::recv(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    if (got == 0) return -1;  // the device side closed the connection
+    if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    return static_cast<int>(got);
+  }
+
+ private:
+  int fd_;
+  HidAttributes attributes_;
+};
+
+}  // namespace
+
+std::vector<HidDeviceInfo> SocketBackend::Enumerate() {
+  std::vector<HidDeviceInfo> list;
+  for (const std::string& path : paths_) list.push_back({path, false, 0, 0});
+  return list;
+}
+
+std::unique_ptr<HidHandle> SocketBackend::Open(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return nullptr;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      WaitReadable(fd, kSocketGreetingTimeoutMs) <= 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::uint8_t greeting[kSocketGreetingSize + 1];
+  const ssize_t got = ::recv(fd, greeting, sizeof greeting, MSG_DONTWAIT);
+  if (got != kSocketGreetingSize) {
+    ::close(fd);
+    return nullptr;
+  }
+  const auto u16 = [&](int at) {
+    return static_cast<std::uint16_t>(greeting[at] | (greeting[at + 1] << 8));
+  };
+  return std::make_unique<SocketHandle>(fd, HidAttributes{u16(0), u16(2), u16(4), u16(6)});
+}
+
+QStringList DeviceSocketPaths(const QString& optionValue) {
+  const QString value =
+      optionValue.isEmpty() ? qEnvironmentVariable(kDeviceSocketEnvironment) : optionValue;
+  return value.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+}  // namespace halvo
