@@ -1,0 +1,177 @@
+// halvo-preset: prepares and inspects preset files without a processor.
+//
+//   halvo-preset default FILE
+//   halvo-preset show FILE [--address A] [--slot S] [--all]
+//   halvo-preset diff A B
+//
+// Exit status: 0 done (diff: equal), 1 diff found differences, 2 bad input or usage.
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "params/model.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "preset_report.h"
+
+namespace {
+
+using namespace halvo;
+
+constexpr int kBadInput = 2;
+
+constexpr const char* kUsage =
+    "Usage: halvo-preset <command> [arguments]\n"
+    "Prepares and inspects Halvo preset files (252000 bytes, the whole parameter store).\n"
+    "\n"
+    "Commands:\n"
+    "  default FILE                          write the editor's default image as a preset file\n"
+    "  show FILE [--address A] [--slot S]    print the records of a preset file\n"
+    "  diff A B                              list the records in which two preset files differ\n"
+    "\n"
+    "Run 'halvo-preset <command> --help' for the details of a command.\n";
+
+constexpr const char* kDefaultHelp =
+    "Usage: halvo-preset default FILE\n"
+    "Writes the default parameter image (what the editor shows before a processor answered)\n"
+    "to FILE. An existing FILE is replaced as a whole; an interrupted write leaves it as it was.\n";
+
+constexpr const char* kShowHelp =
+    "Usage: halvo-preset show FILE [--address A] [--slot S] [--all]\n"
+    "Prints the records of FILE, one line each, tab-separated: address, slot, page, item name\n"
+    "('-' when the page's item list has none) and the fields. Equaliser bands also show the\n"
+    "frequency in Hz, the gain in dB and the Q as text; crossover frequencies show Hz.\n"
+    "  --address A   only address A (0..2999, decimal or &H hexadecimal)\n"
+    "  --slot S      only slot S (0 SING, 1 DISCO, 2 defaults)\n"
+    "  --all         also print records whose fields are all zero (skipped otherwise, unless\n"
+    "                --address is given)\n";
+
+constexpr const char* kDiffHelp =
+    "Usage: halvo-preset diff A B\n"
+    "Lists every field that differs between two preset files, one line each, tab-separated:\n"
+    "address, slot, page, item name, field, value in A, value in B.\n"
+    "Exit status 0 when the files hold equal records, 1 when they differ, 2 on bad input.\n";
+
+bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+int Fail(const std::string& message) {
+  std::cerr << "halvo-preset: " << message << "\n";
+  return kBadInput;
+}
+
+bool Load(const std::string& path, RecordImage& image) {
+  std::string error;
+  if (ReadPresetFile(path, image, error)) return true;
+  Fail(error);
+  return false;
+}
+
+std::optional<int> ParseInteger(std::string_view text, int low, int high) {
+  const auto value = ParseTagNumber(text);
+  if (!value || *value != static_cast<double>(static_cast<long long>(*value))) return std::nullopt;
+  if (*value < low || *value > high) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+int RunDefault(const std::vector<std::string>& args) {
+  if (args.size() != 1)
+    return Fail("default needs exactly one FILE (see 'halvo-preset default --help')");
+  ParamModel model;
+  InitializeParamModel(model);
+  std::string error;
+  if (!WritePresetFile(args[0], model.store, error)) return Fail(error);
+  return 0;
+}
+
+int RunShow(const std::vector<std::string>& args) {
+  std::optional<std::string> file;
+  std::optional<int> address;
+  std::optional<int> slot;
+  bool all = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--address" || arg == "--slot") {
+      if (i + 1 >= args.size()) return Fail(arg + " needs a value");
+      const std::string& text = args[++i];
+      if (arg == "--address") {
+        address = ParseInteger(text, 0, kAddressCount - 1);
+        if (!address) return Fail("--address takes 0..2999, not '" + text + "'");
+      } else {
+        slot = ParseInteger(text, 0, kSlotCount - 1);
+        if (!slot) return Fail("--slot takes 0, 1 or 2, not '" + text + "'");
+      }
+    } else if (arg == "--all") {
+      all = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Fail("unknown option '" + arg + "' (see 'halvo-preset show --help')");
+    } else if (file) {
+      return Fail("show takes one FILE, got '" + *file + "' and '" + arg + "'");
+    } else {
+      file = arg;
+    }
+  }
+  if (!file) return Fail("show needs a FILE (see 'halvo-preset show --help')");
+  RecordImage image;
+  if (!Load(*file, image)) return kBadInput;
+  for (int a = 0; a < kAddressCount; ++a) {
+    if (address && a != *address) continue;
+    for (int s = 0; s < kSlotCount; ++s) {
+      if (slot && s != *slot) continue;
+      if (!all && !address && *image.At(a, s) == ParamRecord{}) continue;
+      std::cout << preset_tool::DescribeRecord(image, a, s) << "\n";
+    }
+  }
+  return 0;
+}
+
+int RunDiff(const std::vector<std::string>& args) {
+  if (args.size() != 2) return Fail("diff needs two files A B (see 'halvo-preset diff --help')");
+  RecordImage a;
+  RecordImage b;
+  if (!Load(args[0], a) || !Load(args[1], b)) return kBadInput;
+  const auto lines = preset_tool::DiffImages(a, b);
+  for (const auto& line : lines) std::cout << line << "\n";
+  return lines.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return kBadInput;
+  }
+  if (IsHelp(args[0]) || args[0] == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  const std::string verb = args[0];
+  args.erase(args.begin());
+  struct Verb {
+    const char* name;
+    const char* help;
+    int (*run)(const std::vector<std::string>&);
+  };
+  const Verb verbs[] = {{"default", kDefaultHelp, RunDefault},
+                        {"show", kShowHelp, RunShow},
+                        {"diff", kDiffHelp, RunDiff}};
+  for (const auto& v : verbs) {
+    if (verb != v.name) continue;
+    for (const auto& arg : args) {
+      if (IsHelp(arg)) {
+        std::cout << v.help;
+        return 0;
+      }
+    }
+    const int status = v.run(args);
+    std::cout.flush();
+    if (!std::cout) return Fail("cannot write the output");
+    return status;
+  }
+  return Fail("unknown command '" + verb + "' (see 'halvo-preset --help')");
+}
