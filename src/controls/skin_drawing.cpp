@@ -1,6 +1,7 @@
 #include "controls/skin_drawing.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
@@ -10,6 +11,8 @@
 namespace halvo {
 
 namespace {
+
+constexpr qreal kSkinTextCharWidth = 6;
 
 // Pixel positions of the skin are rounded half to even, as everywhere in the controls.
 int RoundHalfEven(qreal value) { return static_cast<int>(std::nearbyint(value)); }
@@ -76,6 +79,12 @@ QFont SkinTextFont() {
   font.setPixelSize(12);
   font.setWeight(QFont::Normal);
   font.setHintingPreference(QFont::PreferFullHinting);
+  // Narrow whichever face was found to the 6-pixel digits the layouts were measured with
+  // (value windows are about 30 pixels wide for five characters).
+  const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+  if (advance > kSkinTextCharWidth) {
+    font.setStretch(static_cast<int>(std::floor(100 * kSkinTextCharWidth / advance)));
+  }
   return font;
 }
 

@@ -1,0 +1,115 @@
+// skingen: paints the skin images from the skin table, writes skin/README.md, and makes the
+// pictures used to look at the skin (contact sheet, composed controls).
+//
+//   skingen [--out DIR]                       write DIR/<id>.png, DIR/windows/*.png, DIR/README.md
+//   skingen --contact-sheet FILE.png [--from DIR] [--ids FIRST-LAST]
+//   skingen --compose FILE.png                controls composed from the embedded skin
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "compose.h"
+#include "paint_kit.h"
+#include "skin_table.h"
+
+namespace {
+
+bool WritePng(const QImage& image, const QString& path) {
+  QImageWriter writer(path, "png");
+  writer.setCompression(9);
+  if (writer.write(image)) return true;
+  std::fprintf(stderr, "skingen: cannot write %s: %s\n", qPrintable(path),
+               qPrintable(writer.errorString()));
+  return false;
+}
+
+bool Generate(const QString& out) {
+  using namespace halvo::skingen;
+  if (!QDir().mkpath(out + QStringLiteral("/windows"))) {
+    std::fprintf(stderr, "skingen: cannot create %s/windows\n", qPrintable(out));
+    return false;
+  }
+  for (const SkinEntry& entry : SkinTable()) {
+    if (!WritePng(PaintEntry(entry), QStringLiteral("%1/%2.png").arg(out).arg(entry.id))) {
+      return false;
+    }
+  }
+  for (const BackgroundEntry& entry : BackgroundTable()) {
+    if (!WritePng(PaintBackground(entry),
+                  QStringLiteral("%1/windows/%2.png").arg(out, entry.name))) {
+      return false;
+    }
+  }
+  QSaveFile readme(out + QStringLiteral("/README.md"));
+  if (!readme.open(QIODevice::WriteOnly) || readme.write(SkinReadme().toUtf8()) < 0 ||
+      !readme.commit()) {
+    std::fprintf(stderr, "skingen: cannot write %s/README.md\n", qPrintable(out));
+    return false;
+  }
+  std::printf("skingen: wrote %zu images, %zu backgrounds and README.md to %s\n",
+              SkinTable().size(), BackgroundTable().size(), qPrintable(out));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Paints the skin images of Halvo Editor."));
+  parser.addHelpOption();
+  const QCommandLineOption outOption(QStringLiteral("out"),
+                                     QStringLiteral("Folder to write the skin to (default skin)."),
+                                     QStringLiteral("DIR"), QStringLiteral("skin"));
+  const QCommandLineOption sheetOption(QStringLiteral("contact-sheet"),
+                                       QStringLiteral("Write a contact sheet of the images."),
+                                       QStringLiteral("FILE.png"));
+  const QCommandLineOption fromOption(QStringLiteral("from"),
+                                      QStringLiteral("Skin folder the contact sheet reads "
+                                                     "(default skin)."),
+                                      QStringLiteral("DIR"), QStringLiteral("skin"));
+  const QCommandLineOption idsOption(QStringLiteral("ids"),
+                                     QStringLiteral("Id range of the contact sheet "
+                                                    "(default 101-394)."),
+                                     QStringLiteral("FIRST-LAST"), QStringLiteral("101-394"));
+  const QCommandLineOption composeOption(
+      QStringLiteral("compose"),
+      QStringLiteral("Write a picture of controls composed from the embedded skin."),
+      QStringLiteral("FILE.png"));
+  parser.addOptions({outOption, sheetOption, fromOption, idsOption, composeOption});
+  parser.process(app);
+
+  QString missing;
+  if (!halvo::skingen::FontsAvailable(&missing)) {
+    std::fprintf(stderr, "skingen: missing font: %s\n", qPrintable(missing));
+    return 1;
+  }
+  const bool pictures = parser.isSet(sheetOption) || parser.isSet(composeOption);
+  if (!pictures || parser.isSet(outOption)) {
+    if (!Generate(parser.value(outOption))) return 1;
+  }
+  if (parser.isSet(sheetOption)) {
+    const QStringList range = parser.value(idsOption).split(QLatin1Char('-'));
+    bool okFirst = false;
+    bool okLast = false;
+    const int first = range.value(0).toInt(&okFirst);
+    const int last = range.value(1).toInt(&okLast);
+    if (range.size() != 2 || !okFirst || !okLast || first < 101 || last > 500 || first > last) {
+      std::fprintf(stderr, "skingen: --ids wants FIRST-LAST within 101-500, got \"%s\"\n",
+                   qPrintable(parser.value(idsOption)));
+      return 1;
+    }
+    const QImage sheet = halvo::skingen::ContactSheet(parser.value(fromOption), first, last);
+    if (!WritePng(sheet, parser.value(sheetOption))) return 1;
+  }
+  if (parser.isSet(composeOption)) {
+    if (!WritePng(halvo::skingen::ComposeControls(), parser.value(composeOption))) return 1;
+  }
+  return 0;
+}

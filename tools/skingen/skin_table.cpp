@@ -1,0 +1,1023 @@
+#include "skin_table.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QStringList>
+#include <cmath>
+#include <map>
+
+#include "controls/skin_palette.h"
+#include "paint_kit.h"
+
+namespace halvo::skingen {
+
+namespace {
+
+// ---- control geometry the images must fit (pixels, control coordinates) ----
+
+// Equaliser strip (fader kind 1); e is the tall-variant flag (EQNormalStyle).
+constexpr int kStripWidth = 43;
+constexpr int kStripX0 = 16;
+constexpr int kStripY0 = 18;
+constexpr int kStripKnobWidth = 24;
+constexpr int kStripKnobHeight = 16;
+constexpr int kStripGrooveX = kStripX0 + kStripKnobWidth / 2;
+int StripHeight(int e) { return 178 + 46 * e; }
+int StripTravel(int e) { return 95 + 27 * e; }
+int StripGainRow(int e) { return 125 + 33 * e; }
+int StripQRow(int e) { return 151 + 39 * e; }
+constexpr int kStripGainSteps = 360;  // MaxValue of the strip; position 240 is 0 dB
+
+// Channel faders (kinds 0 and 8). Their background is drawn 2 pixels down.
+constexpr int kChannelWidth = 74;
+constexpr int kChannelHeight = 180;
+constexpr int kChannelX0 = 24;
+constexpr int kChannelY0 = 26;
+constexpr int kChannelTravel = 123;
+constexpr int kChannelGrooveX = kChannelX0 + kStripKnobWidth / 2;  // same cap image as the strip
+constexpr int kChannelBackgroundTop = 2;
+
+// Horizontal tracks: knob centre runs x0..x0 + travel, the 22-pixel knob's top at y0.
+struct HorizontalTrack {
+  int x0;
+  int y0;
+  int travel;
+  int GrooveY() const { return y0 + 11; }
+};
+constexpr HorizontalTrack kTrackWide{12, 16, 122};  // kind 2 with HScrollSize 0 and 1
+constexpr HorizontalTrack kTrackSlim{7, 2, 122};    // kind 2 with HScrollSize 2, 3, 4
+constexpr HorizontalTrack kTrackCommon{8, 2, 120};  // kind 6
+
+constexpr int kGrooveWidth = 4;
+
+// ---- the table under construction ----
+
+std::vector<SkinEntry>& MutableTable() {
+  static std::vector<SkinEntry> table;
+  return table;
+}
+
+void Add(int id, QSize size, const char* user, const QString& role, SkinPainter paint) {
+  MutableTable().push_back({id, size, QString::fromLatin1(user), role, std::move(paint)});
+}
+
+// ---- faders ----
+
+void ScaleTick(QPainter& p, qreal x1, qreal x2, qreal y, QColor colour) {
+  p.setPen(QPen(colour, 1));
+  p.drawLine(QPointF(x1, std::floor(y) + 0.5), QPointF(x2, std::floor(y) + 0.5));
+}
+
+void StripPlate(QPainter& p, QSize size) {
+  const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  face.setColorAt(0, QColor(0x30, 0x33, 0x38));
+  face.setColorAt(1, QColor(0x27, 0x29, 0x2D));
+  p.setBrush(face);
+  p.setPen(QPen(QColor(0x17, 0x18, 0x1B), 1));
+  p.drawRoundedRect(r, 4, 4);
+  p.setPen(QPen(QColor(255, 255, 255, 22), 1));
+  p.drawLine(QPointF(4, 1.5), QPointF(size.width() - 4, 1.5));
+}
+
+void PaintStripBackground(QPainter& p, QSize size, int e) {
+  StripPlate(p, size);
+  const int top = kStripY0;
+  const int bottom = kStripY0 + StripTravel(e);
+  // Gain scale behind the cap: +12 .. -24 dB in 6 dB steps, 0 dB marked longer and brighter.
+  for (int db = 12; db >= -24; db -= 6) {
+    const int position = 240 + 10 * db;
+    const qreal y = top + (kStripGainSteps - position) * StripTravel(e) / qreal(kStripGainSteps);
+    const bool zero = db == 0;
+    const QColor c = zero ? Rgb(skin::kLabel) : WithAlpha(skin::kLabelDim, 170);
+    ScaleTick(p, zero ? 17 : 19, kStripGrooveX - 4, y, c);
+    ScaleTick(p, kStripGrooveX + 4, zero ? 39 : 37, y, c);
+  }
+  VerticalGroove(p, kStripGrooveX, top, bottom, kGrooveWidth);
+  // Readout well behind the gain, frequency and Q rows.
+  const int wellTop = StripGainRow(e) - 3;
+  const int wellBottom = StripQRow(e) + 14;
+  Well(p, QRectF(2, wellTop, size.width() - 4, wellBottom - wellTop), 2);
+}
+
+void PaintStripFill(QPainter& p, int e, QRgb colour) {
+  VerticalFill(p, kStripGrooveX, kStripY0, kStripY0 + StripTravel(e) + 1, kGrooveWidth, colour);
+}
+
+void PaintChannelBackground(QPainter& p, QSize size) {
+  StripPlate(p, size);
+  const qreal top = kChannelY0 - kChannelBackgroundTop;
+  const qreal bottom = top + kChannelTravel;
+  for (int i = 0; i <= 10; ++i) {
+    const qreal y = top + i * kChannelTravel / 10.0;
+    const bool major = i % 5 == 0;
+    const QColor c = major ? Rgb(skin::kLabel) : WithAlpha(skin::kLabelDim, 170);
+    ScaleTick(p, major ? 14 : 17, kChannelGrooveX - 7, y, c);
+    ScaleTick(p, kChannelGrooveX + 7, major ? 58 : 55, y, c);
+  }
+  VerticalGroove(p, kChannelGrooveX, top, bottom, kGrooveWidth);
+}
+
+void PaintChannelFill(QPainter& p) {
+  VerticalFill(p, kChannelGrooveX, kChannelY0, kChannelY0 + kChannelTravel + 1, kGrooveWidth,
+               skin::kAmber);
+}
+
+void PaintHorizontalBackground(QPainter& p, const HorizontalTrack& t) {
+  const qreal y = t.GrooveY();
+  for (int i = 0; i <= 10; ++i) {
+    const qreal x = std::floor(t.x0 + i * t.travel / 10.0) + 0.5;
+    const bool major = i % 5 == 0;
+    const QColor c = major ? Rgb(skin::kLabel) : WithAlpha(skin::kLabelDim, 170);
+    p.setPen(QPen(c, 1));
+    p.drawLine(QPointF(x, y - (major ? 10 : 9)), QPointF(x, y - 7));
+    p.drawLine(QPointF(x, y + 7), QPointF(x, y + (major ? 10 : 9)));
+  }
+  HorizontalGroove(p, y, t.x0, t.x0 + t.travel, kGrooveWidth);
+}
+
+void PaintHorizontalFill(QPainter& p, const HorizontalTrack& t, QRgb colour) {
+  HorizontalFill(p, t.GrooveY(), t.x0 - 2, t.x0 + t.travel + 1, kGrooveWidth, colour);
+}
+
+void PaintValueBox(QPainter& p, QSize size) { Well(p, QRectF(QPointF(0, 0), size), 2.5); }
+
+enum class CapStyle { Normal, Focus, Locked, Master };
+
+void PaintVerticalCap(QPainter& p, QSize size, CapStyle style) {
+  const QRectF box(QPointF(0, 0), size);
+  switch (style) {
+    case CapStyle::Focus:
+      VerticalCap(p, box, QColor(0x70, 0x74, 0x7C), QColor(0x2E, 0x30, 0x35), Rgb(skin::kAmber),
+                  Rgb(skin::kAmber));
+      break;
+    case CapStyle::Locked:
+      VerticalCap(p, box, QColor(0x4C, 0x4E, 0x53), QColor(0x36, 0x38, 0x3C),
+                  QColor(0x7C, 0x7F, 0x85), QColor(0, 0, 0, 0));
+      break;
+    default:
+      VerticalCap(p, box, QColor(0x6C, 0x70, 0x78), QColor(0x2C, 0x2E, 0x33),
+                  QColor(0xF2, 0xF3, 0xF5), QColor(0, 0, 0, 0));
+  }
+}
+
+void PaintHorizontalCap(QPainter& p, QSize size, CapStyle style) {
+  const QRectF box(QPointF(0, 0), size);
+  switch (style) {
+    case CapStyle::Locked:
+      HorizontalCap(p, box, QColor(0x4C, 0x4E, 0x53), QColor(0x36, 0x38, 0x3C),
+                    QColor(0x7C, 0x7F, 0x85), QColor(0, 0, 0, 0));
+      break;
+    case CapStyle::Master:
+      HorizontalCap(p, box, QColor(0xA4, 0xA8, 0xAF), QColor(0x5A, 0x5E, 0x65),
+                    QColor(0x14, 0x15, 0x17), QColor(0, 0, 0, 0));
+      break;
+    default:
+      HorizontalCap(p, box, QColor(0x6C, 0x70, 0x78), QColor(0x2C, 0x2E, 0x33),
+                    QColor(0xF2, 0xF3, 0xF5), QColor(0, 0, 0, 0));
+  }
+}
+
+enum class Shape { Peak, LowShelf, HighShelf };
+enum class ShapeState { Off, Lit, LockedLit };
+
+void PaintShapeButton(QPainter& p, QSize size, Shape shape, ShapeState state) {
+  const QRectF box(QPointF(0, 0), size);
+  KeyCap(p, box, state == ShapeState::LockedLit ? KeyState::Locked : KeyState::Normal, 0, 2, false);
+  QColor ink = Rgb(skin::kLabelDim);
+  if (state == ShapeState::Lit) ink = Rgb(skin::kAmber);
+  if (state == ShapeState::LockedLit) ink = QColor(0xB4, 0xB7, 0xBC);
+  if (state == ShapeState::Lit) {
+    p.setPen(QPen(WithAlpha(skin::kAmber, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 1.5, 1.5);
+  }
+  const qreal l = 3;
+  const qreal r = size.width() - 3;
+  const qreal top = 5;
+  const qreal base = size.height() - 5;
+  QPainterPath path;
+  switch (shape) {
+    case Shape::Peak:
+      path.moveTo(l, base);
+      path.cubicTo(l + 3.5, base, (l + r) / 2 - 1.5, top, (l + r) / 2, top);
+      path.cubicTo((l + r) / 2 + 1.5, top, r - 3.5, base, r, base);
+      break;
+    case Shape::LowShelf:
+      path.moveTo(l, top);
+      path.lineTo(l + 2, top);
+      path.cubicTo(l + 5, top, l + 4.5, base, l + 7.5, base);
+      path.lineTo(r, base);
+      break;
+    case Shape::HighShelf:
+      path.moveTo(l, base);
+      path.lineTo(r - 7.5, base);
+      path.cubicTo(r - 4.5, base, r - 5, top, r - 2, top);
+      path.lineTo(r, top);
+      break;
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(path);
+}
+
+void PaintMuteMini(QPainter& p, QSize size, bool on, bool pressed) {
+  const QRectF box(QPointF(0, 0), size);
+  KeyCap(p, box, pressed ? KeyState::Pressed : KeyState::Normal, 0, 2, false);
+  const QPointF centre(size.width() / 2.0, size.height() / 2.0 + (pressed ? 0.5 : 0));
+  p.setPen(Qt::NoPen);
+  if (on) {
+    p.setBrush(WithAlpha(skin::kRed, 90));
+    p.drawEllipse(centre, 3.6, 3.6);
+  }
+  p.setBrush(on ? Rgb(skin::kRed) : QColor(0x4A, 0x1C, 0x1A));
+  p.drawEllipse(centre, 2.4, 2.4);
+}
+
+void PaintRotaryKnob(QPainter& p, QSize size) {
+  const QPointF c(size.width() / 2.0, size.height() / 2.0);
+  const qreal outer = size.width() / 2.0 - 2;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawEllipse(c + QPointF(0, 2), outer, outer);
+  // Knurled skirt.
+  QRadialGradient skirt(c, outer);
+  skirt.setColorAt(0.8, QColor(0x2A, 0x2C, 0x30));
+  skirt.setColorAt(1, QColor(0x18, 0x19, 0x1C));
+  p.setBrush(skirt);
+  p.drawEllipse(c, outer, outer);
+  p.setPen(QPen(QColor(255, 255, 255, 30), 1.2));
+  for (int i = 0; i < 48; ++i) {
+    const qreal a = i * 2 * M_PI / 48;
+    p.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (outer - 6),
+               c + QPointF(std::sin(a), -std::cos(a)) * (outer - 1));
+  }
+  // Cap.
+  const qreal cap = outer - 9;
+  QLinearGradient face(c - QPointF(0, cap), c + QPointF(0, cap));
+  face.setColorAt(0, QColor(0x66, 0x6A, 0x72));
+  face.setColorAt(1, QColor(0x26, 0x28, 0x2C));
+  p.setPen(QPen(QColor(0x0A, 0x0A, 0x0C), 1));
+  p.setBrush(face);
+  p.drawEllipse(c, cap, cap);
+  QRadialGradient sheen(c - QPointF(cap * 0.3, cap * 0.45), cap);
+  sheen.setColorAt(0, QColor(255, 255, 255, 50));
+  sheen.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sheen);
+  p.drawEllipse(c, cap, cap);
+  // Pointer (angle 0 points up; the control rotates the whole image).
+  p.setPen(QPen(Rgb(skin::kAmber), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(c - QPointF(0, cap - 4), c - QPointF(0, cap * 0.45));
+}
+
+// ---- buttons ----
+
+void PaintKey(QPainter& p, QSize size, const QString& legend, KeyState state, QRgb lamp,
+              int px = 10) {
+  const QRectF box(QPointF(0, 0), size);
+  KeyCap(p, box, state, lamp);
+  const qreal barSpace = size.height() >= 22 ? 6 : 5;
+  const QRectF text(3, 1 + KeySink(state), size.width() - 6, size.height() - barSpace - 1);
+  if (state == KeyState::Lit || state == KeyState::LitPressed) {
+    GlowLegend(p, text, legend, KeyLegendColour(state), px, true);
+  } else {
+    Legend(p, text, legend, KeyLegendColour(state), px, true);
+  }
+}
+
+// A key whose legend itself lights (no LED bar): used where the key is too small for a bar.
+void PaintLegendKey(QPainter& p, QSize size, const QString& legend, KeyState state, QRgb lamp,
+                    int px) {
+  const QRectF box(QPointF(0, 0), size);
+  KeyCap(p, box, state, lamp, 3, false);
+  const QRectF text(2, KeySink(state), size.width() - 4, size.height());
+  const bool lit = state == KeyState::Lit || state == KeyState::LitPressed;
+  if (lit) {
+    p.setPen(QPen(WithAlpha(lamp, 170), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    GlowLegend(p, text, legend, Rgb(lamp).lighter(115), px, true);
+  } else {
+    Legend(p, text, legend, KeyLegendColour(state), px, true);
+  }
+}
+
+void PaintSlideSwitch(QPainter& p, QSize size, bool right, bool locked) {
+  const qreal h = size.height();
+  const QRectF track(0, 0, size.width(), h);
+  Well(p, track, h / 2);
+  const QRgb lamp = locked ? skin::kLocked : skin::kAmber;
+  if (right) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(WithAlpha(lamp, locked ? 120 : 150));
+    p.drawRoundedRect(track.adjusted(2, 2, -2, -2), h / 2 - 2, h / 2 - 2);
+  }
+  const qreal thumbW = size.width() / 2.0;
+  const QRectF thumb(right ? size.width() - thumbW - 1 : 1, 1, thumbW, h - 2);
+  const QColor top = locked ? QColor(0x56, 0x58, 0x5D) : QColor(0x8E, 0x92, 0x9A);
+  const QColor bottom = locked ? QColor(0x3A, 0x3C, 0x40) : QColor(0x44, 0x47, 0x4D);
+  QLinearGradient face(thumb.topLeft(), thumb.bottomLeft());
+  face.setColorAt(0, top);
+  face.setColorAt(1, bottom);
+  p.setBrush(face);
+  p.setPen(QPen(QColor(0x0A, 0x0A, 0x0C), 1));
+  p.drawRoundedRect(thumb.adjusted(0.5, 0.5, -0.5, -0.5), (h - 2) / 2, (h - 2) / 2);
+  p.setPen(QPen(QColor(0, 0, 0, 120), 1));
+  const qreal mx = std::floor(thumb.center().x()) + 0.5;
+  for (qreal dx : {-3.0, 0.0, 3.0}) {
+    p.drawLine(QPointF(mx + dx, thumb.top() + 4), QPointF(mx + dx, thumb.bottom() - 4));
+  }
+}
+
+void PaintRadio(QPainter& p, QSize size, bool selected, bool disabled) {
+  const QPointF c(size.width() / 2.0, size.height() / 2.0);
+  if (disabled) {
+    p.setPen(QPen(QColor(0x40, 0x42, 0x47), 1));
+    p.setBrush(QColor(0x22, 0x23, 0x26));
+    p.drawEllipse(c, size.width() / 2.0 - 1.5, size.height() / 2.0 - 1.5);
+    return;
+  }
+  Lamp(p, c, size.width() / 2.0 - 2.5, skin::kGreen, selected);
+}
+
+void PaintTab(QPainter& p, QSize size, const QString& legend, KeyState state) {
+  PaintKey(p, size, legend, state, skin::kAmber, 11);
+}
+
+void PaintModeDisplay(QPainter& p, QSize size, const QString& text) {
+  Well(p, QRectF(QPointF(0, 0), size), 3);
+  GlowLegend(p, QRectF(2, 0, size.width() - 4, size.height()), text, Rgb(skin::kAmber), 13, true);
+}
+
+void PaintMinimise(QPainter& p, QSize size, bool pressed) {
+  const KeyState state = pressed ? KeyState::Pressed : KeyState::Normal;
+  KeyCap(p, QRectF(QPointF(0, 0), size), state, 0, 3, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(KeyLegendColour(state));
+  p.drawRect(QRectF(std::round(size.width() / 2.0 - 4), size.height() - 7 + KeySink(state), 8, 2));
+}
+
+// ---- drop-downs ----
+
+void PaintField(QPainter& p, QSize size, int arrowLeft) {
+  const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  face.setColorAt(0, QColor(0x0F, 0x10, 0x12));
+  face.setColorAt(1, QColor(0x1B, 0x1C, 0x20));
+  p.setBrush(face);
+  p.setPen(QPen(QColor(0x4A, 0x4D, 0x54), 1));
+  p.drawRoundedRect(r, 3, 3);
+  if (arrowLeft > 0) {
+    // The arrow's key area at the right end.
+    QPainterPath key;
+    key.addRoundedRect(QRectF(arrowLeft, 1, size.width() - arrowLeft - 1, size.height() - 2), 2, 2);
+    QLinearGradient k(QPointF(0, 1), QPointF(0, size.height() - 1));
+    k.setColorAt(0, QColor(0x42, 0x45, 0x4B));
+    k.setColorAt(1, QColor(0x2C, 0x2E, 0x33));
+    p.setPen(Qt::NoPen);
+    p.setBrush(k);
+    p.drawPath(key);
+    p.setPen(QPen(QColor(0x0A, 0x0A, 0x0C), 1));
+    p.drawLine(QPointF(arrowLeft - 0.5, 1), QPointF(arrowLeft - 0.5, size.height() - 1));
+  }
+}
+
+void PaintArrow(QPainter& p, QSize size, bool pressed) {
+  DownArrow(p, QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2),
+            pressed ? Rgb(skin::kAmber) : Rgb(skin::kLabel));
+}
+
+void PaintArrowKey(QPainter& p, QSize size) {
+  KeyCap(p, QRectF(QPointF(0, 0), size), KeyState::Normal, 0, 2, false);
+  DownArrow(p, QRectF(3, 5, size.width() - 6, size.height() - 10), Rgb(skin::kLabel));
+}
+
+void PaintItem(QPainter& p, QSize size, const QString& text, int px, int indent) {
+  Legend(p, QRectF(indent, 0, size.width() - indent, size.height()), text, Rgb(skin::kLabel), px,
+         false, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---- graph ----
+
+void PaintGraphBackground(QPainter& p, QSize size) {
+  // Smooth gradients only, so the image stretches to any graph size without artefacts.
+  QLinearGradient face(QPointF(0, 0), QPointF(0, size.height()));
+  face.setColorAt(0, QColor(0x15, 0x18, 0x1D));
+  face.setColorAt(1, QColor(0x0B, 0x0C, 0x0F));
+  p.fillRect(QRectF(QPointF(0, 0), size), face);
+  QRadialGradient glow(QPointF(size.width() * 0.5, size.height() * 0.45), size.width() * 0.55);
+  glow.setColorAt(0, QColor(0x3A, 0x50, 0x68, 40));
+  glow.setColorAt(1, QColor(0x3A, 0x50, 0x68, 0));
+  p.fillRect(QRectF(QPointF(0, 0), size), glow);
+}
+
+void PaintBypassBanner(QPainter& p, QSize size) {
+  const QRectF r(1, 1, size.width() - 2, size.height() - 2);
+  p.setPen(QPen(WithAlpha(skin::kAmber, 220), 2));
+  p.setBrush(QColor(0x12, 0x13, 0x15, 200));
+  p.drawRoundedRect(r, 5, 5);
+  GlowLegend(p, r, QStringLiteral("EQ BYPASSED"), Rgb(skin::kAmber), 16, true);
+}
+
+void PaintInactiveMarker(QPainter& p, QSize size) {
+  const QPointF c(size.width() / 2.0, size.height() / 2.0);
+  p.setPen(QPen(Rgb(skin::kLocked), 1.5));
+  p.setBrush(QColor(0x20, 0x21, 0x24, 200));
+  p.drawEllipse(c, size.width() / 2.0 - 1.5, size.height() / 2.0 - 1.5);
+}
+
+QColor MarkerInk(QColor fill) {
+  return fill.lightness() > 140 ? QColor(0x0C, 0x0C, 0x0E) : Qt::white;
+}
+
+void PaintMarker(QPainter& p, QSize size, const QString& label, QColor colour) {
+  const QPointF c(size.width() / 2.0, size.height() / 2.0);
+  const qreal r = size.width() / 2.0 - 1;
+  p.setPen(QPen(QColor(0x08, 0x08, 0x0A), 1));
+  p.setBrush(colour);
+  p.drawEllipse(c, r, r);
+  p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, r - 1, r - 1);
+  Legend(p, QRectF(0, 0, size.width(), size.height()), label, MarkerInk(colour),
+         label.size() > 1 ? 8 : 10, true);
+}
+
+void PaintSelectedMarker(QPainter& p, QSize size, const QString& label, QColor colour) {
+  const QPointF c(size.width() / 2.0, size.height() / 2.0);
+  const qreal outer = size.width() / 2.0;
+  QRadialGradient halo(c, outer);
+  QColor h0 = colour;
+  h0.setAlpha(110);
+  QColor h1 = colour;
+  h1.setAlpha(0);
+  halo.setColorAt(0.55, h0);
+  halo.setColorAt(1, h1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(halo);
+  p.drawEllipse(c, outer, outer);
+  const qreal r = outer * 0.62;
+  p.setPen(QPen(Qt::white, 2));
+  p.setBrush(colour);
+  p.drawEllipse(c, r, r);
+  Legend(p, QRectF(0, 0, size.width(), size.height()), label, MarkerInk(colour),
+         label.size() > 1 ? 10 : 12, true);
+}
+
+// ---- unused ids ----
+
+void PaintNeutral(QPainter& p, QSize size) {
+  p.setPen(QPen(QColor(0x3A, 0x3D, 0x43), 1));
+  p.setBrush(QColor(0x26, 0x28, 0x2C));
+  p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+}
+
+// ---- the table ----
+
+void BuildFaderEntries() {
+  Add(101, {20, 16}, "fader", "kind 6 value window at (137,4); kind 7 with ValueType 0 at (135,5)",
+      [](QPainter& p, QSize s) { PaintValueBox(p, s); });
+  Add(102, {kStripKnobWidth, kStripKnobHeight}, "fader",
+      "vertical fader cap (kinds 0, 1, 8), normal",
+      [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Normal); });
+  Add(103, {kChannelWidth, kChannelHeight}, "fader",
+      "kinds 0/8 lit track, full control size, cut below the cap centre",
+      [](QPainter& p, QSize) { PaintChannelFill(p); });
+  Add(104, {kChannelWidth, kChannelHeight - kChannelBackgroundTop}, "fader",
+      "kinds 0/8 background (groove and scale) at (0,2)",
+      [](QPainter& p, QSize s) { PaintChannelBackground(p, s); });
+  Add(105, {26, 10}, "fader", "equaliser strip label \"EQ\" at (15,0) (LabelID default)",
+      [](QPainter& p, QSize s) {
+        Legend(p, QRectF(QPointF(0, 0), s), QStringLiteral("EQ"), Rgb(skin::kLabelDim), 8, true);
+      });
+  Add(107, {kStripKnobWidth, kStripKnobHeight}, "fader", "vertical fader cap, locked (grey)",
+      [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Locked); });
+  Add(108, {15, 22}, "fader", "horizontal slider cap, locked (grey)",
+      [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Locked); });
+  for (int e = 0; e <= 1; ++e) {
+    const QSize strip(kStripWidth, StripHeight(e));
+    const QString variant =
+        e == 0 ? QStringLiteral("equaliser strip") : QStringLiteral("tall equaliser strip");
+    Add(e == 0 ? 113 : 374, strip, "fader",
+        variant + QStringLiteral(" background: plate, gain scale, groove, readout well"),
+        [e](QPainter& p, QSize s) { PaintStripBackground(p, s, e); });
+    Add(e == 0 ? 112 : 375, strip, "fader", variant + QStringLiteral(" lit track, SING (amber)"),
+        [e](QPainter& p, QSize) { PaintStripFill(p, e, skin::kAmber); });
+    Add(e == 0 ? 276 : 376, strip, "fader",
+        variant + QStringLiteral(" lit track, DISCO scene (ice blue)"),
+        [e](QPainter& p, QSize) { PaintStripFill(p, e, skin::kDisco); });
+    Add(e == 0 ? 272 : 377, strip, "fader",
+        variant + QStringLiteral(" track, locked or bypassed (grey)"),
+        [e](QPainter& p, QSize) { PaintStripFill(p, e, skin::kLocked); });
+  }
+  struct ShapeIds {
+    int lit, off, locked;
+    Shape shape;
+    const char* name;
+  };
+  const ShapeIds shapes[] = {{129, 130, 300, Shape::Peak, "peaking (QType 0)"},
+                             {131, 132, 301, Shape::LowShelf, "low shelf (QType 1)"},
+                             {133, 134, 302, Shape::HighShelf, "high shelf (QType 2)"}};
+  for (const ShapeIds& s : shapes) {
+    const QString name = QString::fromLatin1(s.name);
+    const Shape shape = s.shape;
+    Add(s.lit, {15, 17}, "fader", QStringLiteral("strip shape button ") + name + ", chosen",
+        [shape](QPainter& p, QSize z) { PaintShapeButton(p, z, shape, ShapeState::Lit); });
+    Add(s.off, {15, 17}, "fader", QStringLiteral("strip shape button ") + name + ", not chosen",
+        [shape](QPainter& p, QSize z) { PaintShapeButton(p, z, shape, ShapeState::Off); });
+    Add(s.locked, {15, 17}, "fader",
+        QStringLiteral("strip shape button ") + name + ", chosen, locked",
+        [shape](QPainter& p, QSize z) { PaintShapeButton(p, z, shape, ShapeState::LockedLit); });
+  }
+  Add(135, {150, 40}, "fader",
+      "kind 2 background for HScrollSize 0/1 (also kinds 3, 7): groove x 12..134 at y 27",
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackWide); });
+  Add(136, {150, 40}, "fader", "HScrollSize 0/1 lit track, SING",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kAmber); });
+  Add(271, {150, 40}, "fader", "HScrollSize 0/1 track, locked or muted (grey)",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kLocked); });
+  Add(275, {150, 40}, "fader", "HScrollSize 0/1 lit track, DISCO",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kDisco); });
+  Add(137, {15, 22}, "fader", "horizontal slider cap, normal",
+      [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Normal); });
+  Add(138, {38, 14}, "fader", "kind 4 value window at (57,1.5)",
+      [](QPainter& p, QSize s) { PaintValueBox(p, s); });
+  Add(139, {50, 14}, "fader", "kind 3 value window at (126,5)",
+      [](QPainter& p, QSize s) { PaintValueBox(p, s); });
+  Add(140, {137, 26}, "fader",
+      "kind 2 background for HScrollSize 2/3/4 (also kind 4): groove x 7..129 at y 13",
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackSlim); });
+  Add(141, {137, 26}, "fader", "HScrollSize 2/3/4 lit track, SING",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kAmber); });
+  Add(273, {137, 26}, "fader", "HScrollSize 2/3/4 track, locked or muted (grey)",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kLocked); });
+  Add(277, {137, 26}, "fader", "HScrollSize 2/3/4 lit track, DISCO",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kDisco); });
+  Add(182, {102, 102}, "fader",
+      "kind 5 rotary knob, pointer up at angle 0, rotated about its centre",
+      [](QPainter& p, QSize s) { PaintRotaryKnob(p, s); });
+  Add(220, {136, 28}, "fader", "kind 6 background: groove x 8..128 at y 13",
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackCommon); });
+  Add(221, {136, 28}, "fader", "kind 6 lit track",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackCommon, skin::kAmber); });
+  Add(274, {136, 28}, "fader", "kind 6 track while its mute is on (red)",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackCommon, skin::kRed); });
+  Add(383, {15, 22}, "fader", "kind 6 cap (silver master cap)",
+      [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Master); });
+  Add(269, {30, 14}, "fader",
+      "value window: kinds 0 (22,160), 8 (15,160), 2 HScrollSize 2 (138,4) and 3 (150,4), kind 7",
+      [](QPainter& p, QSize s) { PaintValueBox(p, s); });
+  Add(382, {32, 14}, "fader",
+      "value window: HScrollSize 0 (66,0), 1 (37,0), 4 (138,4); kind 5 (36,120)",
+      [](QPainter& p, QSize s) { PaintValueBox(p, s); });
+  Add(270, {kStripKnobWidth, kStripKnobHeight}, "fader",
+      "vertical fader cap, highlighted (selected band)",
+      [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Focus); });
+  Add(294, {11, 11}, "fader", "strip bypass lamp, band active (green)", [](QPainter& p, QSize) {
+    Lamp(p, {5.5, 5.5}, 4, skin::kGreen, true);
+  });
+  Add(295, {11, 11}, "fader", "strip bypass lamp, band bypassed (amber)", [](QPainter& p, QSize) {
+    Lamp(p, {5.5, 5.5}, 4, skin::kAmber, true);
+  });
+  Add(308, {10, 10}, "fader", "fader mute key, mute on",
+      [](QPainter& p, QSize s) { PaintMuteMini(p, s, true, false); });
+  Add(309, {10, 10}, "fader", "fader mute key, mute on, held",
+      [](QPainter& p, QSize s) { PaintMuteMini(p, s, true, true); });
+  Add(310, {10, 10}, "fader", "fader mute key, mute off",
+      [](QPainter& p, QSize s) { PaintMuteMini(p, s, false, false); });
+  Add(311, {10, 10}, "fader", "fader mute key, mute off, held",
+      [](QPainter& p, QSize s) { PaintMuteMini(p, s, false, true); });
+}
+
+void BuildButtonEntries() {
+  const QSize tab(72, 28);
+  struct Tab {
+    int normal, selected, disabled;
+    const char* legend;
+    const char* role;
+  };
+  const Tab tabs[] = {{158, 159, 0, "MUSIC", "page tab 0 (music)"},
+                      {160, 161, 0, "MIC 1", "page tab 1 (microphones 1)"},
+                      {162, 163, 385, "MIC 2", "page tab 2 (microphones 2)"},
+                      {164, 165, 0, "EFFECT", "page tab 3 (effects)"},
+                      {166, 167, 0, "MAIN", "page tab 4 (main output)"},
+                      {170, 171, 386, "AUX", "page tab 5 (auxiliary output)"},
+                      {168, 169, 0, "CENTRE", "page tab 6 (centre output)"},
+                      {172, 173, 0, "SUB", "page tab 7 (subwoofer)"}};
+  for (const Tab& t : tabs) {
+    const QString legend = QString::fromLatin1(t.legend);
+    const QString role = QString::fromLatin1(t.role);
+    Add(t.normal, tab, "button", role + QStringLiteral(", not shown"),
+        [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Normal); });
+    Add(t.selected, tab, "button", role + QStringLiteral(", shown (lit)"),
+        [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Lit); });
+    if (t.disabled != 0) {
+      Add(t.disabled, tab, "button", role + QStringLiteral(", disabled"),
+          [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Disabled); });
+    }
+  }
+  Add(174, tab, "button", "recording window button, normal",
+      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Normal); });
+  Add(175, tab, "button", "recording window button, held",
+      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Pressed); });
+  Add(387, tab, "button", "recording window button, disabled",
+      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Disabled); });
+
+  const QSize tool(58, 28);
+  struct Momentary {
+    int normal, held;
+    QSize size;
+    const char* legend;
+    const char* role;
+  };
+  const Momentary momentary[] = {
+      {188, 189, tool, "RESET", "page reset"},
+      {192, 193, tool, "REDO", "redo"},
+      {194, 195, tool, "UNDO", "undo"},
+      {389, 390, {56, 22}, "LOAD", "recall a device preset (menu)"},
+      {391, 392, {56, 22}, "SAVE", "store a device preset (menu)"},
+      {284, 285, {68, 24}, "SCENE COPY", "copy the scene onto the other"},
+      {312, 313, {80, 22}, "ADVANCED", "advanced reverb settings"}};
+  for (const Momentary& m : momentary) {
+    const QString legend = QString::fromLatin1(m.legend);
+    const QString role = QString::fromLatin1(m.role);
+    Add(m.normal, m.size, "button", role + QStringLiteral(", normal"),
+        [legend](QPainter& p, QSize s) { PaintKey(p, s, legend, KeyState::Normal, 0); });
+    Add(m.held, m.size, "button", role + QStringLiteral(", held"),
+        [legend](QPainter& p, QSize s) { PaintKey(p, s, legend, KeyState::Pressed, 0); });
+  }
+  Add(317, {80, 22}, "button", "advanced reverb settings, disabled", [](QPainter& p, QSize s) {
+    PaintKey(p, s, QStringLiteral("ADVANCED"), KeyState::Disabled, 0);
+  });
+
+  struct Toggle {
+    int off, on;
+    QSize size;
+    const char* legend;
+    QRgb lamp;
+    const char* role;
+  };
+  const Toggle toggles[] = {
+      {190, 191, tool, "BYPASS", skin::kAmber, "page equaliser bypass"},
+      {282, 283, {36, 24}, "SING", skin::kAmber, "scene SING"},
+      {280, 281, {36, 24}, "DISCO", skin::kDisco, "scene DISCO"},
+      {298, 299, {36, 24}, "MANUAL", skin::kGreen, "manual scene control"},
+      {296, 297, {36, 24}, "AUTO", skin::kGreen, "automatic scene control"},
+      {292, 293, {36, 20}, "MUTE", skin::kRed, "mute of an always-visible level"},
+      {289, 288, {64, 22}, "ECHO", skin::kAmber, "effect sub-page: echo equaliser"},
+      {287, 286, {64, 22}, "REVERB", skin::kAmber, "effect sub-page: reverb equaliser"},
+      {291, 290, {64, 22}, "EFFECT", skin::kAmber, "effect sub-page: effect equaliser"}};
+  for (const Toggle& t : toggles) {
+    const QString legend = QString::fromLatin1(t.legend);
+    const QString role = QString::fromLatin1(t.role);
+    const QRgb lamp = t.lamp;
+    const bool small = t.size.height() < 22;
+    Add(t.off, t.size, "button", role + QStringLiteral(", off"),
+        [legend, lamp, small](QPainter& p, QSize s) {
+          if (small) {
+            PaintLegendKey(p, s, legend, KeyState::Normal, lamp, 9);
+          } else {
+            PaintKey(p, s, legend, KeyState::Normal, lamp, s.width() < 40 ? 9 : 10);
+          }
+        });
+    Add(t.on, t.size, "button", role + QStringLiteral(", on (lit)"),
+        [legend, lamp, small](QPainter& p, QSize s) {
+          if (small) {
+            PaintLegendKey(p, s, legend, KeyState::Lit, lamp, 9);
+          } else {
+            PaintKey(p, s, legend, KeyState::Lit, lamp, s.width() < 40 ? 9 : 10);
+          }
+        });
+  }
+
+  // Switch-like toggles with locked twins.
+  Add(142, {36, 18}, "button", "two-position switch, left (state 0): mutes, switches",
+      [](QPainter& p, QSize s) { PaintSlideSwitch(p, s, false, false); });
+  Add(143, {36, 18}, "button", "two-position switch, right (state 1, lit)",
+      [](QPainter& p, QSize s) { PaintSlideSwitch(p, s, true, false); });
+  Add(304, {36, 18}, "button", "two-position switch, left, locked",
+      [](QPainter& p, QSize s) { PaintSlideSwitch(p, s, false, true); });
+  Add(305, {36, 18}, "button", "two-position switch, right, locked",
+      [](QPainter& p, QSize s) { PaintSlideSwitch(p, s, true, true); });
+  struct Locking {
+    int off, on, lockedOff, lockedOn;
+    QSize size;
+    const char* offLegend;
+    const char* onLegend;
+    QRgb lamp;
+    const char* role;
+  };
+  const Locking locking[] = {
+      {380, 381, 196, 197, {44, 22}, "0\u00B0", "180\u00B0", skin::kAmber, "subwoofer phase"},
+      {378, 379, 198, 199, {36, 22}, "OFF", "ON", skin::kGreen, "subwoofer control target"}};
+  for (const Locking& l : locking) {
+    const QString off = QString::fromUtf8(l.offLegend);
+    const QString on = QString::fromUtf8(l.onLegend);
+    const QString role = QString::fromLatin1(l.role);
+    const QRgb lamp = l.lamp;
+    Add(l.off, l.size, "button", role + QStringLiteral(", off"),
+        [off, lamp](QPainter& p, QSize s) { PaintKey(p, s, off, KeyState::Normal, lamp, 10); });
+    Add(l.on, l.size, "button", role + QStringLiteral(", on (lit)"),
+        [on, lamp](QPainter& p, QSize s) { PaintKey(p, s, on, KeyState::Lit, lamp, 10); });
+    Add(l.lockedOff, l.size, "button", role + QStringLiteral(", off, locked"),
+        [off, lamp](QPainter& p, QSize s) { PaintKey(p, s, off, KeyState::Locked, lamp, 10); });
+    Add(l.lockedOn, l.size, "button", role + QStringLiteral(", on, locked"),
+        [on, lamp](QPainter& p, QSize s) { PaintKey(p, s, on, KeyState::LockedLit, lamp, 10); });
+  }
+
+  Add(218, {16, 16}, "button", "option button (input, feedback steps), not chosen",
+      [](QPainter& p, QSize s) { PaintRadio(p, s, false, false); });
+  Add(219, {16, 16}, "button", "option button, chosen (green)",
+      [](QPainter& p, QSize s) { PaintRadio(p, s, true, false); });
+  Add(388, {16, 16}, "button", "option button, disabled",
+      [](QPainter& p, QSize s) { PaintRadio(p, s, false, true); });
+  Add(216, {22, 18}, "button", "minimise, normal",
+      [](QPainter& p, QSize s) { PaintMinimise(p, s, false); });
+  Add(217, {22, 18}, "button", "minimise, held",
+      [](QPainter& p, QSize s) { PaintMinimise(p, s, true); });
+  Add(361, {20, 20}, "button", "link lamp state 0: searching, not connected (red)",
+      [](QPainter& p, QSize) {
+        Lamp(p, {10, 10}, 7, skin::kRed, true);
+      });
+  Add(362, {20, 20}, "button", "link lamp state 1: online (green)", [](QPainter& p, QSize) {
+    Lamp(p, {10, 10}, 7, skin::kGreen, true);
+  });
+  Add(359, {20, 20}, "button", "link lamp state 2: offline mode (dark)", [](QPainter& p, QSize) {
+    Lamp(p, {10, 10}, 7, skin::kGreen, false);
+  });
+  const char* modes[] = {"POP", "PRO", "STE", "P01", "P02",    "P03",
+                         "P04", "P05", "P06", "P07", "Mode 11"};
+  for (int m = 0; m <= 10; ++m) {
+    const QString text = QString::fromLatin1(modes[m]);
+    Add(240 + m, {80, 22}, "button",
+        QStringLiteral("memory mode display, mode %1 \"%2\"").arg(m).arg(text),
+        [text](QPainter& p, QSize s) { PaintModeDisplay(p, s, text); });
+  }
+}
+
+void BuildDropDownEntries() {
+  Add(150, {135, 21}, "drop-down", "ShowType 0/1 field at (3,0)",
+      [](QPainter& p, QSize s) { PaintField(p, s, 111); });
+  Add(151, {14, 11}, "drop-down", "ShowType 0/1 arrow at (117,5)",
+      [](QPainter& p, QSize s) { PaintArrow(p, s, false); });
+  Add(152, {14, 11}, "drop-down", "ShowType 0/1 arrow, pressed, at (117,7)",
+      [](QPainter& p, QSize s) { PaintArrow(p, s, true); });
+  const char* crossover[] = {"LinkWitz 48dB", "LinkWitz 24dB", "ButterWorth 12dB", "Bessel 24dB",
+                             "Bessel 12dB"};
+  for (int i = 0; i < 5; ++i) {
+    const QString text = QString::fromLatin1(crossover[i]);
+    Add(153 + i, {108, 13}, "drop-down",
+        QStringLiteral("ShowType 0 item %1 \"%2\" at (6,6)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 0); });
+  }
+  const char* butterworth[] = {"ButterWorth 12dB", "ButterWorth 24dB"};
+  for (int i = 0; i < 2; ++i) {
+    const QString text = QString::fromLatin1(butterworth[i]);
+    Add(224 + i, {108, 13}, "drop-down",
+        QStringLiteral("ShowType 1 item %1 \"%2\" at (6,6)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 0); });
+  }
+  Add(227, {10, 8}, "drop-down", "ShowType 2..6 arrow at (74,6)",
+      [](QPainter& p, QSize s) { PaintArrow(p, s, false); });
+  Add(228, {10, 8}, "drop-down", "ShowType 2..6 arrow, pressed, at (74,8)",
+      [](QPainter& p, QSize s) { PaintArrow(p, s, true); });
+  const char* presets[] = {"POP", "PRO", "STE", "P01", "P02", "P03", "P04", "P05", "P06", "P07"};
+  for (int i = 0; i < 10; ++i) {
+    const QString text = QString::fromLatin1(presets[i]);
+    Add(229 + i, {54, 20}, "drop-down",
+        QStringLiteral("ShowType 2/7 item %1 \"%2\" at (0,0)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 12, 7); });
+  }
+  Add(316, {138, 21}, "drop-down", "veil over a locked or disabled drop-down, at (0,0)",
+      [](QPainter& p, QSize s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x16, 0x17, 0x1A, 175));
+        p.drawRoundedRect(QRectF(QPointF(0, 0), s), 3, 3);
+      });
+  const char* reverbs[] = {"Custom", "Room", "Small Hall", "Large Hall", "Voice"};
+  for (int i = 0; i < 5; ++i) {
+    const QString text = QString::fromLatin1(reverbs[i]);
+    Add(318 + i, {72, 13}, "drop-down",
+        QStringLiteral("ShowType 3 item %1 \"%2\" at (0,4)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
+  }
+  const char* control[] = {"Auto", "Manual"};
+  for (int i = 0; i < 2; ++i) {
+    const QString text = QString::fromLatin1(control[i]);
+    Add(363 + i, {72, 20}, "drop-down",
+        QStringLiteral("ShowType 4 item %1 \"%2\" at (0,0)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
+  }
+  const char* steps[] = {"OFF", "1", "2", "3"};
+  for (int i = 0; i < 4; ++i) {
+    const QString text = QString::fromLatin1(steps[i]);
+    Add(365 + i, {72, 20}, "drop-down",
+        QStringLiteral("ShowType 5 item %1 \"%2\" at (0,0)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
+  }
+  const char* levels[] = {"-6dB", "-3dB", "0dB", "+3dB"};
+  for (int i = 0; i < 4; ++i) {
+    const QString text = QString::fromLatin1(levels[i]);
+    Add(369 + i, {72, 20}, "drop-down",
+        QStringLiteral("ShowType 6 item %1 \"%2\" at (0,0)").arg(i).arg(text),
+        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
+  }
+  Add(384, {87, 20}, "drop-down", "ShowType 2..6 field at (0,0)",
+      [](QPainter& p, QSize s) { PaintField(p, s, 71); });
+  Add(393, {70, 21}, "drop-down", "ShowType 7 field at (0,0)",
+      [](QPainter& p, QSize s) { PaintField(p, s, 0); });
+  Add(394, {14, 17}, "drop-down", "ShowType 7 arrow key at (54,2), pressed at (54,3)",
+      [](QPainter& p, QSize s) { PaintArrowKey(p, s); });
+}
+
+void BuildGraphEntries() {
+  Add(226, {200, 36}, "graph", "bypass banner at (W/2 - 100, H/3)",
+      [](QPainter& p, QSize s) { PaintBypassBanner(p, s); });
+  Add(279, {12, 12}, "graph", "inactive point marker at (x - 6, y - 6)",
+      [](QPainter& p, QSize s) { PaintInactiveMarker(p, s); });
+  Add(303, {969, 316}, "graph", "graph background, stretched to the graph area",
+      [](QPainter& p, QSize s) { PaintGraphBackground(p, s); });
+  for (int n = 0; n < 15; ++n) {
+    const QColor colour = Rgb(skin::kPointColours[static_cast<size_t>(n)]);
+    const QString label = QString::number(n + 1);
+    Add(325 + n, {32, 32}, "graph",
+        QStringLiteral("selected marker of band point %1 at (x - 16, y - 16), pulsing 40 x 40")
+            .arg(n),
+        [label, colour](QPainter& p, QSize s) { PaintSelectedMarker(p, s, label, colour); });
+    Add(342 + n, {16, 16}, "graph",
+        QStringLiteral("marker of band point %1 at (x - 8, y - 8)").arg(n),
+        [label, colour](QPainter& p, QSize s) { PaintMarker(p, s, label, colour); });
+  }
+  const QColor crossover(0xE4, 0xE6, 0xEA);
+  Add(340, {32, 32}, "graph", "selected low-pass marker", [crossover](QPainter& p, QSize s) {
+    PaintSelectedMarker(p, s, QStringLiteral("LP"), crossover);
+  });
+  Add(341, {32, 32}, "graph", "selected high-pass marker", [crossover](QPainter& p, QSize s) {
+    PaintSelectedMarker(p, s, QStringLiteral("HP"), crossover);
+  });
+  Add(357, {16, 16}, "graph", "low-pass marker",
+      [crossover](QPainter& p, QSize s) { PaintMarker(p, s, QStringLiteral("L"), crossover); });
+  Add(358, {16, 16}, "graph", "high-pass marker",
+      [crossover](QPainter& p, QSize s) { PaintMarker(p, s, QStringLiteral("H"), crossover); });
+}
+
+std::vector<SkinEntry> BuildTable() {
+  MutableTable().clear();
+  BuildFaderEntries();
+  BuildButtonEntries();
+  BuildDropDownEntries();
+  BuildGraphEntries();
+  std::map<int, SkinEntry> byId;
+  for (SkinEntry& e : MutableTable()) byId.emplace(e.id, std::move(e));
+  MutableTable().clear();
+  std::vector<SkinEntry> table;
+  for (int id = kFirstSkinId; id <= kLastSkinId; ++id) {
+    auto it = byId.find(id);
+    if (it != byId.end()) {
+      table.push_back(std::move(it->second));
+    } else {
+      // No part of the program draws this id; it keeps its number so the others stay in place.
+      table.push_back({id,
+                       {16, 16},
+                       QStringLiteral("unused"),
+                       QStringLiteral("placeholder"),
+                       [](QPainter& p, QSize s) { PaintNeutral(p, s); }});
+    }
+  }
+  return table;
+}
+
+void PaintWindowFace(QPainter& p, QSize size, bool bevel) {
+  QLinearGradient face(QPointF(0, 0), QPointF(0, size.height()));
+  face.setColorAt(0, QColor(0x37, 0x38, 0x3C));
+  face.setColorAt(1, QColor(0x2D, 0x2E, 0x32));
+  p.fillRect(QRectF(QPointF(0, 0), size), face);
+  if (!bevel) return;
+  p.setPen(QPen(Rgb(skin::kPanelEdgeLight), 1));
+  p.drawLine(QPointF(0.5, 0.5), QPointF(size.width() - 0.5, 0.5));
+  p.drawLine(QPointF(0.5, 0.5), QPointF(0.5, size.height() - 0.5));
+}
+
+void PaintPanel(QPainter& p, QSize size) {
+  const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  face.setColorAt(0, QColor(0x2A, 0x2C, 0x30));
+  face.setColorAt(1, Rgb(skin::kPanel));
+  p.setBrush(face);
+  p.setPen(QPen(Rgb(skin::kPanelEdgeDark), 1));
+  p.drawRoundedRect(r, 4, 4);
+  p.setPen(QPen(Rgb(skin::kPanelEdgeLight), 1));
+  p.drawLine(QPointF(4, 1.5), QPointF(size.width() - 4, 1.5));
+}
+
+std::vector<BackgroundEntry> BuildBackgrounds() {
+  return {
+      {QStringLiteral("frmEQ"),
+       {980, 520},
+       QStringLiteral("main window face (smooth; stretches)"),
+       [](QPainter& p, QSize s) { PaintWindowFace(p, s, false); }},
+      {QStringLiteral("frmEQ_panel"),
+       {959, 253},
+       QStringLiteral("face of every page panel PictureMode(0..7); labels and group frames are "
+                      "drawn on it at run time from the form table"),
+       [](QPainter& p, QSize s) { PaintPanel(p, s); }},
+      {QStringLiteral("frmSet"),
+       {720, 230},
+       QStringLiteral("Device Setting window face"),
+       [](QPainter& p, QSize s) { PaintWindowFace(p, s, true); }},
+      {QStringLiteral("frmEffect"),
+       {744, 223},
+       QStringLiteral("Advanced Settings window face"),
+       [](QPainter& p, QSize s) { PaintWindowFace(p, s, true); }},
+      {QStringLiteral("frmRec"),
+       {850, 630},
+       QStringLiteral("Rec Setting window face"),
+       [](QPainter& p, QSize s) { PaintWindowFace(p, s, true); }},
+  };
+}
+
+}  // namespace
+
+const std::vector<SkinEntry>& SkinTable() {
+  static const std::vector<SkinEntry> table = BuildTable();
+  return table;
+}
+
+const std::vector<BackgroundEntry>& BackgroundTable() {
+  static const std::vector<BackgroundEntry> table = BuildBackgrounds();
+  return table;
+}
+
+const SkinEntry* FindSkinEntry(int id) {
+  if (id < kFirstSkinId || id > kLastSkinId) return nullptr;
+  return &SkinTable()[static_cast<size_t>(id - kFirstSkinId)];
+}
+
+QImage PaintEntry(const SkinEntry& entry) {
+  QImage image = Canvas(entry.size);
+  QPainter painter(&image);
+  PreparePainter(painter);
+  entry.paint(painter, entry.size);
+  return image;
+}
+
+QImage PaintBackground(const BackgroundEntry& entry) {
+  QImage image = Canvas(entry.size);
+  QPainter painter(&image);
+  PreparePainter(painter);
+  entry.paint(painter, entry.size);
+  return image;
+}
+
+QString SkinReadme() {
+  QStringList out;
+  out << QStringLiteral("# Skin images") << QString()
+      << QStringLiteral(
+             "Generated by `tools/skingen` from its table (tools/skingen/skin_table.cpp); "
+             "do not edit by hand.")
+      << QStringLiteral(
+             "Regenerate with `build/<dir>/tools/skingen/skingen --out skin` from the "
+             "repository root, then rebuild (the PNGs are embedded as Qt resources "
+             "`:/skin/<id>.png` by src/controls/CMakeLists.txt).")
+      << QString()
+      << QStringLiteral(
+             "Look: dark charcoal keys and panels lit from above, legends in DejaVu Sans "
+             "(fonts-dejavu-core), amber for SING and for \"on\", ice blue for the DISCO "
+             "scene, green lamps for link and enable, red for mutes, grey for locked "
+             "controls. Colours live in src/controls/skin_palette.h, shared with the "
+             "code that draws beside the images.")
+      << QString() << QStringLiteral("## Backgrounds") << QString()
+      << QStringLiteral(
+             "Window and panel faces are outside the id range, under `windows/` "
+             "(`:/skin/windows/<name>.png`). They carry no labels: every label and "
+             "group frame of a window is drawn at run time from the window's form table "
+             "(forms/), in `skin::kLabel`, `skin::kGroupFrame` and `skin::kGroupTitle`, "
+             "so a moved control takes its label along.")
+      << QString() << QStringLiteral("| file | size | role |") << QStringLiteral("|---|---|---|");
+  for (const BackgroundEntry& b : BackgroundTable()) {
+    out << QStringLiteral("| windows/%1.png | %2 x %3 | %4 |")
+               .arg(b.name)
+               .arg(b.size.width())
+               .arg(b.size.height())
+               .arg(b.role);
+  }
+  out << QString() << QStringLiteral("## Images by id") << QString()
+      << QStringLiteral(
+             "Positions are in the control's pixels. Unused ids are small neutral "
+             "placeholders that keep the numbering.")
+      << QString() << QStringLiteral("| id | size | user | role |")
+      << QStringLiteral("|---|---|---|---|");
+  for (const SkinEntry& e : SkinTable()) {
+    out << QStringLiteral("| %1 | %2 x %3 | %4 | %5 |")
+               .arg(e.id)
+               .arg(e.size.width())
+               .arg(e.size.height())
+               .arg(e.user, e.role);
+  }
+  out << QString();
+  return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace halvo::skingen

@@ -1,0 +1,50 @@
+#pragma once
+
+// The one table of the skin: every image id 101..394 with its size, its user and its role, and
+// the function that paints it. skin/README.md is written from this table, the PNGs are painted
+// from it, and the tests compare the embedded images against it.
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace halvo::skingen {
+
+using SkinPainter = std::function<void(QPainter&, QSize)>;
+
+struct SkinEntry {
+  int id = 0;
+  QSize size;
+  QString user;  // "fader", "button", "drop-down", "graph" or "unused"
+  QString role;
+  SkinPainter paint;
+};
+
+// Backgrounds outside the id range, named by window (skin/windows/<name>.png).
+struct BackgroundEntry {
+  QString name;  // file name without extension, e.g. "frmEQ_panel"
+  QSize size;
+  QString role;
+  SkinPainter paint;
+};
+
+inline constexpr int kFirstSkinId = 101;
+inline constexpr int kLastSkinId = 394;
+
+// Every id 101..394 exactly once, in id order.
+const std::vector<SkinEntry>& SkinTable();
+const std::vector<BackgroundEntry>& BackgroundTable();
+// The entry of an id, or nullptr.
+const SkinEntry* FindSkinEntry(int id);
+
+// Paints one image of the table.
+QImage PaintEntry(const SkinEntry& entry);
+QImage PaintBackground(const BackgroundEntry& entry);
+
+// skin/README.md, generated from the tables.
+QString SkinReadme();
+
+}  // namespace halvo::skingen
