@@ -273,6 +273,7 @@ MScrollBar::EntryRow MScrollBar::RowAt(double y, bool withGain) const {
 void MScrollBar::Refresh() {
   locked_ = ComputeLocked();
   position_ = ClampPosition(position_);
+  UpdatePointer();
   if (!buffers_.BeginRedraw()) return;
   {
     QPainter painter(&buffers_.Working());
@@ -631,8 +632,21 @@ bool MScrollBar::eventFilter(QObject* watched, QEvent* event) {
 
 void MScrollBar::PointerEntered() {
   mouseInside_ = true;
-  if (Interactive() && !eqDisabled_) setCursor(Qt::PointingHandCursor);
+  UpdatePointer();
   emit MouseIn();
+}
+
+// The control's own pointer shows only over a control that takes input; a lock or bypass that
+// arrives while the pointer is inside takes it away at the next redraw.
+void MScrollBar::UpdatePointer() {
+  const bool hand = mouseInside_ && Interactive() && !eqDisabled_;
+  if (hand == handPointer_) return;
+  handPointer_ = hand;
+  if (hand) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
 }
 
 void MScrollBar::enterEvent(QEnterEvent* event) {
@@ -644,7 +658,6 @@ void MScrollBar::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   if (!mouseInside_) return;
   mouseInside_ = false;
-  unsetCursor();
   Refresh();
 }
 

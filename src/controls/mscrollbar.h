@@ -165,6 +165,7 @@ class MScrollBar : public QWidget {
   bool KnobHit(QPointF pointer) const;
   EntryRow RowAt(double y, bool withGain) const;
   void PointerEntered();
+  void UpdatePointer();
   // Runs one arrow step (key, wheel notch or click step); pointerMustBeInside for real keys.
   void HandleStep(Step step, bool pointerMustBeInside);
   void StepRow(EntryRow row, Step step);
@@ -212,6 +213,7 @@ class MScrollBar : public QWidget {
   int muteFlag_ = 0;
   bool locked_ = false;
   bool mouseInside_ = false;
+  bool handPointer_ = false;
   bool mutePressed_ = false;
   bool dragging_ = false;
   bool movedVertically_ = false;
