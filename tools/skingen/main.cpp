@@ -21,7 +21,7 @@ namespace {
 
 bool WritePng(const QImage& image, const QString& path) {
   QImageWriter writer(path, "png");
-  writer.setCompression(9);
+  writer.setQuality(0);  // PNG: 0 is the strongest (lossless) compression
   if (writer.write(image)) return true;
   std::fprintf(stderr, "skingen: cannot write %s: %s\n", qPrintable(path),
                qPrintable(writer.errorString()));
