@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 namespace halvo {
@@ -27,7 +29,15 @@ T GetLittle(const std::uint8_t* in) {
   return static_cast<T>(bits);
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+// Texts are joined by appending: GCC 12 at -O3 reports a false -Wrestrict for
+// "literal" + std::string temporaries.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (auto part : parts) text.append(part);
+  return text;
+}
+
+std::string Quoted(const std::filesystem::path& path) { return Join({"\"", path.native(), "\""}); }
 
 std::string SystemReason(int error) { return std::generic_category().message(error); }
 
@@ -109,8 +119,8 @@ std::vector<std::uint8_t> EncodePreset(const RecordImage& image) {
 
 bool DecodePreset(std::span<const std::uint8_t> bytes, RecordImage& image, std::string& error) {
   if (bytes.size() != kPresetFileBytes) {
-    error = "A preset file has exactly " + std::to_string(kPresetFileBytes) + " bytes, this one " +
-            std::to_string(bytes.size()) + ".";
+    error = Join({"A preset file has exactly ", std::to_string(kPresetFileBytes),
+                  " bytes, this one ", std::to_string(bytes.size()), "."});
     return false;
   }
   // Decode into a scratch image so a caller's image only ever changes as a whole.
@@ -127,12 +137,13 @@ bool DecodePreset(std::span<const std::uint8_t> bytes, RecordImage& image, std::
 bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::string& error) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
-    error = "Cannot open preset file " + Quoted(path) + ": " + SystemReason(errno) + ".";
+    const int reason = errno;
+    error = Join({"Cannot open preset file ", Quoted(path), ": ", SystemReason(reason), "."});
     return false;
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = "Cannot read preset file " + Quoted(path) + ": not a regular file.";
+    error = Join({"Cannot read preset file ", Quoted(path), ": not a regular file."});
     return false;
   }
   // One byte more than a preset holds, so a file that is too long is recognised even if it
@@ -143,7 +154,8 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
     const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      error = "Cannot read preset file " + Quoted(path) + ": " + SystemReason(errno) + ".";
+      const int reason = errno;
+      error = Join({"Cannot read preset file ", Quoted(path), ": ", SystemReason(reason), "."});
       return false;
     }
     if (got == 0) break;
@@ -152,8 +164,9 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
   if (filled != kPresetFileBytes) {
     const auto size = filled > kPresetFileBytes ? static_cast<std::uintmax_t>(info.st_size)
                                                 : static_cast<std::uintmax_t>(filled);
-    error = "Preset file " + Quoted(path) + " has " + std::to_string(size) +
-            " bytes; a preset file has exactly " + std::to_string(kPresetFileBytes) + " bytes.";
+    error =
+        Join({"Preset file ", Quoted(path), " has ", std::to_string(size),
+              " bytes; a preset file has exactly ", std::to_string(kPresetFileBytes), " bytes."});
     return false;
   }
   bytes.resize(kPresetFileBytes);
@@ -172,7 +185,7 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
     if (!ec) target = resolved;
   }
   if (std::filesystem::is_directory(target, ec)) {
-    error = "Cannot write preset file " + Quoted(path) + ": it is a folder.";
+    error = Join({"Cannot write preset file ", Quoted(path), ": it is a folder."});
     return false;
   }
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -182,19 +195,20 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
   std::filesystem::path temp;
   int raw = -1;
   for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-    temp = folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                     std::to_string(counter++) + ".tmp");
+    temp = folder / Join({".", target.filename().native(), ".", std::to_string(::getpid()), ".",
+                          std::to_string(counter++), ".tmp"});
     // 0666 lets the umask decide, as for any newly created file.
     raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST) break;
   }
   if (raw < 0) {
-    error = "Cannot write preset file " + Quoted(path) + ": " + SystemReason(errno) + ".";
+    const int reason = errno;
+    error = Join({"Cannot write preset file ", Quoted(path), ": ", SystemReason(reason), "."});
     return false;
   }
   FileDescriptor fd(raw);
   auto fail = [&](int reason) {
-    error = "Cannot write preset file " + Quoted(path) + ": " + SystemReason(reason) + ".";
+    error = Join({"Cannot write preset file ", Quoted(path), ": ", SystemReason(reason), "."});
     ::unlink(temp.c_str());
     return false;
   };
