@@ -1,0 +1,327 @@
+#include "response/graph_renderer.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "controls/skin_drawing.h"
+#include "controls/skin_palette.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+
+namespace halvo {
+namespace {
+
+// The page's bypass switches: one per page, device-wide (slot 0), 1 = bypassed.
+constexpr int kBypassFirstAddress = 2582;
+
+// The thick summed curve is stroked in pieces of this many segments: the raster engine strokes
+// a wide anti-aliased polyline as one path whose cost grows much faster than its length.
+constexpr int kCurveChunk = 64;
+
+// Pixels beyond the image that a curve vertex may lie; far-off values (deep crossover slopes)
+// are brought in so the rasteriser never sees huge coordinates. Segments are one pixel wide, so
+// the visible part of a clamped segment does not change.
+constexpr double kCurveMargin = 1000.0;
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+QColor WithAlpha(QRgb rgb, int alpha) {
+  QColor colour = QColor::fromRgb(rgb);
+  colour.setAlpha(std::clamp(alpha, 0, 255));
+  return colour;
+}
+
+// Copies an image into another of the same geometry without reallocating it.
+void CopyPixels(const QImage& from, QImage& to) {
+  if (to.size() == from.size() && to.format() == from.format() &&
+      to.bytesPerLine() == from.bytesPerLine()) {
+    std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+  } else {
+    to = from.copy();
+  }
+}
+
+QImage NewBuffer(QSize size, qreal dpr) {
+  QImage image(QSize(static_cast<int>(std::ceil(size.width() * dpr)),
+                     static_cast<int>(std::ceil(size.height() * dpr))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::black);
+  return image;
+}
+
+struct Label {
+  const char* text;
+  double hz;
+  int shift;
+};
+
+}  // namespace
+
+QRgb graph_colours::PointColour(int point) {
+  if (point < 0 || point >= static_cast<int>(skin::kPointColours.size())) return qRgb(0, 0, 0);
+  return skin::kPointColours[static_cast<std::size_t>(point)];
+}
+
+QPoint PointPosition(const ResponseCurves& curves, const CurvePoint& point) {
+  const int x = RoundHalfEven(curves.FreqToX(FreqAt(point.FreqIndex)));
+  const int y = point.Kind == kPointBand ? RoundHalfEven(curves.GainCodeToY(point.GainCode))
+                                         : curves.Geometry().ZeroLineY();
+  return {x, y};
+}
+
+std::vector<GraphText> GraphReadout(const ResponseCurves& curves, char decimalSeparator) {
+  std::vector<GraphText> texts;
+  const int selected = curves.SelectedPoint();
+  const CurvePoint* point = curves.Point(selected);
+  if (curves.CurveLocked() || point == nullptr || selected >= curves.PointCount()) return texts;
+  QPoint at = PointPosition(curves, *point);
+  // Near the right edge the texts would leave the graph: they move left of the marker.
+  if (at.x() > curves.Geometry().RightEdge() - 80) at.rx() -= 70;
+  const auto freqText = [&] {
+    return QString::fromStdString(FreqIndexToText(point->FreqIndex, decimalSeparator)) + "Hz";
+  };
+  if (point->Kind == kPointBand) {
+    if (point->Disabled) return texts;
+    const int qIndex = point->QType != 0 ? point->SlopeIndex : point->QIndex;
+    texts.push_back({freqText(), at + QPoint(15, -16)});
+    texts.push_back(
+        {QString::fromStdString(GainCodeToText(point->GainCode, decimalSeparator)) + "dB",
+         at + QPoint(15, -4)});
+    texts.push_back(
+        {QString::fromStdString(QIndexToText(qIndex, decimalSeparator)) + " Q", at + QPoint(15, 8)});
+  } else if (point->IsCrossover()) {
+    if (point->FreqIndex == 0) {
+      texts.push_back({QStringLiteral("OFF"), at + QPoint(-10, -22)});
+    } else {
+      texts.push_back({freqText(), at + QPoint(-15, -22)});
+    }
+  }
+  return texts;
+}
+
+GraphRenderer::GraphRenderer(const ParamModel& model, const ResponseCurves& curves)
+    : model_(model), curves_(curves) {}
+
+bool GraphRenderer::EnsureBuffers(QSize size, qreal devicePixelRatio) {
+  if (devicePixelRatio <= 0) devicePixelRatio = 1.0;
+  if (size.width() <= 0 || size.height() <= 0) {
+    const bool had = HasBuffers();
+    ReleaseBuffers();
+    size_ = size;
+    return had;
+  }
+  if (HasBuffers() && size == size_ && devicePixelRatio == dpr_) return false;
+  size_ = size;
+  dpr_ = devicePixelRatio;
+  background_ = NewBuffer(size, dpr_);
+  work_ = NewBuffer(size, dpr_);
+  front_ = NewBuffer(size, dpr_);
+  markers_.clear();
+  DrawGraphBackground();
+  return true;
+}
+
+void GraphRenderer::ReleaseBuffers() {
+  background_ = QImage();
+  work_ = QImage();
+  front_ = QImage();
+  markers_.clear();
+}
+
+void GraphRenderer::DrawGraphBackground() {
+  if (!HasBuffers()) return;
+  const GraphGeometry& g = curves_.Geometry();
+  const int w = size_.width();
+  const int h = size_.height();
+  {
+    QPainter p(&background_);
+    DrawSkinImage(p, graph_skin::kBackground, 0, 0, 0, w, h);
+
+    // Whole-pixel rectangles instead of aliased lines: one device-independent pixel lands on
+    // whole device pixels at any ratio, so the grid stays sharp.
+    const QColor grid = QColor::fromRgba(graph_colours::kGrid);
+    const int bottom = g.Bottom();
+    for (double decade = 10; decade <= 1000; decade *= 10) {
+      for (int m = 1; m <= 9; ++m) {
+        const int x = RoundHalfEven(g.FreqToX(decade * m));
+        p.fillRect(QRect(x, GraphGeometry::kTop, 1, bottom - GraphGeometry::kTop + 1), grid);
+      }
+    }
+    for (const double hz : {10000.0, 20000.0}) {
+      const int x = RoundHalfEven(g.FreqToX(hz));
+      p.fillRect(QRect(x, GraphGeometry::kTop, 1, bottom - GraphGeometry::kTop + 1), grid);
+    }
+    const int right = g.RightEdge();
+    for (const int db : {12, 6, 0, -6, -12, -18, -24}) {
+      const int y = RoundHalfEven(g.DbToY(db));
+      p.fillRect(QRect(GraphGeometry::kLeft, y, right - GraphGeometry::kLeft + 1, 1), grid);
+    }
+
+    const int labelY = RoundHalfEven(g.DbToY(-25.5));
+    constexpr std::array<Label, 5> kFreqLabels = {{{"20Hz", 20, 14},
+                                                   {"100Hz", 100, 14},
+                                                   {"1KHz", 1000, 14},
+                                                   {"10KHz", 10000, 14},
+                                                   {"20KHz", 20000, 16}}};
+    for (const Label& label : kFreqLabels) {
+      DrawSkinText(p, QString::fromLatin1(label.text), graph_colours::kLabel,
+                   QPoint(RoundHalfEven(g.FreqToX(label.hz) - label.shift), labelY), 0);
+    }
+    constexpr std::array<std::pair<const char*, int>, 7> kLevelLabels = {{{"+12dB", 12},
+                                                                          {" +6dB", 6},
+                                                                          {"  0dB", 0},
+                                                                          {" -6dB", -6},
+                                                                          {"-12dB", -12},
+                                                                          {"-18dB", -18},
+                                                                          {"-24dB", -24}}};
+    for (const auto& [text, db] : kLevelLabels) {
+      DrawSkinText(p, QString::fromLatin1(text), graph_colours::kLabel,
+                   QPoint(7, RoundHalfEven(g.DbToY(db) - 6)), 0);
+    }
+  }
+  CopyPixels(background_, front_);
+}
+
+const std::vector<QPointF>& GraphRenderer::CurvePoints(std::span<const float> column) {
+  const GraphGeometry& g = curves_.Geometry();
+  const double low = -kCurveMargin;
+  const double high = size_.height() + kCurveMargin;
+  scratch_.resize(column.size());
+  for (std::size_t j = 0; j < column.size(); ++j) {
+    double y = g.DbToY(column[j]);
+    if (!std::isfinite(y)) y = std::isnan(y) ? g.ZeroLineY() : (y < 0 ? low : high);
+    scratch_[j] = QPointF(GraphGeometry::kLeft + static_cast<double>(j), std::clamp(y, low, high));
+  }
+  return scratch_;
+}
+
+void GraphRenderer::DrawCurve(QPainter& painter, const std::vector<QPointF>& points,
+                              const QPen& pen) const {
+  if (points.size() < 2) return;
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  if (pen.widthF() * dpr_ <= 1.0) {
+    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    return;
+  }
+  // Pieces share their end vertex; the round joins of the pen hide the seams.
+  const int count = static_cast<int>(points.size());
+  for (int start = 0; start < count - 1; start += kCurveChunk) {
+    const int length = std::min(kCurveChunk + 1, count - start);
+    painter.drawPolyline(points.data() + start, length);
+  }
+}
+
+void GraphRenderer::FillCurve(QPainter& painter, const std::vector<QPointF>& points,
+                              QRgb colour) {
+  if (points.size() < 2 || qAlpha(colour) == 0) return;
+  fillScratch_ = points;
+  const double y0 = curves_.Geometry().ZeroLineY();
+  fillScratch_.front().setY(y0);
+  fillScratch_.back().setY(y0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgba(colour));
+  painter.drawPolygon(fillScratch_.data(), static_cast<int>(fillScratch_.size()));
+}
+
+void GraphRenderer::DrawOtherCurves() {
+  if (!HasBuffers()) return;
+  CopyPixels(background_, work_);
+  QPainter p(&work_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int selected = curves_.SelectedPoint();
+  for (int n = 0; n < curves_.PointCount(); ++n) {
+    const CurvePoint* point = curves_.Point(n);
+    if (n == selected || point->Disabled) continue;
+    QPen pen(WithAlpha(graph_colours::PointColour(n), graph_colours::kOtherCurveAlpha), 1.0);
+    DrawCurve(p, CurvePoints(curves_.PointResponse(n)), pen);
+  }
+}
+
+void GraphRenderer::DrawGraph(const GraphFade& fade, bool markerBlink) {
+  if (!HasBuffers()) return;
+  CopyPixels(work_, front_);
+  QPainter p(&front_);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  const bool locked = curves_.CurveLocked();
+  const int selected = curves_.SelectedPoint();
+  const bool hasSelected = selected >= 0 && selected < curves_.PointCount();
+  QPen summedPen(QColor::fromRgba(locked ? graph_colours::kSummedLocked : graph_colours::kSummed),
+                 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+  if (hasSelected) {
+    const QRgb colour = graph_colours::PointColour(selected);
+    const auto& points = CurvePoints(curves_.PointResponse(selected));
+    if (!fade.Fading) {
+      FillCurve(p, points,
+                qRgba(qRed(colour), qGreen(colour), qBlue(colour),
+                      graph_colours::kSelectedFillAlphaStep * fade.FadeLevel));
+    }
+    DrawCurve(p, points, QPen(WithAlpha(colour, graph_colours::kOtherCurveAlpha), 1.0));
+  }
+  const auto& total = CurvePoints(curves_.TotalResponse());
+  if (fade.Fading) {
+    FillCurve(p, total, qRgba(255, 255, 0, graph_colours::kSummedFillAlphaStep * fade.FadeLevel));
+  }
+  DrawCurve(p, total, summedPen);
+
+  p.setRenderHint(QPainter::Antialiasing, false);
+  DrawMarkers(p, markerBlink);
+  for (const GraphText& text : GraphReadout(curves_, decimalSeparator_)) {
+    DrawSkinText(p, text.text, graph_colours::kReadout, text.position, 0);
+  }
+  if (PageBypassed()) {
+    DrawSkinImage(p, graph_skin::kBypassBanner, size_.width() / 2 - 100, size_.height() / 3);
+  }
+}
+
+void GraphRenderer::DrawMarkers(QPainter& painter, bool markerBlink) {
+  markers_.clear();
+  const bool locked = curves_.CurveLocked();
+  const int selected = curves_.SelectedPoint();
+  for (int n = 0; n < curves_.PointCount(); ++n) {
+    const CurvePoint& point = *curves_.Point(n);
+    GraphMarker marker;
+    marker.point = n;
+    marker.centre = PointPosition(curves_, point);
+    const int x = marker.centre.x();
+    const int y = marker.centre.y();
+    if (locked || point.Disabled || point.Hidden) {
+      marker.image = graph_skin::kInactiveMarker;
+      marker.rect = QRect(QPoint(x - 6, y - 6), SkinImageCache::Instance().Size(marker.image));
+      DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
+    } else if (n == selected) {
+      marker.image = point.Kind == kPointHighPass  ? graph_skin::kSelectedHighPassMarker
+                     : point.Kind == kPointLowPass ? graph_skin::kSelectedLowPassMarker
+                                                   : graph_skin::kSelectedBandMarker + n;
+      if (markerBlink) {
+        marker.rect = QRect(x - 19, y - 19, 40, 40);
+        DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y(), 0, 40, 40);
+      } else {
+        marker.rect = QRect(QPoint(x - 16, y - 16), SkinImageCache::Instance().Size(marker.image));
+        DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
+      }
+    } else {
+      marker.image = point.Kind == kPointHighPass  ? graph_skin::kHighPassMarker
+                     : point.Kind == kPointLowPass ? graph_skin::kLowPassMarker
+                                                   : graph_skin::kBandMarker + n;
+      marker.rect = QRect(QPoint(x - 8, y - 8), SkinImageCache::Instance().Size(marker.image));
+      DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
+    }
+    markers_.push_back(marker);
+  }
+}
+
+bool GraphRenderer::PageBypassed() const {
+  const ParamRecord* r =
+      ReadRecord(model_.store, kBypassFirstAddress + model_.state.CurrentPage, kSlotSing);
+  return r != nullptr && r->Value == 1;
+}
+
+}  // namespace halvo

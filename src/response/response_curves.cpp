@@ -1,0 +1,283 @@
+#include "response/response_curves.h"
+
+#include <algorithm>
+
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+#include "response/filter_math.h"
+
+namespace halvo {
+namespace {
+
+bool ValidPoint(int n) { return n >= 0 && n < kCurvePointCount; }
+
+// The store range of the page's curve points: the effect page shows the echo, reverb or effect
+// part by its sub-page.
+std::pair<int, int> CurveAddressRange(const EditorState& state) {
+  const int page = state.CurrentPage;
+  if (page < 0 || page >= kPageCount) return {0, -1};
+  const int first = state.PageFirstAddress[static_cast<std::size_t>(page)];
+  const int last = state.PageLastAddress[static_cast<std::size_t>(page)];
+  if (page != PageEffect) return {first, last};
+  switch (state.EffectSubPage) {
+    case 0:
+      return {first, std::min(last, first + 12)};
+    case 1:
+      return {first + 13, std::min(last, first + 30)};
+    default:
+      return {first + 31, last};
+  }
+}
+
+int CrossoverFreqIndex(int value) {
+  const int off = FreqToIndex(10.0f);
+  return value == off ? off : ClampFreqIndex(value, false);
+}
+
+}  // namespace
+
+ResponseCurves::ResponseCurves(ParamModel& model, CurveHost& host) : model_(model), host_(host) {
+  for (int n = 0; n < kCurvePointCount; ++n)
+    points_[static_cast<std::size_t>(n)].Number = static_cast<std::uint8_t>(n);
+}
+
+bool ResponseCurves::SetGraphSize(int width, int height) {
+  if (!geometry_.SetGraphSize(width, height)) return false;
+  const auto n = static_cast<std::size_t>(geometry_.FrequencyCount());
+  for (auto& column : columns_) column.assign(n, 0.0f);
+  total_.assign(n, 0.0f);
+  phiCurrent_ = false;
+  return true;
+}
+
+void ResponseCurves::EnsurePhiTables() {
+  if (phiCurrent_) return;
+  const int n = geometry_.FrequencyCount();
+  phi_.resize(static_cast<std::size_t>(n));
+  phi2_.resize(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j) {
+    const PhiPair pair = PhiOfFrequency(geometry_.GraphFrequency(j));
+    phi_[static_cast<std::size_t>(j)] = pair.phi;
+    phi2_[static_cast<std::size_t>(j)] = pair.phi2;
+  }
+  phiCurrent_ = true;
+}
+
+CurvePoint* ResponseCurves::Point(int n) {
+  return ValidPoint(n) ? &points_[static_cast<std::size_t>(n)] : nullptr;
+}
+const CurvePoint* ResponseCurves::Point(int n) const {
+  return ValidPoint(n) ? &points_[static_cast<std::size_t>(n)] : nullptr;
+}
+
+std::span<const float> ResponseCurves::PointResponse(int point) const {
+  if (!ValidPoint(point)) return {};
+  return columns_[static_cast<std::size_t>(point)];
+}
+
+float ResponseCurves::PointResponse(int j, int point) const {
+  const auto column = PointResponse(point);
+  return j >= 0 && static_cast<std::size_t>(j) < column.size() ? column[static_cast<std::size_t>(j)]
+                                                               : 0.0f;
+}
+
+int ResponseCurves::BindFader(int address, int point) {
+  const int fader = host_.FaderOfAddress(address);
+  if (fader != 0) {
+    host_.SetFaderEQindex(fader, point);
+    taggedFaders_[fader] = FaderTag{address, point};
+  }
+  return fader;
+}
+
+void ResponseCurves::BuildCurvePoints() {
+  for (int n = 0; n < kCurvePointCount; ++n) {
+    points_[static_cast<std::size_t>(n)] = CurvePoint{};
+    points_[static_cast<std::size_t>(n)].Number = static_cast<std::uint8_t>(n);
+  }
+  pointCount_ = 0;
+  curveLocked_ = false;
+
+  const EditorState& state = model_.state;
+  const int mode = state.CurrentMode;
+  const auto [first, last] = CurveAddressRange(state);
+  const auto record = [&](int address) { return ReadRecord(model_.store, address, mode); };
+  const auto kindAt = [&](int address) {
+    const ParamRecord* r = address <= last ? record(address) : nullptr;
+    return r != nullptr ? r->Kind : std::uint8_t{kKindPlain};
+  };
+
+  for (int a = first; a <= last && pointCount_ < kCurvePointCount; ++a) {
+    const ParamRecord* r = record(a);
+    if (r == nullptr || r->Kind != kKindBand) continue;
+    CurvePoint& p = points_[static_cast<std::size_t>(pointCount_)];
+    p.FreqIndex = r->FreqIndex;
+    p.GainCode = r->GainCode;
+    p.QIndex = r->QIndex;
+    p.SlopeIndex = r->SlopeIndex;
+    p.QType = r->QType;
+    p.Kind = kPointBand;
+    p.Address = static_cast<std::uint32_t>(a);
+    p.Disabled = IsTrue(r->EQdisabled);
+    p.Fader = BindFader(a, pointCount_);
+    if (p.Fader != 0) {
+      host_.SetBandFader(p.Fader,
+                         {p.FreqIndex, p.QIndex, p.SlopeIndex, p.QType, p.Disabled, p.GainCode});
+    }
+    ++pointCount_;
+  }
+  if (pointCount_ > 0) {
+    const ParamRecord* firstBand = record(static_cast<int>(points_[0].Address));
+    curveLocked_ = state.AutoModeControl && firstBand != nullptr && IsTrue(firstBand->PerMode);
+  }
+
+  const auto crossoverPass = [&](std::uint8_t recordKind, PointKind pointKind, int singleType) {
+    for (int a = first; a <= last && pointCount_ < kCurvePointCount; ++a) {
+      const ParamRecord* r = record(a);
+      if (r == nullptr || r->Kind != recordKind) continue;
+      CurvePoint& p = points_[static_cast<std::size_t>(pointCount_)];
+      int frequencyValue;
+      if (kindAt(a + 1) == recordKind) {
+        p.SetTypeNumber(r->Value);
+        frequencyValue = record(a + 1)->Value;
+        p.Paired = true;
+        p.Fader = BindFader(a + 1, pointCount_);
+      } else {
+        p.SetTypeNumber(singleType);
+        frequencyValue = r->Value;
+        p.Fader = BindFader(a, pointCount_);
+      }
+      p.Kind = pointKind;
+      p.Address = static_cast<std::uint32_t>(a);
+      p.FreqIndex = CrossoverFreqIndex(frequencyValue);
+      if (p.Fader != 0) host_.SetFaderValue(p.Fader, p.FreqIndex);
+      ++pointCount_;
+      if (p.Paired) ++a;
+    }
+  };
+  const int page = state.CurrentPage;
+  crossoverPass(kKindHighPass, kPointHighPass, page == PageMic1 || page == PageMic2 ? 1 : 0);
+  crossoverPass(kKindLowPass, kPointLowPass, 0);
+
+  for (int n = 0; n < pointCount_; ++n) {
+    CurvePoint& p = points_[static_cast<std::size_t>(n)];
+    p.Hidden = model_.visibility.AddressHidden(static_cast<int>(p.Address));
+  }
+}
+
+void ResponseCurves::AccumulatePoint(const CurvePoint& point, std::span<const float> phi,
+                                     std::span<const float> phi2, std::span<float> out) const {
+  if (point.Disabled) return;
+  const double f0 = FreqAt(point.FreqIndex);
+  SectionTerms terms;
+  int sections = 1;
+  if (point.Kind == kPointBand) {
+    const double gainDb = (point.GainCode - 250) / 10.0;
+    const double qOrSlope = point.QType == 0 ? QAt(point.QIndex) : QAt(point.SlopeIndex);
+    terms = MakeSectionTerms(BandSection(point.QType, f0, qOrSlope, gainDb));
+  } else if (point.IsCrossover()) {
+    if (point.FreqIndex == 0) return;  // the crossover is off
+    const CrossoverCascade cascade = MakeCrossoverCascade(
+        point.Kind == kPointHighPass ? CrossoverSide::kHighPass : CrossoverSide::kLowPass,
+        model_.state.CurrentPage, point.TypeNumber(), f0);
+    terms = MakeSectionTerms(cascade.section);
+    sections = cascade.sections;
+  } else {
+    return;
+  }
+  AddCascadePass(terms, sections, phi, phi2, out);
+}
+
+void ResponseCurves::ComputePointResponse(int point) {
+  if (!ValidPoint(point)) return;
+  EnsurePhiTables();
+  auto& column = columns_[static_cast<std::size_t>(point)];
+  std::fill(column.begin(), column.end(), 0.0f);
+  AccumulatePoint(points_[static_cast<std::size_t>(point)], phi_, phi2_, column);
+}
+
+void ResponseCurves::SumResponses() {
+  std::fill(total_.begin(), total_.end(), 0.0f);
+  for (int n = 0; n < pointCount_; ++n) {
+    const auto& column = columns_[static_cast<std::size_t>(n)];
+    for (std::size_t j = 0; j < total_.size(); ++j) total_[j] += column[j];
+  }
+}
+
+void ResponseCurves::RebuildCurve(bool quiet) {
+  EnsurePhiTables();
+  BuildCurvePoints();
+  selectedPoint_ = 0;
+  for (int n = 0; n < kCurvePointCount; ++n) ComputePointResponse(n);
+  SumResponses();
+  host_.CurvesRebuilt(quiet);
+}
+
+void ResponseCurves::UpdatePointCurve(int number) {
+  if (!ValidPoint(number)) return;
+  if (number != selectedPoint_) {
+    selectedPoint_ = number;
+    ShowSelectedFader();
+    host_.SelectionChanged();
+  }
+  ComputePointResponse(selectedPoint_);
+  SumResponses();
+  host_.PointCurveUpdated();
+}
+
+void ResponseCurves::ShowSelectedFader() {
+  const int page = model_.state.CurrentPage;
+  if (page < 0 || page >= kPageCount) return;
+  const int first = model_.state.PageFirstAddress[static_cast<std::size_t>(page)];
+  const int last = model_.state.PageLastAddress[static_cast<std::size_t>(page)];
+  for (const auto& [fader, tag] : taggedFaders_) {
+    if (tag.address >= first && tag.address <= last) {
+      host_.SetFaderForceShowFocus(fader, tag.point == selectedPoint_);
+    }
+  }
+}
+
+void ResponseCurves::CommitSelectedPoint() {
+  const CurvePoint& p = points_[static_cast<std::size_t>(selectedPoint_)];
+  const int mode = model_.state.CurrentMode;
+  if (p.Kind == kPointBand) {
+    if (p.Fader != 0) {
+      host_.SetBandFader(p.Fader,
+                         {p.FreqIndex, p.QIndex, p.SlopeIndex, p.QType, p.Disabled, p.GainCode});
+    }
+    WriteRecord(model_.store, static_cast<int>(p.Address), mode, [&p](ParamRecord& r) {
+      r.FreqIndex = p.FreqIndex;
+      r.QIndex = p.QIndex;
+      r.SlopeIndex = p.SlopeIndex;
+      r.GainCode = p.GainCode;
+    });
+  } else if (p.IsCrossover()) {
+    if (p.Fader != 0) host_.SetFaderValue(p.Fader, p.FreqIndex);
+    // The frequency record, whether or not a fader shows it.
+    WriteValue(model_.store, static_cast<int>(p.FrequencyAddress()), mode, p.FreqIndex);
+  }
+}
+
+std::vector<float> ResponseCurves::EvaluatePoint(int point, std::span<const double> hz) const {
+  std::vector<float> phi(hz.size());
+  std::vector<float> phi2(hz.size());
+  for (std::size_t i = 0; i < hz.size(); ++i) {
+    const PhiPair pair = PhiOfFrequency(hz[i]);
+    phi[i] = pair.phi;
+    phi2[i] = pair.phi2;
+  }
+  std::vector<float> out(hz.size(), 0.0f);
+  if (ValidPoint(point)) AccumulatePoint(points_[static_cast<std::size_t>(point)], phi, phi2, out);
+  return out;
+}
+
+std::vector<float> ResponseCurves::EvaluateTotal(std::span<const double> hz) const {
+  std::vector<float> total(hz.size(), 0.0f);
+  for (int n = 0; n < pointCount_; ++n) {
+    const std::vector<float> column = EvaluatePoint(n, hz);
+    for (std::size_t i = 0; i < total.size(); ++i) total[i] += column[i];
+  }
+  return total;
+}
+
+}  // namespace halvo

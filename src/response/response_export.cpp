@@ -1,0 +1,246 @@
+#include "response/response_export.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "params/page_tables.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+#include "response/curve_host.h"
+#include "response/response_curves.h"
+
+namespace halvo {
+namespace {
+
+constexpr const char* kVerbPrefix = "halvo-preset response: ";
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Fixed decimals with a point whatever the locale; no "-0.0000".
+std::string Fixed(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0.0) rounded = 0.0;
+  char buffer[64];
+  const auto [ptr, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
+}
+
+std::string UtcTimestamp(std::chrono::system_clock::time_point now) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buffer[32];
+  const std::size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S UTC", &tm);
+  return std::string(buffer, n);
+}
+
+const char* PointKindName(const CurvePoint& p) {
+  switch (p.Kind) {
+    case kPointBand:
+      return "band";
+    case kPointHighPass:
+      return "high-pass";
+    case kPointLowPass:
+      return "low-pass";
+    default:
+      return "none";
+  }
+}
+
+}  // namespace
+
+const char* ResponseVerbHelp() {
+  static const std::string help =
+      "Usage: halvo-preset response FILE --page P [--slot S] [--subpage E] [--points N] "
+      "[--point K]\n"
+      "Prints the equaliser response of page P (0..10) of the preset FILE, computed as the\n"
+      "editor's graph computes it, as a frequency-response text file for measurement programs:\n"
+      "'*' comment lines (file, page, slot, date), then one 'frequency_Hz magnitude_dB' line per\n"
+      "frequency, with a point as decimal separator.\n"
+      "  --slot S      scene slot: 0 SING (default) or 1 DISCO\n"
+      "  --subpage E   on page 3: 0 echo (default), 1 reverb, 2 effect\n"
+      "  --points N    number of frequencies, log-spaced from 10 Hz to 22000 Hz (default 480,\n"
+      "                2.." +
+      std::to_string(kExportMaxPoints) +
+      ")\n"
+      "  --point K     the response of curve point K alone instead of the sum of all points\n"
+      "Exit status 0 done, 2 bad arguments or file.\n";
+  return help.c_str();
+}
+
+bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions& options,
+                       std::string& error) {
+  options = ResponseExportOptions{};
+  bool havePage = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
+    if (arg.rfind("--", 0) == 0) {
+      if (arg != "--page" && arg != "--slot" && arg != "--subpage" && arg != "--points" &&
+          arg != "--point") {
+        error = "unknown option " + arg;
+        return false;
+      }
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a number";
+        return false;
+      }
+      const std::string& text = args[++i];
+      const std::optional<int> value = ParseInt(text);
+      const auto bad = [&](const std::string& range) {
+        error = arg + " must be " + range + ", not '" + text + "'";
+        return false;
+      };
+      if (arg == "--page") {
+        if (!value || *value < 0 || *value >= kPageCount) return bad("a page number 0..10");
+        options.page = *value;
+        havePage = true;
+      } else if (arg == "--slot") {
+        if (!value || (*value != kSlotSing && *value != kSlotDisco)) {
+          return bad("0 (SING) or 1 (DISCO)");
+        }
+        options.slot = *value;
+      } else if (arg == "--subpage") {
+        if (!value || *value < 0 || *value > 2) return bad("0 (echo), 1 (reverb) or 2 (effect)");
+        options.subPage = *value;
+      } else if (arg == "--points") {
+        if (!value || *value < 2 || *value > kExportMaxPoints) {
+          return bad("a count 2.." + std::to_string(kExportMaxPoints));
+        }
+        options.points = *value;
+      } else {
+        if (!value || *value < 0 || *value >= kCurvePointCount) return bad("a point number 0..16");
+        options.point = *value;
+      }
+      continue;
+    }
+    if (!options.file.empty()) {
+      error = "more than one FILE given ('" + options.file.string() + "' and '" + arg + "')";
+      return false;
+    }
+    options.file = arg;
+  }
+  if (options.file.empty()) {
+    error = "no preset FILE given";
+    return false;
+  }
+  if (!havePage) {
+    error = "--page P is required";
+    return false;
+  }
+  return true;
+}
+
+std::vector<double> ExportFrequencies(int count) {
+  std::vector<double> hz;
+  if (count < 2) return hz;
+  hz.reserve(static_cast<std::size_t>(count));
+  const double ratio = kExportHighHz / kExportLowHz;
+  for (int i = 0; i < count; ++i) {
+    hz.push_back(kExportLowHz * std::pow(ratio, static_cast<double>(i) / (count - 1)));
+  }
+  hz.back() = kExportHighHz;
+  return hz;
+}
+
+bool FormatResponseExport(ParamModel& model, const ResponseExportOptions& options,
+                          std::chrono::system_clock::time_point now, std::string& text,
+                          std::string& error) {
+  model.state.CurrentPage = options.page;
+  model.state.CurrentMode = options.slot;
+  model.state.EffectSubPage = options.subPage;
+  NullCurveHost host;
+  ResponseCurves curves(model, host);
+  curves.BuildCurvePoints();
+  if (options.point && *options.point >= curves.PointCount()) {
+    error = "page " + std::to_string(options.page) + " has " + std::to_string(curves.PointCount()) +
+            " curve points; --point " + std::to_string(*options.point) + " does not exist";
+    return false;
+  }
+  const std::vector<double> hz = ExportFrequencies(options.points);
+  const std::vector<float> db =
+      options.point ? curves.EvaluatePoint(*options.point, hz) : curves.EvaluateTotal(hz);
+
+  text.clear();
+  text += "* Halvo equaliser response\n";
+  text += "* File: " + options.file.filename().string() + "\n";
+  text +=
+      "* Page: " + std::to_string(options.page) + " (" + std::string(PageName(options.page)) + ")";
+  if (options.page == PageEffect) {
+    static constexpr const char* kSubPages[] = {"echo", "reverb", "effect"};
+    text +=
+        ", sub-page " + std::to_string(options.subPage) + " (" + kSubPages[options.subPage] + ")";
+  }
+  text += "\n* Slot: " + std::to_string(options.slot) +
+          (options.slot == kSlotSing ? " (SING)\n" : " (DISCO)\n");
+  if (options.point) {
+    const CurvePoint& p = *curves.Point(*options.point);
+    text += "* Curve: point " + std::to_string(*options.point) + " (" + PointKindName(p) + ", " +
+            (p.IsCrossover() && p.FreqIndex == 0 ? std::string("off")
+                                                 : FreqIndexToText(p.FreqIndex) + " Hz") +
+            ")\n";
+  } else {
+    text += "* Curve: sum of " + std::to_string(curves.PointCount()) + " points\n";
+  }
+  text += "* Date: " + UtcTimestamp(now) + "\n";
+  text += "* Frequency(Hz) Magnitude(dB)\n";
+  for (std::size_t i = 0; i < hz.size(); ++i) {
+    text += Fixed(hz[i], 4);
+    text += ' ';
+    text += Fixed(db[i], 4);
+    text += '\n';
+  }
+  return true;
+}
+
+int RunResponseVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  ResponseExportOptions options;
+  std::string error;
+  if (!ParseResponseArgs(args, options, error)) {
+    err << kVerbPrefix << error << " (see halvo-preset response --help)\n";
+    return 2;
+  }
+  if (options.help) {
+    out << ResponseVerbHelp();
+    return 0;
+  }
+  auto model = std::make_unique<ParamModel>();
+  InitializeParamModel(*model);
+  if (!ReadPresetFile(options.file, model->store, error)) {
+    err << kVerbPrefix << error << "\n";
+    return 2;
+  }
+  std::string text;
+  if (!FormatResponseExport(*model, options, std::chrono::system_clock::now(), text, error)) {
+    err << kVerbPrefix << error << "\n";
+    return 2;
+  }
+  out << text;
+  out.flush();
+  if (!out) {
+    err << kVerbPrefix << "cannot write the output\n";
+    return 2;
+  }
+  return 0;
+}
+
+int RunResponseVerb(const std::vector<std::string>& args) {
+  return RunResponseVerb(std::span<const std::string>(args), std::cout, std::cerr);
+}
+
+}  // namespace halvo
