@@ -17,6 +17,7 @@
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "preset_report.h"
+#include "response/response_export.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr const char* kUsage =
     "  default FILE                          write the editor's default image as a preset file\n"
     "  show FILE [--address A] [--slot S]    print the records of a preset file\n"
     "  diff A B                              list the records in which two preset files differ\n"
+    "  response FILE --page P [options]      print a page's equaliser response for measurement\n"
+    "                                        programs\n"
     "\n"
     "Run 'halvo-preset <command> --help' for the details of a command.\n";
 
@@ -159,7 +162,8 @@ int main(int argc, char** argv) {
   };
   const Verb verbs[] = {{"default", kDefaultHelp, RunDefault},
                         {"show", kShowHelp, RunShow},
-                        {"diff", kDiffHelp, RunDiff}};
+                        {"diff", kDiffHelp, RunDiff},
+                        {"response", ResponseVerbHelp(), RunResponseVerb}};
   for (const auto& v : verbs) {
     if (verb != v.name) continue;
     for (const auto& arg : args) {
