@@ -15,8 +15,17 @@ class InProcessHandle : public HidHandle {
   InProcessHandle(InProcessBackend& backend, int index)
       : backend_(backend), index_(index), generation_(backend.devices_[Index()].generation) {
     ++backend_.openHandles_;
+    backend_.handles_.push_back(this);
   }
-  ~InProcessHandle() override { --backend_.openHandles_; }
+  ~InProcessHandle() override {
+    --backend_.openHandles_;
+    std::erase(backend_.handles_, this);
+  }
+
+  int DeviceIndex() const { return index_; }
+  void Inject(std::vector<std::uint8_t> report) {
+    queue_.push_back({InProcessBackend::Clock::now(), std::move(report)});
+  }
 
   HidAttributes Attributes() const override {
     const VirtualProcessorOptions& o = Processor().Options();
@@ -25,6 +34,7 @@ class InProcessHandle : public HidHandle {
 
   bool WriteReport(std::span<const std::uint8_t> report) override {
     if (!Alive()) return false;
+    if (backend_.writeObserver_) backend_.writeObserver_(index_, report);
     VirtualProcessor& processor = Processor();
     using Clock = InProcessBackend::Clock;
     Clock::time_point at = Clock::now();
@@ -93,6 +103,17 @@ void InProcessBackend::Unplug(int index) {
   ++device.generation;
 }
 
+void InProcessBackend::SetAccessDenied(int index, bool denied) {
+  if (index < 0 || index >= static_cast<int>(devices_.size())) return;
+  devices_[static_cast<std::size_t>(index)].accessDenied = denied;
+}
+
+void InProcessBackend::InjectInputReport(int index, std::vector<std::uint8_t> report) {
+  for (InProcessHandle* handle : handles_) {
+    if (handle->DeviceIndex() == index) handle->Inject(report);
+  }
+}
+
 void InProcessBackend::Replug(int index) {
   if (index < 0 || index >= static_cast<int>(devices_.size())) return;
   devices_[static_cast<std::size_t>(index)].plugged = true;
@@ -116,7 +137,8 @@ std::unique_ptr<HidHandle> InProcessBackend::Open(const std::string& path) {
   if (path.rfind(kPathPrefix, 0) != 0) return nullptr;
   const int index = std::atoi(path.c_str() + kPathPrefix.size());
   if (index < 0 || index >= static_cast<int>(devices_.size())) return nullptr;
-  if (!devices_[static_cast<std::size_t>(index)].plugged) return nullptr;
+  const Attachment& device = devices_[static_cast<std::size_t>(index)];
+  if (!device.plugged || device.accessDenied) return nullptr;
   return std::make_unique<InProcessHandle>(*this, index);
 }
 

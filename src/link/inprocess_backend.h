@@ -18,7 +18,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@
 #include "link/hid_backend.h"
 
 namespace halvo {
+
+class InProcessHandle;
 
 class InProcessBackend : public HidBackend {
  public:
@@ -35,6 +39,14 @@ class InProcessBackend : public HidBackend {
   int Attach(VirtualProcessor& processor);
   void Unplug(int index);
   void Replug(int index);
+  // The device is listed but cannot be opened (missing access rights).
+  void SetAccessDenied(int index, bool denied);
+  // Queues a raw input report on every open handle of the device, as if it had sent it.
+  void InjectInputReport(int index, std::vector<std::uint8_t> report);
+  // Sees every output report written to a device.
+  void SetWriteObserver(std::function<void(int index, std::span<const std::uint8_t>)> observer) {
+    writeObserver_ = std::move(observer);
+  }
   void SetUsbCadence(bool on) { cadence_ = on; }
   int OpenHandles() const { return openHandles_; }
 
@@ -46,11 +58,14 @@ class InProcessBackend : public HidBackend {
   struct Attachment {
     VirtualProcessor* processor;
     bool plugged = true;
+    bool accessDenied = false;
     int generation = 0;  // grows with every unplug: older handles are dead
   };
   static std::string PathOf(int index);
 
   std::vector<Attachment> devices_;
+  std::vector<InProcessHandle*> handles_;
+  std::function<void(int, std::span<const std::uint8_t>)> writeObserver_;
   bool cadence_ = false;
   int openHandles_ = 0;
 };

@@ -1,0 +1,149 @@
+#include "link/link_state.h"
+
+#include <QMetaObject>
+
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/packet.h"
+#include "link/usb_comm.h"
+
+namespace halvo {
+
+LinkState::LinkState(UsbComm& transport, Prompts& prompts, const bool& appClosing, QObject* parent)
+    : QObject(parent), transport_(transport), prompts_(prompts), appClosing_(appClosing) {}
+
+void LinkState::Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk) {
+  window_ = &window;
+  link_ = &link;
+  bulk_ = &bulk;
+}
+
+void LinkState::SupervisionTick() {
+  if (!Attached()) return;
+  if (online_) {
+    if (++syncTicks_ >= kSyncEveryTicks) {
+      syncTicks_ = 0;
+      SendSyncByte();
+      if (window_->ProgressShowContent()) window_->SetProgressValue(window_->ProgressValue() + 1);
+    }
+    if (++supervisionTicks_ > kSupervisionLimitTicks) {
+      if (!appClosing_) prompts_.Message(DeviceLink::kTimeoutMessage, PromptIcon::Warning);
+      online_ = false;
+      // A waiting request ends as failed; it makes no further attempt as the link is offline.
+      link_->EndPendingRequest();
+      window_->SetConnectStatus(kStatusOffline);
+      window_->SetCaption(kCaptionOffline);
+    }
+  }
+  if (!online_) {
+    supervisionTicks_ = 0;
+    syncTicks_ = 0;
+  }
+  if (online_ || offlineMode_) {
+    searchTicks_ = 0;
+  } else if (++searchTicks_ >= kSearchEveryTicks) {
+    searchTicks_ = 0;
+    SendIdentifyRequest();
+  }
+  if (bulkReadPending_) {
+    bulkReadPending_ = false;
+    StartPendingBulkRead();
+  }
+  window_->MarkerPulseTick();
+}
+
+void LinkState::SendSyncByte() {
+  const std::uint8_t sync[] = {kSyncByte};
+  transport_.SendData(sync);
+}
+
+void LinkState::SendIdentifyRequest() {
+  // The reply must start a frame of its own: a half-received frame is dropped.
+  link_->ResetAssembly();
+  const auto request = BuildIdentifyRequest();
+  transport_.SendData(request);
+}
+
+void LinkState::StartPendingBulkRead() {
+  if (bulkReadQueued_) return;
+  bulkReadQueued_ = true;
+  QMetaObject::invokeMethod(this, &LinkState::RunFullBulkRead, Qt::QueuedConnection);
+}
+
+void LinkState::RunFullBulkRead() {
+  bulkReadQueued_ = false;
+  if (!online_ || !Attached()) return;
+  // Another transfer or request is running (the link was lost and found again during it):
+  // the read starts on a later tick, once that one has ended.
+  if (bulk_->Running() || link_->Busy()) {
+    bulkReadPending_ = true;
+    return;
+  }
+  bulk_->BulkRead(0, true, DeviceCommand::ReadBlock);
+}
+
+void LinkState::GoOnline(bool modelVariant) {
+  if (offlineMode_ || !Attached()) return;
+  modelVariant_ = modelVariant;
+  window_->cmdPage_Init0();
+  window_->ApplyModelVariant(modelVariant_);
+  online_ = true;
+  window_->SetConnectStatus(kStatusOnline);
+  window_->SetCaption(kCaptionOnline);
+  bulkReadPending_ = true;
+}
+
+void LinkState::GoOffline() {
+  if (!Attached()) {
+    online_ = false;
+    return;
+  }
+  // The user's choice of offline mode came first and already shows; a request that failed
+  // after it must not replace that with the searching caption.
+  if (offlineMode_) {
+    online_ = false;
+    return;
+  }
+  online_ = false;
+  window_->SetConnectStatus(kStatusOffline);
+  window_->SetCaption(kCaptionOffline);
+}
+
+void LinkState::cmdOfflineMode_Click() {
+  if (!Attached()) return;
+  window_->SetMenuTicks(false, true);
+  offlineMode_ = true;
+  online_ = false;
+  window_->SetConnectStatus(kStatusOffline);
+  window_->SetCaption(kCaptionOfflineMode);
+}
+
+void LinkState::cmdConMode_Click() {
+  if (!Attached()) return;
+  window_->SetMenuTicks(true, false);
+  offlineMode_ = false;
+  ShowStateCaption();
+}
+
+void LinkState::cmdConnectStatus_Click() {
+  if (!Attached()) return;
+  if (command1Caption_ != kAllowOnline) {
+    command1Caption_ = kAllowOnline;
+    offlineMode_ = false;
+    window_->SetConnectStatus(online_ ? kStatusOnline : kStatusOffline);
+  } else {
+    command1Caption_ = kNotAllowedOnline;
+    offlineMode_ = true;
+    online_ = false;
+    window_->SetConnectStatus(kStatusNotAllowed);
+  }
+  ShowStateCaption();
+}
+
+void LinkState::ShowStateCaption() {
+  window_->SetCaption(online_        ? kCaptionOnline
+                      : offlineMode_ ? kCaptionOfflineMode
+                                     : kCaptionOffline);
+}
+
+}  // namespace halvo

@@ -1,0 +1,118 @@
+#pragma once
+
+// Link supervision: whether the editor is online with the processor.
+//
+//   SupervisionTick()   the handler of the main window's 50 ms timer tmrCommBaseTicks: sync byte
+//                       every 20 ticks while online, loss after 101 ticks without a received
+//                       0xFF, identification request every 10 ticks while searching, the full
+//                       read after going online, the graph's marker pulse
+//   GoOnline/GoOffline  the receive path's handshake and the failed request (LinkSupervisor)
+//   cmdOfflineMode_Click, cmdConMode_Click, cmdConnectStatus_Click   the user's choice
+//
+// Derived states: Searching (not Online, not OfflineMode), Online, Offline mode (OfflineMode).
+//
+// Wiring: LinkState first (DeviceLink needs it as its LinkSupervisor), then DeviceLink, the main
+// window and BulkTransfer, then Attach(window, link, bulk) before the event loop runs. Until then
+// the tick and the commands do nothing.
+//
+// The full read after the handshake runs from a queued call that the tick makes, not inside the
+// tick: Qt never re-enters a timer's handler while it runs, so a read inside the tick would
+// silence the tick (no sync bytes, no progress, no loss detection) for the whole read.
+
+#include <QObject>
+#include <QString>
+
+#include "link/link_supervisor.h"
+#include "link/link_window.h"
+#include "link/prompts.h"
+
+namespace halvo {
+
+class BulkTransfer;
+class DeviceLink;
+class UsbComm;
+
+class LinkState : public QObject, public LinkSupervisor {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTickIntervalMs = 50;  // tmrCommBaseTicks
+  static constexpr int kSyncEveryTicks = 20;
+  // The link is lost on the tick that takes SupervisionTicks above this.
+  static constexpr int kSupervisionLimitTicks = 100;
+  static constexpr int kSearchEveryTicks = 10;
+
+  static inline const QString kCaptionOffline = QStringLiteral("Orvane Entertainment - offline");
+  static inline const QString kCaptionOnline = QStringLiteral("Orvane Entertainment - online");
+  static inline const QString kCaptionOfflineMode =
+      QStringLiteral("Orvane Entertainment - offline mode");
+  // Captions of the hidden button Command1, which holds whether online is allowed.
+  static inline const QString kCommand1StartCaption = QStringLiteral("联机开启");
+  static inline const QString kAllowOnline = QStringLiteral("Allow online");
+  static inline const QString kNotAllowedOnline = QStringLiteral("Not allowed online");
+
+  // cmdConnectStatus values.
+  static constexpr int kStatusOffline = 0;
+  static constexpr int kStatusOnline = 1;
+  static constexpr int kStatusNotAllowed = 2;
+
+  // appClosing is the application's AppClosing flag; it must outlive this object.
+  LinkState(UsbComm& transport, Prompts& prompts, const bool& appClosing,
+            QObject* parent = nullptr);
+
+  void Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk);
+  bool Attached() const { return window_ != nullptr; }
+
+  void SupervisionTick();
+
+  // ---- LinkSupervisor ----
+  bool Online() const override { return online_; }
+  // Ignored while OfflineMode: a late answer to the last request must not take the link online
+  // behind the user's back.
+  void GoOnline(bool modelVariant) override;
+  void GoOffline() override;
+  void SyncReceived() override { supervisionTicks_ = 0; }
+  bool AppClosing() const override { return appClosing_; }
+
+  // ---- user commands ----
+  void cmdOfflineMode_Click();
+  void cmdConMode_Click();
+  void cmdConnectStatus_Click();
+
+  // ---- state ----
+  bool OfflineMode() const { return offlineMode_; }
+  bool Searching() const { return !online_ && !offlineMode_; }
+  int SearchTicks() const { return searchTicks_; }
+  int SyncTicks() const { return syncTicks_; }
+  int SupervisionTicks() const { return supervisionTicks_; }
+  bool BulkReadPending() const { return bulkReadPending_; }
+  bool ModelVariant() const { return modelVariant_; }
+  const QString& Command1Caption() const { return command1Caption_; }
+
+ private:
+  void SendSyncByte();
+  void SendIdentifyRequest();
+  void StartPendingBulkRead();
+  void RunFullBulkRead();
+  // The caption that the state shows: online, offline mode or searching.
+  void ShowStateCaption();
+
+  UsbComm& transport_;
+  Prompts& prompts_;
+  const bool& appClosing_;
+  LinkWindow* window_ = nullptr;
+  DeviceLink* link_ = nullptr;
+  BulkTransfer* bulk_ = nullptr;
+
+  bool online_ = false;
+  bool offlineMode_ = false;
+  int searchTicks_ = 0;
+  int syncTicks_ = 0;
+  int supervisionTicks_ = 0;
+  bool bulkReadPending_ = false;
+  bool bulkReadQueued_ = false;
+  bool modelVariant_ = false;
+  QString command1Caption_ = kCommand1StartCaption;
+};
+
+}  // namespace halvo

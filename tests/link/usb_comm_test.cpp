@@ -1,0 +1,453 @@
+// The HID transport, through the in-process and the report-socket backends.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "device/report_socket_server.h"
+#include "link/hidapi_backend.h"
+#include "link/inprocess_backend.h"
+#include "link/socket_backend.h"
+#include "link/usb_comm.h"
+#include "link_world.h"
+#include "scripted_prompts.h"
+
+namespace halvo {
+namespace {
+
+using Report = std::vector<std::uint8_t>;
+
+// A set of virtual processors behind one backend.
+class Rig {
+ public:
+  virtual ~Rig() = default;
+  virtual void AddDevice(VirtualProcessorOptions options) = 0;
+  virtual HidBackend& Backend() = 0;
+  virtual int Requests(int device) = 0;
+  virtual std::vector<Report> Written(int device) = 0;
+  virtual int RepliesSent(int device) = 0;
+  virtual void Unplug(int device) = 0;
+  virtual void Replug(int device) = 0;
+};
+
+class InProcessRig : public Rig {
+ public:
+  InProcessRig() {
+    backend_.SetWriteObserver([this](int index, std::span<const std::uint8_t> report) {
+      written_[static_cast<std::size_t>(index)].emplace_back(report.begin(), report.end());
+    });
+  }
+  void AddDevice(VirtualProcessorOptions options) override {
+    processors_.push_back(std::make_unique<VirtualProcessor>(std::move(options)));
+    written_.emplace_back();
+    backend_.Attach(*processors_.back());
+  }
+  HidBackend& Backend() override { return backend_; }
+  int Requests(int device) override { return processors_.at(device)->TotalRequests(); }
+  std::vector<Report> Written(int device) override { return written_.at(device); }
+  // The processor answers while the report is written.
+  int RepliesSent(int device) override { return static_cast<int>(written_.at(device).size()); }
+  void Unplug(int device) override { backend_.Unplug(device); }
+  void Replug(int device) override { backend_.Replug(device); }
+  InProcessBackend& InProcess() { return backend_; }
+
+ private:
+  InProcessBackend backend_;
+  std::vector<std::unique_ptr<VirtualProcessor>> processors_;
+  std::vector<std::vector<Report>> written_;
+};
+
+class SocketRig : public Rig {
+ public:
+  SocketRig() {
+    char pattern[] = "/tmp/halvo-link-test-XXXXXX";
+    folder_ = ::mkdtemp(pattern);
+  }
+  ~SocketRig() override {
+    for (std::size_t i = 0; i < devices_.size(); ++i) Unplug(static_cast<int>(i));
+    std::filesystem::remove_all(folder_);
+  }
+  void AddDevice(VirtualProcessorOptions options) override {
+    auto device = std::make_unique<Device>();
+    device->processor = std::make_unique<VirtualProcessor>(std::move(options));
+    device->path = folder_ + "/d" + std::to_string(devices_.size());
+    devices_.push_back(std::move(device));
+    Replug(static_cast<int>(devices_.size()) - 1);
+  }
+  HidBackend& Backend() override {
+    if (!backend_) {
+      std::vector<std::string> paths;
+      for (const auto& d : devices_) paths.push_back(d->path);
+      backend_ = std::make_unique<SocketBackend>(paths);
+    }
+    return *backend_;
+  }
+  int Requests(int device) override {
+    Device& d = *devices_.at(device);
+    std::lock_guard lock(d.mutex);
+    return d.requests;
+  }
+  std::vector<Report> Written(int device) override {
+    Device& d = *devices_.at(device);
+    std::lock_guard lock(d.mutex);
+    return d.written;
+  }
+  int RepliesSent(int device) override {
+    Device& d = *devices_.at(device);
+    std::lock_guard lock(d.mutex);
+    return d.replies;
+  }
+  void Unplug(int device) override {
+    Device& d = *devices_.at(device);
+    if (!d.server) return;
+    d.server->Stop();
+    d.thread.join();
+    d.server.reset();
+  }
+  void Replug(int device) override {
+    Device& d = *devices_.at(device);
+    d.server = std::make_unique<ReportSocketServer>(*d.processor, d.path);
+    std::string error;
+    ASSERT_TRUE(d.server->Listen(error)) << error;
+    d.processor->SetObserver([&d](const ProcessorRequest&, auto) {
+      std::lock_guard lock(d.mutex);
+      ++d.requests;
+    });
+    d.server->SetReportObserver([&d](bool toDevice, std::span<const std::uint8_t> report) {
+      std::lock_guard lock(d.mutex);
+      if (toDevice) {
+        d.written.emplace_back(report.begin(), report.end());
+      } else {
+        ++d.replies;
+      }
+    });
+    d.thread = std::thread([server = d.server.get()] { server->Serve(); });
+  }
+
+ private:
+  struct Device {
+    std::unique_ptr<VirtualProcessor> processor;
+    std::string path;
+    std::unique_ptr<ReportSocketServer> server;
+    std::thread thread;
+    std::mutex mutex;
+    int requests = 0;
+    int replies = 0;
+    std::vector<Report> written;
+  };
+  std::string folder_;
+  std::vector<std::unique_ptr<Device>> devices_;
+  std::unique_ptr<SocketBackend> backend_;
+};
+
+// Waits for another thread (the socket's device side) to get somewhere; fails after 5 s.
+template <class Pred>
+bool WaitFor(Pred pred) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+enum class Kind { InProcess, Socket };
+
+class Transport : public testing::TestWithParam<Kind> {
+ protected:
+  Transport() {
+    if (GetParam() == Kind::InProcess) {
+      rig_ = std::make_unique<InProcessRig>();
+    } else {
+      rig_ = std::make_unique<SocketRig>();
+    }
+  }
+  UsbComm& Usb() {
+    if (!usb_) {
+      usb_ = std::make_unique<UsbComm>(rig_->Backend(), prompts_);
+      usb_->SetVendorID(QStringLiteral("&H1210"));
+      usb_->SetProductID(QStringLiteral("&H0042"));
+      QObject::connect(usb_.get(), &UsbComm::DataArrival, usb_.get(),
+                       [this](const QByteArray& bytes) { arrivals_.push_back(bytes); });
+    }
+    return *usb_;
+  }
+  // Sends the identification request and polls until its reply arrived (or 5 s passed).
+  bool IdentifyRoundTrip(int device) {
+    const auto request = BuildIdentifyRequest();
+    const int before = static_cast<int>(arrivals_.size());
+    const int repliesBefore = rig_->RepliesSent(device);
+    if (!Usb().SendData(request)) return false;
+    if (!WaitFor([&] { return rig_->RepliesSent(device) > repliesBefore; })) return false;
+    return WaitFor([&] {
+      Usb().PollTick();
+      return static_cast<int>(arrivals_.size()) > before;
+    });
+  }
+
+  std::unique_ptr<Rig> rig_;
+  test::ScriptedPrompts prompts_;
+  std::unique_ptr<UsbComm> usb_;
+  std::vector<QByteArray> arrivals_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Link, Transport, testing::Values(Kind::InProcess, Kind::Socket),
+                         [](const auto& info) {
+                           return info.param == Kind::InProcess ? "InProcess" : "Socket";
+                         });
+
+TEST_P(Transport, SendDataCutsReportsOfTheOutputLength) {
+  rig_->AddDevice({});
+  const Report bytes(150, 0x01);
+  ASSERT_TRUE(Usb().SendData(bytes));
+  ASSERT_TRUE(WaitFor([&] { return rig_->Written(0).size() == 3; }));
+  const auto written = rig_->Written(0);
+  const int counts[] = {63, 63, 24};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(written[i].size(), 65u);
+    EXPECT_EQ(written[i][0], 1);
+    EXPECT_EQ(written[i][1], counts[i]);
+    EXPECT_EQ(written[i][2], 0x01);
+    EXPECT_EQ(written[i][64], i < 2 ? 0x01 : 0x00);  // the last report is zero-filled
+  }
+}
+
+TEST_P(Transport, ReplyComesBackAsDataArrival) {
+  rig_->AddDevice({});
+  ASSERT_TRUE(IdentifyRoundTrip(0));
+  ASSERT_EQ(arrivals_.size(), 1u);
+  EXPECT_EQ(arrivals_[0].mid(2, 8), QByteArray("HLV-88K1"));
+}
+
+TEST_P(Transport, TwoMatchingDevicesTheFirstWins) {
+  rig_->AddDevice({});
+  rig_->AddDevice({});
+  ASSERT_TRUE(IdentifyRoundTrip(0));
+  EXPECT_EQ(rig_->Requests(0), 1);
+  EXPECT_EQ(rig_->Requests(1), 0);
+}
+
+TEST_P(Transport, OtherProductIdIsPassedOver) {
+  rig_->AddDevice(test::Options([](auto& o) { o.productId = 0x0043; }));
+  rig_->AddDevice(test::Options([](auto& o) { o.reducedVariant = true; }));
+  ASSERT_TRUE(Usb().Connect());
+  ASSERT_TRUE(IdentifyRoundTrip(1));
+  EXPECT_EQ(arrivals_[0].mid(2, 8), QByteArray("HLV-88_1"));
+  EXPECT_EQ(rig_->Requests(0), 0);
+}
+
+TEST_P(Transport, EmptyProductIdFallsBackToBothDefaults) {
+  rig_->AddDevice(test::Options([](auto& o) {
+    o.vendorId = 0x0473;
+    o.productId = 0x3023;
+  }));
+  Usb().SetProductID(QString());
+  EXPECT_TRUE(Usb().Connect());
+  Usb().SetVendorID(QStringLiteral("&H473"));
+  Usb().SetProductID(QStringLiteral("&H0042"));
+  EXPECT_FALSE(Usb().Connect());
+}
+
+TEST_P(Transport, DataFlowsAgainAfterTheReopenThatFollowsAReplug) {
+  rig_->AddDevice({});
+  ASSERT_TRUE(IdentifyRoundTrip(0));
+  rig_->Unplug(0);
+  Usb().PollTick();
+  rig_->Replug(0);
+  while (Usb().UsbPlugTicks() != 0) Usb().PollTick();  // up to the next re-open
+  EXPECT_TRUE(Usb().IsOpen());
+  EXPECT_TRUE(IdentifyRoundTrip(0));
+}
+
+// A reply already waiting when the periodic re-open comes must not be thrown away.
+TEST_P(Transport, ReplyWaitingAtTheReopenIsDelivered) {
+  rig_->AddDevice({});
+  ASSERT_TRUE(Usb().Connect());
+  while (Usb().UsbPlugTicks() < UsbComm::kReopenAfterTicks) Usb().PollTick();
+  ASSERT_TRUE(Usb().SendData(BuildIdentifyRequest()));
+  // The device side counts a reply once it sits in our receive queue.
+  ASSERT_TRUE(WaitFor([&] { return rig_->RepliesSent(0) > 0; }));
+  Usb().PollTick();  // the 101st tick: re-open
+  EXPECT_EQ(Usb().UsbPlugTicks(), 0);
+  ASSERT_EQ(arrivals_.size(), 1u);
+  EXPECT_EQ(arrivals_[0].mid(2, 8), QByteArray("HLV-88K1"));
+}
+
+TEST_P(Transport, OtherReportLengthsCarryTheSameBytes) {
+  rig_->AddDevice(test::Options([](auto& o) {
+    o.inputReportLength = 9;
+    o.outputReportLength = 17;
+  }));
+  ASSERT_TRUE(Usb().Connect());
+  EXPECT_EQ(Usb().InputReportLength(), 9);
+  EXPECT_EQ(Usb().OutputReportLength(), 17);
+  QByteArray stream;
+  QObject::connect(&Usb(), &UsbComm::DataArrival, &Usb(),
+                   [&](const QByteArray& bytes) { stream += bytes; });
+  ASSERT_TRUE(Usb().SendData(BuildIdentifyRequest()));  // 15 bytes in one 17-byte report
+  ASSERT_TRUE(WaitFor([&] {
+    Usb().PollTick();
+    return stream.size() >= 11;
+  }));
+  EXPECT_EQ(rig_->Written(0).size(), 1u);
+  EXPECT_EQ(arrivals_.size(), 2u);  // 11 reply bytes in reports of 7
+  EXPECT_EQ(stream.mid(2, 8), QByteArray("HLV-88K1"));
+}
+
+TEST_P(Transport, OutputReportsTooShortOrTooLongAreNotOurDevice) {
+  rig_->AddDevice(test::Options([](auto& o) { o.outputReportLength = 2; }));
+  rig_->AddDevice(test::Options([](auto& o) { o.outputReportLength = 68; }));
+  EXPECT_FALSE(Usb().Connect());
+  EXPECT_FALSE(Usb().Connect());
+  EXPECT_EQ(prompts_.Texts(), QStringList{UsbComm::kDeviceFailedMessage});
+}
+
+TEST(TransportInProcess, ReportsWithoutPayloadForUsRaiseNothing) {
+  InProcessBackend backend;
+  VirtualProcessor processor;
+  backend.Attach(processor);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  ASSERT_TRUE(usb.Connect());
+  std::vector<QByteArray> arrivals;
+  QObject::connect(&usb, &UsbComm::DataArrival, &usb,
+                   [&](const QByteArray& bytes) { arrivals.push_back(bytes); });
+  const auto report = [](std::vector<std::uint8_t> head) {
+    head.resize(65, 0);
+    return head;
+  };
+  backend.InjectInputReport(0, report({2, 0, 9, 9}));     // count 0
+  backend.InjectInputReport(0, report({3, 2, 9, 9}));     // another report id
+  backend.InjectInputReport(0, report({2, 64, 9, 9}));    // count beyond the report
+  backend.InjectInputReport(0, report({2, 3, 7, 8, 9}));  // the one that carries data
+  usb.PollTick();
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0], QByteArray("\x07\x08\x09"));
+}
+
+TEST(TransportInProcess, ListedDeviceThatCannotBeOpenedIsAnAccessProblem) {
+  InProcessBackend backend;
+  VirtualProcessor processor;
+  backend.Attach(processor);
+  backend.SetAccessDenied(0, true);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  EXPECT_FALSE(usb.Connect());
+  EXPECT_TRUE(usb.AccessDenied());
+  EXPECT_EQ(usb.AccessDeniedPath(), QStringLiteral("inprocess:0"));
+  backend.SetAccessDenied(0, false);
+  EXPECT_TRUE(usb.Connect());
+  EXPECT_FALSE(usb.AccessDenied());
+}
+
+TEST(TransportInProcess, ReadDataOnlyWithoutAutoRead) {
+  InProcessBackend backend;
+  VirtualProcessor processor;
+  backend.Attach(processor);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  ASSERT_TRUE(usb.SendData(BuildIdentifyRequest()));
+  QByteArray out;
+  EXPECT_FALSE(usb.ReadData(out));
+  usb.SetAutoReadData(false);
+  ASSERT_TRUE(usb.ReadData(out));
+  EXPECT_EQ(out.size(), 64);
+  EXPECT_EQ(out.mid(3, 8), QByteArray("HLV-88K1"));  // count, start, length, text
+}
+
+TEST(UsbIds, ParseId) {
+  struct Row {
+    const char* text;
+    int id;
+  };
+  for (const Row row : {Row{"&H1210", 0x1210}, Row{"&h0042", 0x42}, Row{"&H473", 0x473},
+                        Row{"4660", 4660}, Row{"&HZZ", -1}, Row{"", -1}, Row{"&H10000", -1}}) {
+    EXPECT_EQ(UsbComm::ParseId(QString::fromLatin1(row.text)), row.id) << row.text;
+  }
+}
+
+TEST(SocketBackend, PathThatDoesNotAcceptIsAbsent) {
+  SocketBackend backend({"/nonexistent/halvo.sock"});
+  ASSERT_EQ(backend.Enumerate().size(), 1u);
+  EXPECT_EQ(backend.Open("/nonexistent/halvo.sock"), nullptr);
+}
+
+TEST(SocketBackend, PathsFromOptionOrEnvironment) {
+  qputenv(kDeviceSocketEnvironment, "/tmp/x.sock::/tmp/y.sock");
+  EXPECT_EQ(DeviceSocketPaths(QString()), (QStringList{"/tmp/x.sock", "/tmp/y.sock"}));
+  EXPECT_EQ(DeviceSocketPaths(QStringLiteral("/tmp/z.sock")), QStringList{"/tmp/z.sock"});
+  qunsetenv(kDeviceSocketEnvironment);
+}
+
+#ifdef HALVO_HAVE_HIDAPI
+TEST(HidapiBackend, EnumeratesAndFindsNoProcessorHere) {
+  HidapiBackend backend;
+  ASSERT_TRUE(backend.Initialised());
+  for (const HidDeviceInfo& info : backend.Enumerate()) {
+    EXPECT_TRUE(info.idsKnown);
+    EXPECT_FALSE(info.vendorId == 0x1210 && info.productId == 0x0042) << info.path;
+  }
+  EXPECT_EQ(backend.Open("/dev/not-listed"), nullptr);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  EXPECT_FALSE(usb.Connect());
+  EXPECT_FALSE(usb.SendData(BuildIdentifyRequest()));
+  EXPECT_FALSE(usb.AccessDenied());
+}
+#endif
+
+TEST(HidapiBackend, NodeThatCannotBeAskedGivesTheDefaultLengths) {
+  EXPECT_EQ(HidrawReportLengths("/nonexistent/hidraw9"), kDefaultReportLengths);
+}
+
+struct DescriptorCase {
+  const char* name;
+  std::vector<std::uint8_t> descriptor;
+  std::optional<ReportLengths> lengths;
+};
+
+class Descriptor : public testing::TestWithParam<DescriptorCase> {};
+
+TEST_P(Descriptor, ReportLengths) {
+  EXPECT_EQ(ReportLengthsFromDescriptor(GetParam().descriptor), GetParam().lengths);
+}
+
+// Usage page (vendor), usage, collection; per report: id, size 8, count N, input/output item.
+const DescriptorCase kDescriptors[] = {
+    {"VendorReports64",
+     {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75, 0x08, 0x95, 0x40, 0x09,
+      0x01, 0x81, 0x02, 0x85, 0x01, 0x75, 0x08, 0x95, 0x40, 0x09, 0x01, 0x91, 0x02, 0xC0},
+     ReportLengths{65, 65}},
+    {"DifferentLengths",
+     {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75, 0x08,
+      0x95, 0x20, 0x81, 0x02, 0x85, 0x01, 0x95, 0x10, 0x91, 0x02, 0xC0},
+     ReportLengths{33, 17}},
+    {"NoReportIds",
+     {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x40, 0x81, 0x02, 0x91, 0x02,
+      0xC0},
+     ReportLengths{64, 64}},
+    {"PushPopRestoresGlobals",
+     {0x75, 0x08, 0x95, 0x04, 0xA4, 0x95, 0x40, 0x81, 0x02, 0xB4, 0x91, 0x02},
+     ReportLengths{64, 4}},
+    {"TruncatedItem", {0x06, 0x00}, std::nullopt},
+    {"PopWithoutPush", {0xB4}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Link, Descriptor, testing::ValuesIn(kDescriptors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace halvo
