@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace halvo {
 
@@ -29,7 +32,9 @@ class CProgressBar : public QWidget {
 
   // The caption the bar prints now.
   QString Text() const;
-  // The bar's picture at its current size (what paintEvent shows).
+  // Paints the bar at the widget's size (logical pixels) with `painter`.
+  void Paint(QPainter& painter) const;
+  // The bar's picture at its current size, as paintEvent shows it.
   QImage Render() const;
 
   QSize sizeHint() const override { return {400, 22}; }

@@ -54,13 +54,18 @@ namespace {
 
 // The largest face, narrowed first, that fits `text` into `box`.
 QFont FittingFont(const QRectF& box, const QString& text, int pixelSize, bool bold) {
+  // Narrow a little before going smaller; squeeze harder only at the smallest size.
   for (int size = pixelSize; size >= 7; --size) {
-    for (int stretch = 100; stretch >= 75; stretch -= 5) {
+    for (int stretch : {100, 92, 85}) {
       QFont font = LegendFont(size, bold, stretch);
       if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) return font;
     }
   }
-  return LegendFont(7, bold, 75);
+  for (int stretch = 80; stretch > 60; stretch -= 5) {
+    QFont font = LegendFont(7, bold, stretch);
+    if (QFontMetricsF(font).horizontalAdvance(text) <= box.width()) return font;
+  }
+  return LegendFont(7, bold, 60);
 }
 
 // Baseline position that centres the font's cap height in the box (so legends sit optically in
@@ -153,11 +158,14 @@ void KeyCap(QPainter& painter, const QRectF& box, KeyState state, QRgb lamp, qre
   const qreal barH = box.height() >= 22 ? 3 : 2;
   const QRectF ledBar(body.left() + 5, body.bottom() - barH - 2 + KeySink(state), body.width() - 10,
                       barH);
+  // A held key lights its bar as well, so a press is seen even on keys without a lit state.
+  const bool glowing = state == KeyState::Lit || pressed;
+  if (lamp == 0) lamp = skin::kAmber;
   QColor barColour(0x1A, 0x1B, 0x1E);
-  if (state == KeyState::Lit || state == KeyState::LitPressed) barColour = Rgb(lamp);
+  if (glowing) barColour = Rgb(lamp);
   if (state == KeyState::LockedLit) barColour = Rgb(skin::kLocked).lighter(125);
   if (bar && !flat && ledBar.width() > 4) {
-    if (state == KeyState::Lit || state == KeyState::LitPressed) {
+    if (glowing) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(WithAlpha(lamp, 70));
       painter.drawRoundedRect(ledBar.adjusted(-2, -1.5, 2, 1.5), 2, 2);
@@ -176,7 +184,7 @@ QColor KeyLegendColour(KeyState state) {
       return QColor(0xF4, 0xF5, 0xF7);
     case KeyState::Locked:
     case KeyState::LockedLit:
-      return Rgb(skin::kLocked);
+      return QColor(0x8A, 0x8D, 0x93);
     case KeyState::Disabled:
       return Rgb(skin::kLabelDisabled);
     case KeyState::Pressed:

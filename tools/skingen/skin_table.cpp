@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "controls/fader_layout.h"
 #include "controls/skin_palette.h"
 #include "paint_kit.h"
 
@@ -15,39 +16,43 @@ namespace halvo::skingen {
 namespace {
 
 // ---- control geometry the images must fit (pixels, control coordinates) ----
+// Sizes, track origins and travels come from the faders' own layout table.
 
 // Equaliser strip (fader kind 1); e is the tall-variant flag (EQNormalStyle).
-constexpr int kStripWidth = 43;
-constexpr int kStripX0 = 16;
-constexpr int kStripY0 = 18;
-constexpr int kStripKnobWidth = 24;
-constexpr int kStripKnobHeight = 16;
-constexpr int kStripGrooveX = kStripX0 + kStripKnobWidth / 2;
-int StripHeight(int e) { return 178 + 46 * e; }
-int StripTravel(int e) { return 95 + 27 * e; }
+FaderLayout StripLayout(int e) { return MakeFaderLayout(1, 0, e); }
+// Every vertical kind draws the strip's cap images, so the cap's width centres the groove.
+int CapWidth() { return StripLayout(0).knobWidth; }
+int CapHeight() { return StripLayout(0).knobHeight; }
+QSize SliderKnob() {
+  const FaderLayout l = MakeFaderLayout(2, 0, 0);
+  return {l.knobWidth, l.knobHeight};
+}
+int StripGrooveX() { return StripLayout(0).x0 + CapWidth() / 2; }
+// Text rows of the strip's readout (gain first, Q last).
 int StripGainRow(int e) { return 125 + 33 * e; }
 int StripQRow(int e) { return 151 + 39 * e; }
 constexpr int kStripGainSteps = 360;  // MaxValue of the strip; position 240 is 0 dB
 
 // Channel faders (kinds 0 and 8). Their background is drawn 2 pixels down.
-constexpr int kChannelWidth = 74;
-constexpr int kChannelHeight = 180;
-constexpr int kChannelX0 = 24;
-constexpr int kChannelY0 = 26;
-constexpr int kChannelTravel = 123;
-constexpr int kChannelGrooveX = kChannelX0 + kStripKnobWidth / 2;  // same cap image as the strip
+FaderLayout ChannelLayout() { return MakeFaderLayout(0, 0, 0); }
+int ChannelGrooveX() { return ChannelLayout().x0 + CapWidth() / 2; }
 constexpr int kChannelBackgroundTop = 2;
 
-// Horizontal tracks: knob centre runs x0..x0 + travel, the 22-pixel knob's top at y0.
+// Horizontal tracks: knob centre runs x0..x0 + travel, the knob's top at y0.
 struct HorizontalTrack {
   int x0;
   int y0;
   int travel;
-  int GrooveY() const { return y0 + 11; }
+  int knobHeight;
+  int GrooveY() const { return y0 + knobHeight / 2; }
 };
-constexpr HorizontalTrack kTrackWide{12, 16, 122};  // kind 2 with HScrollSize 0 and 1
-constexpr HorizontalTrack kTrackSlim{7, 2, 122};    // kind 2 with HScrollSize 2, 3, 4
-constexpr HorizontalTrack kTrackCommon{8, 2, 120};  // kind 6
+HorizontalTrack Track(int kind, int hScrollSize) {
+  const FaderLayout l = MakeFaderLayout(kind, hScrollSize, 0);
+  return {l.x0, l.y0, l.travel, l.knobHeight};
+}
+HorizontalTrack TrackWide() { return Track(2, 0); }    // kind 2 with HScrollSize 0 and 1
+HorizontalTrack TrackSlim() { return Track(2, 2); }    // kind 2 with HScrollSize 2, 3, 4
+HorizontalTrack TrackCommon() { return Track(6, 0); }  // kind 6
 
 constexpr int kGrooveWidth = 4;
 
@@ -83,18 +88,19 @@ void StripPlate(QPainter& p, QSize size) {
 
 void PaintStripBackground(QPainter& p, QSize size, int e) {
   StripPlate(p, size);
-  const int top = kStripY0;
-  const int bottom = kStripY0 + StripTravel(e);
+  const int top = StripLayout(e).y0;
+  const int bottom = StripLayout(e).y0 + StripLayout(e).travel;
   // Gain scale behind the cap: +12 .. -24 dB in 6 dB steps, 0 dB marked longer and brighter.
   for (int db = 12; db >= -24; db -= 6) {
     const int position = 240 + 10 * db;
-    const qreal y = top + (kStripGainSteps - position) * StripTravel(e) / qreal(kStripGainSteps);
+    const qreal y =
+        top + (kStripGainSteps - position) * StripLayout(e).travel / qreal(kStripGainSteps);
     const bool zero = db == 0;
     const QColor c = zero ? Rgb(skin::kLabel) : WithAlpha(skin::kLabelDim, 170);
-    ScaleTick(p, zero ? 17 : 19, kStripGrooveX - 4, y, c);
-    ScaleTick(p, kStripGrooveX + 4, zero ? 39 : 37, y, c);
+    ScaleTick(p, zero ? 17 : 19, StripGrooveX() - 4, y, c);
+    ScaleTick(p, StripGrooveX() + 4, zero ? 39 : 37, y, c);
   }
-  VerticalGroove(p, kStripGrooveX, top, bottom, kGrooveWidth);
+  VerticalGroove(p, StripGrooveX(), top, bottom, kGrooveWidth);
   // Readout well behind the gain, frequency and Q rows.
   const int wellTop = StripGainRow(e) - 3;
   const int wellBottom = StripQRow(e) + 14;
@@ -102,26 +108,28 @@ void PaintStripBackground(QPainter& p, QSize size, int e) {
 }
 
 void PaintStripFill(QPainter& p, int e, QRgb colour) {
-  VerticalFill(p, kStripGrooveX, kStripY0, kStripY0 + StripTravel(e) + 1, kGrooveWidth, colour);
+  const FaderLayout l = StripLayout(e);
+  VerticalFill(p, StripGrooveX(), l.y0, l.y0 + l.travel + 1, kGrooveWidth, colour);
 }
 
 void PaintChannelBackground(QPainter& p, QSize size) {
   StripPlate(p, size);
-  const qreal top = kChannelY0 - kChannelBackgroundTop;
-  const qreal bottom = top + kChannelTravel;
+  const FaderLayout l = ChannelLayout();
+  const qreal top = l.y0 - kChannelBackgroundTop;
+  const qreal bottom = top + l.travel;
   for (int i = 0; i <= 10; ++i) {
-    const qreal y = top + i * kChannelTravel / 10.0;
+    const qreal y = top + i * l.travel / 10.0;
     const bool major = i % 5 == 0;
     const QColor c = major ? Rgb(skin::kLabel) : WithAlpha(skin::kLabelDim, 170);
-    ScaleTick(p, major ? 14 : 17, kChannelGrooveX - 7, y, c);
-    ScaleTick(p, kChannelGrooveX + 7, major ? 58 : 55, y, c);
+    ScaleTick(p, major ? 14 : 17, ChannelGrooveX() - 7, y, c);
+    ScaleTick(p, ChannelGrooveX() + 7, major ? 58 : 55, y, c);
   }
-  VerticalGroove(p, kChannelGrooveX, top, bottom, kGrooveWidth);
+  VerticalGroove(p, ChannelGrooveX(), top, bottom, kGrooveWidth);
 }
 
 void PaintChannelFill(QPainter& p) {
-  VerticalFill(p, kChannelGrooveX, kChannelY0, kChannelY0 + kChannelTravel + 1, kGrooveWidth,
-               skin::kAmber);
+  const FaderLayout l = ChannelLayout();
+  VerticalFill(p, ChannelGrooveX(), l.y0, l.y0 + l.travel + 1, kGrooveWidth, skin::kAmber);
 }
 
 void PaintHorizontalBackground(QPainter& p, const HorizontalTrack& t) {
@@ -479,25 +487,24 @@ void PaintNeutral(QPainter& p, QSize size) {
 void BuildFaderEntries() {
   Add(101, {20, 16}, "fader", "kind 6 value window at (137,4); kind 7 with ValueType 0 at (135,5)",
       [](QPainter& p, QSize s) { PaintValueBox(p, s); });
-  Add(102, {kStripKnobWidth, kStripKnobHeight}, "fader",
-      "vertical fader cap (kinds 0, 1, 8), normal",
+  Add(102, {CapWidth(), CapHeight()}, "fader", "vertical fader cap (kinds 0, 1, 8), normal",
       [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Normal); });
-  Add(103, {kChannelWidth, kChannelHeight}, "fader",
+  Add(103, ChannelLayout().size, "fader",
       "kinds 0/8 lit track, full control size, cut below the cap centre",
       [](QPainter& p, QSize) { PaintChannelFill(p); });
-  Add(104, {kChannelWidth, kChannelHeight - kChannelBackgroundTop}, "fader",
+  Add(104, ChannelLayout().size - QSize(0, kChannelBackgroundTop), "fader",
       "kinds 0/8 background (groove and scale) at (0,2)",
       [](QPainter& p, QSize s) { PaintChannelBackground(p, s); });
   Add(105, {26, 10}, "fader", "equaliser strip label \"EQ\" at (15,0) (LabelID default)",
       [](QPainter& p, QSize s) {
         Legend(p, QRectF(QPointF(0, 0), s), QStringLiteral("EQ"), Rgb(skin::kLabelDim), 8, true);
       });
-  Add(107, {kStripKnobWidth, kStripKnobHeight}, "fader", "vertical fader cap, locked (grey)",
+  Add(107, {CapWidth(), CapHeight()}, "fader", "vertical fader cap, locked (grey)",
       [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Locked); });
-  Add(108, {15, 22}, "fader", "horizontal slider cap, locked (grey)",
+  Add(108, SliderKnob(), "fader", "horizontal slider cap, locked (grey)",
       [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Locked); });
   for (int e = 0; e <= 1; ++e) {
-    const QSize strip(kStripWidth, StripHeight(e));
+    const QSize strip(StripLayout(e).size);
     const QString variant =
         e == 0 ? QStringLiteral("equaliser strip") : QStringLiteral("tall equaliser strip");
     Add(e == 0 ? 113 : 374, strip, "fader",
@@ -533,14 +540,14 @@ void BuildFaderEntries() {
   }
   Add(135, {150, 40}, "fader",
       "kind 2 background for HScrollSize 0/1 (also kinds 3, 7): groove x 12..134 at y 27",
-      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackWide); });
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, TrackWide()); });
   Add(136, {150, 40}, "fader", "HScrollSize 0/1 lit track, SING",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kAmber); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackWide(), skin::kAmber); });
   Add(271, {150, 40}, "fader", "HScrollSize 0/1 track, locked or muted (grey)",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kLocked); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackWide(), skin::kLocked); });
   Add(275, {150, 40}, "fader", "HScrollSize 0/1 lit track, DISCO",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackWide, skin::kDisco); });
-  Add(137, {15, 22}, "fader", "horizontal slider cap, normal",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackWide(), skin::kDisco); });
+  Add(137, SliderKnob(), "fader", "horizontal slider cap, normal",
       [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Normal); });
   Add(138, {38, 14}, "fader", "kind 4 value window at (57,1.5)",
       [](QPainter& p, QSize s) { PaintValueBox(p, s); });
@@ -548,23 +555,23 @@ void BuildFaderEntries() {
       [](QPainter& p, QSize s) { PaintValueBox(p, s); });
   Add(140, {137, 26}, "fader",
       "kind 2 background for HScrollSize 2/3/4 (also kind 4): groove x 7..129 at y 13",
-      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackSlim); });
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, TrackSlim()); });
   Add(141, {137, 26}, "fader", "HScrollSize 2/3/4 lit track, SING",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kAmber); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackSlim(), skin::kAmber); });
   Add(273, {137, 26}, "fader", "HScrollSize 2/3/4 track, locked or muted (grey)",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kLocked); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackSlim(), skin::kLocked); });
   Add(277, {137, 26}, "fader", "HScrollSize 2/3/4 lit track, DISCO",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackSlim, skin::kDisco); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackSlim(), skin::kDisco); });
   Add(182, {102, 102}, "fader",
       "kind 5 rotary knob, pointer up at angle 0, rotated about its centre",
       [](QPainter& p, QSize s) { PaintRotaryKnob(p, s); });
   Add(220, {136, 28}, "fader", "kind 6 background: groove x 8..128 at y 13",
-      [](QPainter& p, QSize) { PaintHorizontalBackground(p, kTrackCommon); });
+      [](QPainter& p, QSize) { PaintHorizontalBackground(p, TrackCommon()); });
   Add(221, {136, 28}, "fader", "kind 6 lit track",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackCommon, skin::kAmber); });
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackCommon(), skin::kAmber); });
   Add(274, {136, 28}, "fader", "kind 6 track while its mute is on (red)",
-      [](QPainter& p, QSize) { PaintHorizontalFill(p, kTrackCommon, skin::kRed); });
-  Add(383, {15, 22}, "fader", "kind 6 cap (silver master cap)",
+      [](QPainter& p, QSize) { PaintHorizontalFill(p, TrackCommon(), skin::kRed); });
+  Add(383, SliderKnob(), "fader", "kind 6 cap (silver master cap)",
       [](QPainter& p, QSize s) { PaintHorizontalCap(p, s, CapStyle::Master); });
   Add(269, {30, 14}, "fader",
       "value window: kinds 0 (22,160), 8 (15,160), 2 HScrollSize 2 (138,4) and 3 (150,4), kind 7",
@@ -572,8 +579,7 @@ void BuildFaderEntries() {
   Add(382, {32, 14}, "fader",
       "value window: HScrollSize 0 (66,0), 1 (37,0), 4 (138,4); kind 5 (36,120)",
       [](QPainter& p, QSize s) { PaintValueBox(p, s); });
-  Add(270, {kStripKnobWidth, kStripKnobHeight}, "fader",
-      "vertical fader cap, highlighted (selected band)",
+  Add(270, {CapWidth(), CapHeight()}, "fader", "vertical fader cap, highlighted (selected band)",
       [](QPainter& p, QSize s) { PaintVerticalCap(p, s, CapStyle::Focus); });
   Add(294, {11, 11}, "fader", "strip bypass lamp, band active (green)", [](QPainter& p, QSize) {
     Lamp(p, {5.5, 5.5}, 4, skin::kGreen, true);
@@ -661,10 +667,10 @@ void BuildButtonEntries() {
   };
   const Toggle toggles[] = {
       {190, 191, tool, "BYPASS", skin::kAmber, "page equaliser bypass"},
-      {282, 283, {36, 24}, "SING", skin::kAmber, "scene SING"},
-      {280, 281, {36, 24}, "DISCO", skin::kDisco, "scene DISCO"},
-      {298, 299, {36, 24}, "MANUAL", skin::kGreen, "manual scene control"},
-      {296, 297, {36, 24}, "AUTO", skin::kGreen, "automatic scene control"},
+      {282, 283, {37, 24}, "SING", skin::kAmber, "scene SING"},
+      {280, 281, {37, 24}, "DISCO", skin::kDisco, "scene DISCO"},
+      {298, 299, {37, 24}, "MANUAL", skin::kGreen, "manual scene control"},
+      {296, 297, {37, 24}, "AUTO", skin::kGreen, "automatic scene control"},
       {292, 293, {36, 20}, "MUTE", skin::kRed, "mute of an always-visible level"},
       {289, 288, {64, 22}, "ECHO", skin::kAmber, "effect sub-page: echo equaliser"},
       {287, 286, {64, 22}, "REVERB", skin::kAmber, "effect sub-page: reverb equaliser"},
