@@ -1,0 +1,101 @@
+// The editor's link against the halvo-sim program over a report socket.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+
+#include "link/socket_backend.h"
+#include "link_world.h"
+
+namespace halvo {
+namespace {
+
+TEST(HalvoSim, ServesTheLinkTracesWithoutDigitsAndStopsOnSigterm) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString socketPath = folder.filePath(QStringLiteral("sim.sock"));
+  const QString tracePath = folder.filePath(QStringLiteral("trace.txt"));
+  QProcess sim;
+  sim.start(QStringLiteral(HALVO_SIM_PATH),
+            {"--socket", socketPath, "--mode", "4", "--variant", "reduced", "--hide", "3:40",
+             "--authority-password", "246810", "--trace", tracePath});
+  ASSERT_TRUE(sim.waitForStarted());
+
+  SocketBackend backend({socketPath.toStdString()});
+  test::ScriptedPrompts prompts;
+  test::FlagSupervisor supervisor;
+  supervisor.online = false;
+  ParamModel model;
+  BuildDefaultImage(model);
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  DeviceLink link(model, usb, supervisor, prompts);
+  // The program needs a moment to listen; 5 s at most.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!usb.Connect() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(usb.IsOpen());
+  usb.Start();
+
+  // Handshake: the identification reply of the reduced variant.
+  usb.SendData(BuildIdentifyRequest());
+  while (supervisor.goOnlineCalls == 0 && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+  ASSERT_EQ(supervisor.goOnlineCalls, 1);
+  EXPECT_TRUE(supervisor.lastVariant);
+
+  ASSERT_TRUE(link.SendDeviceCommand(DeviceCommand::ReadStatus, 0, 0));
+  EXPECT_EQ(link.ReplyBuffer()[1], 4);
+  ASSERT_TRUE(link.SendDeviceCommand(DeviceCommand::ReadVisibility, 0, 3));
+  EXPECT_EQ(link.ReplyBuffer()[2 * 40 + 1] & 1, 1);
+  link.StorePasswordDigits("246810", 0);
+  ASSERT_TRUE(link.SendDeviceCommand(DeviceCommand::PasswordCommand, 2, kPasswordVerify));
+  EXPECT_EQ(link.ReplyBuffer()[1], kAcceptedByte);
+  usb.Stop();
+  usb.Close();
+
+  sim.terminate();  // SIGTERM
+  ASSERT_TRUE(sim.waitForFinished(5000));
+  EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(sim.exitCode(), 0);
+  EXPECT_FALSE(QFile::exists(socketPath));
+
+  QFile trace(tracePath);
+  ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+  const QByteArray text = trace.readAll();
+  EXPECT_TRUE(text.contains("request ReadStatus"));
+  EXPECT_TRUE(text.contains("request PasswordCommand kind=2 operation=0 payload=<6 bytes hidden>"));
+  EXPECT_FALSE(text.contains("02 04 06 08 01 00"));
+  EXPECT_FALSE(text.contains("246810"));
+}
+
+TEST(HalvoSim, RefusesBadOptionsWithAMessage) {
+  struct Row {
+    QStringList arguments;
+    const char* message;
+  };
+  const Row rows[] = {
+      {{"--mode", "3"}, "--socket is required"},
+      {{"--socket", "/tmp/x.sock", "--mode", "11"}, "--mode is 0..10"},
+      {{"--socket", "/tmp/x.sock", "--hide", "0:16"}, "--hide takes PAGE:ITEM"},
+      {{"--socket", "/tmp/x.sock", "--lock-password", "12a4"}, "--lock-password takes 4 digits"},
+  };
+  for (const Row& row : rows) {
+    QProcess sim;
+    sim.start(QStringLiteral(HALVO_SIM_PATH), row.arguments);
+    ASSERT_TRUE(sim.waitForFinished(5000));
+    EXPECT_EQ(sim.exitCode(), 2);
+    EXPECT_TRUE(sim.readAllStandardError().contains(row.message)) << row.message;
+  }
+}
+
+}  // namespace
+}  // namespace halvo

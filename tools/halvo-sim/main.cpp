@@ -1,0 +1,149 @@
+// halvo-sim: serves one virtual processor on a report socket, so the editor (started with
+// --device-socket PATH) talks to it as to the real processor.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "device/report_socket_server.h"
+#include "device/virtual_processor.h"
+#include "params/page_tables.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: halvo-sim --socket PATH [options]\n"
+    "  --socket PATH            Unix socket to serve on (required)\n"
+    "  --variant full|reduced   identification text HLV-88K1 (full, default) or HLV-88_1\n"
+    "  --mode N                 current memory mode, 0..10 (default 0)\n"
+    "  --hide PAGE:ITEM         hide an item of a page's list from the operator (repeatable)\n"
+    "  --lock-password DIGITS   factory password of kind 0 (4 digits, default 1234)\n"
+    "  --authority-password DIGITS  factory password of kind 2 (6 digits, default 123456)\n"
+    "  --latency MS             delay of every input report (default 0)\n"
+    "  --product-id HEX         USB product id announced (default 0042)\n"
+    "  --report-lengths IN:OUT  input and output report lengths (default 65:65)\n"
+    "  --trace FILE             log every request and reply, decoded (password digits hidden)\n";
+
+halvo::ReportSocketServer* gServer = nullptr;
+
+void OnSignal(int) {
+  if (gServer != nullptr) gServer->Stop();
+}
+
+bool ParseInt(std::string_view text, int low, int high, int& out, int base = 10) {
+  const std::string s(text);
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(s.c_str(), &end, base);
+  if (s.empty() || errno != 0 || end == nullptr || *end != '\0' || value < low || value > high) {
+    return false;
+  }
+  out = static_cast<int>(value);
+  return true;
+}
+
+bool Digits(std::string_view text, std::size_t count) {
+  return text.size() == count && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "halvo-sim: " << message << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  halvo::VirtualProcessorOptions options;
+  std::string socketPath;
+  std::string tracePath;
+  int latency = 0;
+
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
+    const std::string_view value = argv[++i];
+    if (arg == "--socket") {
+      socketPath = value;
+    } else if (arg == "--variant") {
+      if (value != "full" && value != "reduced") return Fail("--variant is full or reduced");
+      options.reducedVariant = value == "reduced";
+    } else if (arg == "--mode") {
+      if (!ParseInt(value, 0, 10, options.deviceMode)) return Fail("--mode is 0..10");
+    } else if (arg == "--hide") {
+      const auto colon = value.find(':');
+      int page = 0;
+      int item = 0;
+      if (colon == std::string_view::npos || !ParseInt(value.substr(0, colon), 0, 9, page) ||
+          !ParseInt(value.substr(colon + 1), 0, 255, item) || item >= halvo::PageItemCount(page)) {
+        return Fail("--hide takes PAGE:ITEM with an item of the page's list: " +
+                    std::string(value));
+      }
+      options.hiddenItems.emplace_back(page, item);
+    } else if (arg == "--lock-password") {
+      if (!Digits(value, 4)) return Fail("--lock-password takes 4 digits");
+      options.lockPassword = value;
+    } else if (arg == "--authority-password") {
+      if (!Digits(value, 6)) return Fail("--authority-password takes 6 digits");
+      options.authorityPassword = value;
+    } else if (arg == "--latency") {
+      if (!ParseInt(value, 0, 60000, latency)) return Fail("--latency is 0..60000 ms");
+    } else if (arg == "--product-id") {
+      int id = 0;
+      if (!ParseInt(value, 0, 0xFFFF, id, 16)) return Fail("--product-id is a hex number");
+      options.productId = static_cast<std::uint16_t>(id);
+    } else if (arg == "--report-lengths") {
+      const auto colon = value.find(':');
+      if (colon == std::string_view::npos ||
+          !ParseInt(value.substr(0, colon), 3, 65535, options.inputReportLength) ||
+          !ParseInt(value.substr(colon + 1), 1, 65535, options.outputReportLength)) {
+        return Fail("--report-lengths takes IN:OUT, e.g. 65:65");
+      }
+    } else if (arg == "--trace") {
+      tracePath = value;
+    } else {
+      return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
+    }
+  }
+  if (socketPath.empty()) return Fail(std::string("--socket is required\n") + kUsage);
+
+  halvo::VirtualProcessor processor(options);
+  processor.Faults().latencyMs = latency;
+
+  std::ofstream trace;
+  if (!tracePath.empty()) {
+    trace.open(tracePath, std::ios::app);
+    if (!trace) return Fail("cannot write the trace file " + tracePath);
+    processor.SetObserver(
+        [&trace](const halvo::ProcessorRequest& request, std::span<const std::uint8_t> reply) {
+          trace << halvo::DescribeRequest(request) << "\n" << halvo::DescribeReply(reply) << "\n";
+          trace.flush();
+        });
+  }
+
+  halvo::ReportSocketServer server(processor, socketPath);
+  std::string error;
+  if (!server.Listen(error)) return Fail(error);
+
+  gServer = &server;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::cerr << "halvo-sim: serving on " << socketPath << "\n";
+  server.Serve();
+  gServer = nullptr;
+  std::cerr << "halvo-sim: stopped\n";
+  return 0;
+}
