@@ -287,7 +287,9 @@ void PaintKey(QPainter& p, QSize size, const QString& legend, KeyState state, QR
   const QRectF box(QPointF(0, 0), size);
   KeyCap(p, box, state, lamp);
   const qreal barSpace = size.height() >= 22 ? 6 : 5;
-  const QRectF text(3, 1 + KeySink(state), size.width() - 6, size.height() - barSpace - 1);
+  const qreal inset = size.width() < 40 ? 2 : 3;  // narrow keys keep their legends larger
+  const QRectF text(inset, 1 + KeySink(state), size.width() - 2 * inset,
+                    size.height() - barSpace - 1);
   if (state == KeyState::Lit || state == KeyState::LitPressed) {
     GlowLegend(p, text, legend, KeyLegendColour(state), px, true);
   } else {
