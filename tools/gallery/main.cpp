@@ -5,6 +5,7 @@
 //   halvo-gallery [out.png]        (default: gallery.png)
 #include <QApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,12 +88,16 @@ class Flow {
     canvas_.captions.push_back({QPoint(kMargin, y_ + 14), text, true});
     y_ += 22;
   }
-  // Reserves a cell of the given size with a caption above it; returns its top-left.
-  QPoint Cell(QSize size, const QString& caption) {
-    const int cellWidth = std::max(size.width(), 8 * static_cast<int>(caption.size()) / 2 + 10);
+  void Gap(int height) { y_ += height; }
+  // Reserves a cell of the given size with a caption above it (or below); returns its top-left.
+  QPoint Cell(QSize size, const QString& caption, bool captionBelow = false) {
+    QFont font;
+    font.setPixelSize(10);
+    const int cellWidth = std::max(size.width(), QFontMetrics(font).horizontalAdvance(caption) + 4);
     if (x_ + cellWidth > width_ - kMargin && x_ > kMargin) NewRow();
-    const QPoint at(x_, y_ + kCaptionHeight);
-    canvas_.captions.push_back({QPoint(x_, y_ + 11), caption, false});
+    const QPoint at(x_, captionBelow ? y_ : y_ + kCaptionHeight);
+    const int captionBase = captionBelow ? y_ + size.height() + 12 : y_ + 11;
+    canvas_.captions.push_back({QPoint(x_, captionBase), caption, false});
     x_ += cellWidth + kMargin;
     rowHeight_ = std::max(rowHeight_, size.height() + kCaptionHeight);
     return at;
@@ -210,6 +215,9 @@ class Gallery {
     }
     flow_.Heading(QStringLiteral("Drop-downs: normal / locked / pressed with the list open"));
     for (int showType = 0; showType <= 7; ++showType) {
+      // The gallery is taller than the offscreen screen, so lists open above their control:
+      // leave room for the longest one.
+      flow_.Gap(140);
       for (int variant = 0; variant < 3; ++variant) AddCombo(showType, variant);
       flow_.NewRow();
     }
@@ -283,8 +291,8 @@ class Gallery {
     combo->ReadProperties({{"ShowType", showType}});
     static const char* names[] = {"", " locked", " open"};
     combo->move(flow_.Cell(
-        QSize(combo->width(), variant == 2 ? combo->height() + 140 : combo->height()),
-        QStringLiteral("ShowType %1%2").arg(showType).arg(QLatin1String(names[variant]))));
+        combo->size(),
+        QStringLiteral("ShowType %1%2").arg(showType).arg(QLatin1String(names[variant])), true));
     combo->SetValue(variant == 2 ? 1 : combo->Items().size() - 1);
     if (variant == 1) combo->SetAddr(kLockedAddr);
     combos_.push_back(combo);
