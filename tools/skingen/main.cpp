@@ -19,10 +19,21 @@
 
 namespace {
 
+// Opaque images go out without an alpha channel: a quarter less to inflate at every start.
+QImage Storable(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return image;
+    }
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 bool WritePng(const QImage& image, const QString& path) {
   QImageWriter writer(path, "png");
   writer.setQuality(0);  // PNG: 0 is the strongest (lossless) compression
-  if (writer.write(image)) return true;
+  if (writer.write(Storable(image))) return true;
   std::fprintf(stderr, "skingen: cannot write %s: %s\n", qPrintable(path),
                qPrintable(writer.errorString()));
   return false;
