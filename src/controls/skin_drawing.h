@@ -17,7 +17,7 @@ namespace halvo {
 // Draws image `id` with its top-left corner at (x, y), at its natural size, or stretched to
 // width x height when height is not 0 (width 0 keeps the natural width). A non-zero angle
 // (degrees, clockwise; 360 counts as 0) rotates the image about its own centre, which stays at
-// (x + width/2, y + height/2); the stretch does not apply to a rotated image.
+// (x + image width / 2, y + image height / 2); the stretch does not apply to a rotated image.
 void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle = 0, qreal width = 0,
                    qreal height = 0);
 void DrawSkinImage(QPainter& painter, QStringView id, qreal x, qreal y, qreal angle = 0,
@@ -49,9 +49,10 @@ class SkinBuffers {
  public:
   // Replaces the background buffer with the pixels under `control`: everything its ancestors
   // and the siblings stacked below it paint there, rendered into an image (not grabbed from the
-  // screen). The control itself is left out; hideWhileCapturing is accepted for callers that
-  // mirror the original hide-repaint-show sequence and changes nothing, because rendering never
-  // sees the control's own pixels. Then the working buffer is recreated at the control's size.
+  // screen). The control itself and whatever is stacked above it are left out, so a recapture
+  // never bakes a stale knob into the background; hideWhileCapturing is accepted and changes
+  // nothing, because rendering needs no hide-and-repaint. Then the working buffer is recreated
+  // at the control's size. Callers skip the capture while the application is closing.
   void CaptureBackground(QWidget& control, bool hideWhileCapturing = false);
   // Replaces the working buffer with a new one of the control's client size.
   void CreateWorkingBuffer(const QWidget& control);
