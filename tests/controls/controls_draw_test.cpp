@@ -342,5 +342,18 @@ TEST_F(DrawTest, ButtonAndDropDownImages) {
       << "the veil over everything when locked";
 }
 
+TEST_F(DrawTest, NothingIsCapturedWhileTheApplicationCloses) {
+  model_.closing = true;
+  auto* fader = new MScrollBar(&host_, &model_);
+  auto* button = new MBtnFlag(&host_, &model_);
+  auto* combo = new MComboBox(&host_, &model_);
+  fader->BkGround_Init();
+  button->BkGround_Init();
+  combo->BkGround_Init();
+  EXPECT_FALSE(fader->Buffers().HasBackground());
+  EXPECT_FALSE(button->Buffers().HasBackground());
+  EXPECT_FALSE(combo->Buffers().HasBackground());
+}
+
 }  // namespace
 }  // namespace halvo
