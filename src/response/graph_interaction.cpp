@@ -157,8 +157,8 @@ void ResponseGraph::LongPressTick() {
     longPressTicks_ = kLongPressTaps + 1;
     if (CurvePoint* point = SelectedCurvePoint()) {
       const int step = longPressKey_ == kKeyLeft ? -1 : 1;
-      point->FreqIndex = ClampFreqIndex(point->FreqIndex + step, true, point->Kind,
-                                        model_.state.CurrentPage);
+      point->FreqIndex =
+          ClampFreqIndex(point->FreqIndex + step, true, point->Kind, model_.state.CurrentPage);
       curves_.CommitSelectedPoint();
       pendingSendPoint_ = curves_.SelectedPoint();
       curves_.UpdatePointCurve(curves_.SelectedPoint());
@@ -204,7 +204,8 @@ void ResponseGraph::DrawWaveTick() {
   const int point = pendingSendPoint_;
   pendingSendPoint_ = kNoPendingSend;
   const CurvePoint* p = curves_.Point(point);
-  if (p != nullptr && host_.Online()) host_.SendWriteParameter(static_cast<int>(p->FrequencyAddress()));
+  if (p != nullptr && host_.Online())
+    host_.SendWriteParameter(static_cast<int>(p->FrequencyAddress()));
 }
 
 void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {

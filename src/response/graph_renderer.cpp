@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "controls/skin_drawing.h"
+#include "controls/skin_image_cache.h"
 #include "controls/skin_palette.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
@@ -92,8 +93,8 @@ std::vector<GraphText> GraphReadout(const ResponseCurves& curves, char decimalSe
     texts.push_back(
         {QString::fromStdString(GainCodeToText(point->GainCode, decimalSeparator)) + "dB",
          at + QPoint(15, -4)});
-    texts.push_back(
-        {QString::fromStdString(QIndexToText(qIndex, decimalSeparator)) + " Q", at + QPoint(15, 8)});
+    texts.push_back({QString::fromStdString(QIndexToText(qIndex, decimalSeparator)) + " Q",
+                     at + QPoint(15, 8)});
   } else if (point->IsCrossover()) {
     if (point->FreqIndex == 0) {
       texts.push_back({QStringLiteral("OFF"), at + QPoint(-10, -22)});
@@ -217,8 +218,7 @@ void GraphRenderer::DrawCurve(QPainter& painter, const std::vector<QPointF>& poi
   }
 }
 
-void GraphRenderer::FillCurve(QPainter& painter, const std::vector<QPointF>& points,
-                              QRgb colour) {
+void GraphRenderer::FillCurve(QPainter& painter, const std::vector<QPointF>& points, QRgb colour) {
   if (points.size() < 2 || qAlpha(colour) == 0) return;
   fillScratch_ = points;
   const double y0 = curves_.Geometry().ZeroLineY();

@@ -23,6 +23,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <span>
 #include <vector>
 
 #include "params/model.h"
@@ -56,7 +57,7 @@ inline constexpr QRgb kSummedLocked = 0xFF828282;
 inline constexpr int kOtherCurveAlpha = 112;
 inline constexpr int kSelectedFillAlphaStep = 13;  // x FadeLevel
 inline constexpr int kSummedFillAlphaStep = 10;    // x FadeLevel
-QRgb PointColour(int point);  // opaque; point 0..16, others black
+QRgb PointColour(int point);                       // opaque; point 0..16, others black
 }  // namespace graph_colours
 
 // Idle fade of the graph: after a change the selected point's fill fades out, then the summed

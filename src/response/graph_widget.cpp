@@ -130,8 +130,8 @@ void ResponseGraph::ReleaseSurfaces() {
 
 void ResponseGraph::paintEvent(QPaintEvent* event) {
   // Moved to a screen of another pixel ratio: the buffers follow before the copy.
-  if (renderer_.HasBuffers() && renderer_.GraphFrontImage().devicePixelRatio() !=
-                                    devicePixelRatioF()) {
+  if (renderer_.HasBuffers() &&
+      renderer_.GraphFrontImage().devicePixelRatio() != devicePixelRatioF()) {
     GraphResized();
   }
   QPainter painter(this);

@@ -148,7 +148,8 @@ class ResponseGraph : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  QTimer* AdoptTimer(QTimer* lent, int intervalMs, bool singleShot, void (ResponseGraph::*handler)());
+  QTimer* AdoptTimer(QTimer* lent, int intervalMs, bool singleShot,
+                     void (ResponseGraph::*handler)());
   // The selected point when it belongs to the page, else nullptr.
   CurvePoint* SelectedCurvePoint();
   bool Selectable(int point) const;
