@@ -1,0 +1,129 @@
+// The full BulkRead after the handshake (ReadStatus, 10 ReadVisibility, 16 page blocks) against
+// the virtual processor over the in-process backend, with the pacing of a full-speed interrupt
+// endpoint: one report per millisecond each way. A request then costs at least 1 ms for its
+// output report plus 1 ms per input report of its reply, so the reports exchanged set the floor.
+//   BM_FullBulkRead/5   the transport's 5 ms poll
+//   BM_FullBulkRead/0   input polled on every pass of the event loop (for comparison)
+// Counters: median_ms of the single reads, floor_ms and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "device/virtual_processor.h"
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/inprocess_backend.h"
+#include "link/link_state.h"
+#include "link/link_window.h"
+#include "link/prompts.h"
+#include "link/usb_comm.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
+
+namespace {
+
+class NoPrompts : public halvo::Prompts {
+ public:
+  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
+  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+class NoWindow : public halvo::LinkWindow {
+ public:
+  void SetCaption(const QString&) override {}
+  void SetConnectStatus(int) override {}
+  void SetMenuTicks(bool, bool) override {}
+  void SetMainEnabled(bool) override {}
+  void ShowProgress(bool) override {}
+  bool ProgressShowContent() const override { return false; }
+  int ProgressValue() const override { return 0; }
+  void SetProgressValue(int) override {}
+  void cmdPage_Init0() override {}
+  void ApplyModelVariant(bool) override {}
+  void RefreshPageControls() override {}
+  void SetCommonFaderMaxValue(int, int) override {}
+  void ShowScene(int, bool) override {}
+  void SetDeviceModeDisplay(int) override {}
+  void CloseRecordingWindow() override {}
+  void MarkerPulseTick() override {}
+};
+
+void BM_FullBulkRead(benchmark::State& state) {
+  bool appClosing = false;
+  halvo::ParamModel model;
+  halvo::InitializeParamModel(model);
+  NoPrompts prompts;
+  NoWindow window;
+  halvo::VirtualProcessor processor;
+  halvo::InProcessBackend backend;
+  backend.Attach(processor);
+  backend.SetUsbCadence(true);
+  halvo::UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  halvo::LinkState link_state(usb, prompts, appClosing);
+  halvo::DeviceLink link(model, usb, link_state, prompts);
+  halvo::UndoHistory undo(model);
+  halvo::BulkTransfer bulk(model, link, window, prompts, undo);
+  link_state.Attach(window, link, bulk);
+
+  // Reports exchanged by the requests of one read: 1 out, and the reply's reports in.
+  int reports = 0;
+  processor.SetObserver([&](const halvo::ProcessorRequest&, std::span<const std::uint8_t> reply) {
+    reports += 1 + static_cast<int>(processor.ToInputReports(reply).size());
+  });
+
+  // The handshake: the identification request, then its reply delivered by the poll.
+  usb.SetPollInterval(static_cast<int>(state.range(0)));
+  usb.Start();
+  for (int i = 0; i < halvo::LinkState::kSearchEveryTicks; ++i) link_state.SupervisionTick();
+  const QDeadlineTimer cap(2000);
+  while (!link_state.Online() && !cap.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  if (!link_state.Online()) {
+    state.SkipWithError("no handshake");
+    return;
+  }
+
+  std::vector<double> reads;
+  double floorMs = 0.0;
+  for (auto _ : state) {
+    reports = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = bulk.BulkRead(0, true, halvo::DeviceCommand::ReadBlock);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!ok) state.SkipWithError("read failed");
+    state.SetIterationTime(took.count());
+    reads.push_back(took.count() * 1000.0);
+    floorMs = reports;
+  }
+  usb.Stop();
+  std::sort(reads.begin(), reads.end());
+  const double median = reads.empty() ? 0.0 : reads[reads.size() / 2];
+  state.counters["median_ms"] = median;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["ratio_to_floor"] = floorMs > 0 ? median / floorMs : 0.0;
+}
+BENCHMARK(BM_FullBulkRead)
+    ->Arg(5)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
