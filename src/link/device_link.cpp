@@ -31,6 +31,14 @@ void DeviceLink::EndPendingRequest() {
 }
 
 bool DeviceLink::SendDeviceCommand(DeviceCommand command, int argument, int address) {
+  // Password digits live only as long as their request, sent or refused.
+  struct PasswordWipe {
+    DevicePacket& packet;
+    bool active;
+    ~PasswordWipe() {
+      if (active) packet.WipePasswordDigits();
+    }
+  } passwordWipe{packet_, command == DeviceCommand::PasswordCommand};
   if (busy_) {
     if (command != DeviceCommand::WriteParameter) {
       lastFailure_ = Failure::Busy;
@@ -83,7 +91,14 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     return false;
   }
   // A copy: a deferred write may be built into the packet buffer while this one waits.
-  const std::vector<std::uint8_t> request(packet_.Bytes().begin(), packet_.Bytes().end());
+  std::vector<std::uint8_t> request(packet_.Bytes().begin(), packet_.Bytes().end());
+  struct RequestWipe {
+    std::vector<std::uint8_t>& bytes;
+    bool active;
+    ~RequestWipe() {
+      if (active) SecureWipe(bytes);
+    }
+  } requestWipe{request, command == DeviceCommand::PasswordCommand};
 
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     assemblyPosition_ = 0;

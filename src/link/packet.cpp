@@ -129,6 +129,17 @@ void DevicePacket::StorePasswordDigits(std::string_view text, int start) {
   }
 }
 
+void SecureWipe(std::span<std::uint8_t> bytes) {
+  volatile std::uint8_t* p = bytes.data();
+  for (std::size_t i = 0; i < bytes.size(); ++i) p[i] = 0;
+}
+
+void DevicePacket::WipePasswordDigits() {
+  SecureWipe(PasswordDigits);
+  SecureWipe(PacketBuffer);
+  length_ = 0;
+}
+
 int DevicePacket::Build(DeviceCommand command, int argument, int address, const ParamModel& model,
                         int currentMode) {
   length_ = 0;

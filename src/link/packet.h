@@ -105,6 +105,9 @@ std::optional<bool> MatchIdentifyReply(std::span<const std::uint8_t> payload);
 // payload does not fit.
 std::vector<std::uint8_t> BuildReplyFrame(std::span<const std::uint8_t> payload);
 
+// Zeroes the bytes in a way the compiler may not drop, also right before they are freed.
+void SecureWipe(std::span<std::uint8_t> bytes);
+
 // Builds requests the way the send operation needs them. Holds the state that outlives one
 // request: the one-shot ModeByteOverride and the PasswordDigits of the next PasswordCommand.
 class DevicePacket {
@@ -123,6 +126,9 @@ class DevicePacket {
   // For each character of text: PasswordDigits[start + i] = character code - 48. Characters
   // past the end of PasswordDigits are ignored.
   void StorePasswordDigits(std::string_view text, int start);
+  // Zeroes the PasswordDigits and the request last built (which may carry them): no password
+  // outlives the request that sent it.
+  void WipePasswordDigits();
 
   // One-shot replacement of the mode byte of the next addressed-group request (0 = none).
   int ModeByteOverride = 0;

@@ -1,0 +1,116 @@
+#pragma once
+
+// frmProgramManager, "Device Installer Password Setting": the installer enters a password that
+// the processor checks, then switches the protected setting (front-panel auto-lock, address
+// 2574; system authority, address 2592) or changes either password.
+//
+// The editor never keeps, compares or shows a password: the boxes echo "*", an entry goes
+// straight from its box into the packet layer's PasswordDigits (wiped by the link after each
+// request), and the processor's reply decides. Every check runs before anything is sent, so only
+// the digits 0-9 ever reach the processor.
+//
+// Handlers are public so that tests can also call them directly; tests normally click.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace halvo {
+
+class DeviceLink;
+class LinkSupervisor;
+class Prompts;
+struct ParamModel;
+
+class frmProgramManager : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Services {
+    ParamModel& model;
+    Prompts& prompts;
+    DeviceLink* link = nullptr;                  // nullptr: nothing is ever sent
+    const LinkSupervisor* supervisor = nullptr;  // nullptr: never online
+  };
+
+  static inline const QString kCaption = QStringLiteral("Device Installer Password Setting");
+  // Password kinds of PasswordCommand and the switches they protect.
+  static constexpr int kLockKind = 0;
+  static constexpr int kAuthorityKind = 2;
+  static constexpr int kLockAddress = 2574;
+  static constexpr int kAuthorityAddress = 2592;
+  // The memory mode index in which the processor refuses program management.
+  static constexpr int kRefusedDeviceMode = 10;
+
+  explicit frmProgramManager(Services services, QWidget* parent = nullptr);
+  ~frmProgramManager() override;
+
+  // ---- controls (the names of the window's design) ----
+  // Text2..Text9; nullptr for other numbers.
+  QLineEdit* Text(int number) const;
+  // Command4..Command7; nullptr for other numbers.
+  QPushButton* Command(int number) const;
+  // index 1 "Enable", 0 "Unable".
+  QRadioButton* Option1(int index) const { return option1_.at(static_cast<std::size_t>(index)); }
+  QRadioButton* Option2(int index) const { return option2_.at(static_cast<std::size_t>(index)); }
+  QGroupBox* ChangeGroup() const { return changeGroup_; }
+
+  // ---- handlers ----
+  void Command4_Click();  // verify the front-panel lock password (Text8)
+  void Command5_Click();  // verify the system authority password (Text9)
+  void Command6_Click();  // change the system authority password (Text2..Text4)
+  void Command7_Click();  // change the front-panel lock password (Text5..Text7)
+  void Option1_Click(int index);
+  void Option2_Click(int index);
+
+  // A request of this window is waiting for its reply.
+  bool Sending() const { return sending_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ApplyLook();
+  void LoadOptions();
+  bool Online() const;
+  // The online check of every OK button; false (after the message) when offline.
+  bool CheckOnline(QLineEdit* focusBox);
+  void Verify(QLineEdit* box, int kind);
+  void Change(QLineEdit* oldBox, QLineEdit* newBox, QLineEdit* confirmBox, int kind);
+  void SwitchSetting(int address, int value);
+  // Copies the digits of a box into PasswordDigits from `start`, without an intermediate copy.
+  void StoreDigits(const QLineEdit* box, int start);
+  // Sends one PasswordCommand; false when the send failed or the window must not go on.
+  bool SendPassword(int kind, int operation);
+  void Warn(const QString& text, QLineEdit* focusBox);
+
+  Services services_;
+  bool loading_ = true;
+  bool sending_ = false;
+  bool closeRequested_ = false;
+
+  std::array<QLineEdit*, 10> text_{};  // index = the box's number (2..9)
+  std::array<QPushButton*, 8> command_{};
+  std::array<QRadioButton*, 2> option1_{};
+  std::array<QRadioButton*, 2> option2_{};
+  QButtonGroup* option1Group_ = nullptr;
+  QButtonGroup* option2Group_ = nullptr;
+  QGroupBox* changeGroup_ = nullptr;
+};
+
+// cmdSetupPassword of the main window. While the processor is in memory mode index 10 it shows
+// "The device is in Mode 11. Cannot enter Program Management!" and returns nullptr. Otherwise it
+// shows the window (not modal) over mainWindow, with its icon, and returns it; when `open`
+// already shows one, that one is raised instead. The window deletes itself when closed.
+frmProgramManager* OpenProgramManager(int deviceMode, frmProgramManager::Services services,
+                                      QWidget* mainWindow, frmProgramManager* open = nullptr);
+
+}  // namespace halvo
