@@ -16,10 +16,17 @@ class InProcessHandle : public HidHandle {
       : backend_(backend), index_(index), generation_(backend.devices_[Index()].generation) {
     ++backend_.openHandles_;
     backend_.handles_.push_back(this);
+    queue_ = std::move(Device().inFlight);
+    Device().inFlight.clear();
   }
   ~InProcessHandle() override {
     --backend_.openHandles_;
     std::erase(backend_.handles_, this);
+    if (!Alive()) return;
+    const auto now = InProcessBackend::Clock::now();
+    for (auto& pending : queue_) {
+      if (pending.due > now) Device().inFlight.push_back(std::move(pending));
+    }
   }
 
   int DeviceIndex() const { return index_; }
@@ -72,10 +79,8 @@ class InProcessHandle : public HidHandle {
   }
 
  private:
-  struct Pending {
-    InProcessBackend::Clock::time_point due;
-    std::vector<std::uint8_t> bytes;
-  };
+  using Pending = InProcessBackend::Pending;
+  InProcessBackend::Attachment& Device() const { return backend_.devices_[Index()]; }
   std::size_t Index() const { return static_cast<std::size_t>(index_); }
   bool Alive() const {
     const auto& device = backend_.devices_[Index()];
@@ -92,7 +97,9 @@ class InProcessHandle : public HidHandle {
 };
 
 int InProcessBackend::Attach(VirtualProcessor& processor) {
-  devices_.push_back({&processor});
+  Attachment device;
+  device.processor = &processor;
+  devices_.push_back(std::move(device));
   return static_cast<int>(devices_.size()) - 1;
 }
 

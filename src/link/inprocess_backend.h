@@ -7,8 +7,9 @@
 //   backend.Attach(processor);          // enumerated as "inprocess:0", ids from its options
 //   backend.Unplug(0); backend.Replug(0);
 //
-// A handle queues the input reports its processor answers; closing the handle discards them,
-// as closing a real device handle does. Unplugging makes every open handle fail. The
+// A handle queues the input reports its processor answers; closing the handle discards those
+// that have arrived, as closing a real device handle does (reports still on their way stay in
+// the device and reach the next handle). Unplugging makes every open handle fail. The
 // processor's latencyMs delays each input report; SetUsbCadence(true) adds the pacing of a
 // full-speed interrupt endpoint: one report per 1 ms frame each way, so a
 // one-report request and its one-report answer take at least 2 ms. Reads only sleep while a report
@@ -55,11 +56,18 @@ class InProcessBackend : public HidBackend {
 
  private:
   friend class InProcessHandle;
+  struct Pending {
+    Clock::time_point due;
+    std::vector<std::uint8_t> bytes;
+  };
   struct Attachment {
-    VirtualProcessor* processor;
+    VirtualProcessor* processor = nullptr;
     bool plugged = true;
     bool accessDenied = false;
     int generation = 0;  // grows with every unplug: older handles are dead
+    // Reports still on their way when a handle closed: they wait in the device's endpoint
+    // and reach the next handle.
+    std::deque<Pending> inFlight;
   };
   static std::string PathOf(int index);
 

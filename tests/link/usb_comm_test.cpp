@@ -332,6 +332,28 @@ TEST(TransportInProcess, ReportsWithoutPayloadForUsRaiseNothing) {
   EXPECT_EQ(arrivals[0], QByteArray("\x07\x08\x09"));
 }
 
+// Only reports that have reached the host are lost with its handle; one still on its way waits
+// in the device for the next handle.
+TEST(TransportInProcess, ReplyOnItsWayOutlivesTheReopen) {
+  InProcessBackend backend;
+  VirtualProcessor processor;
+  backend.Attach(processor);
+  backend.SetUsbCadence(true);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  ASSERT_TRUE(usb.SendData(BuildIdentifyRequest()));
+  usb.Close();
+  ASSERT_TRUE(usb.Connect());
+  std::vector<QByteArray> arrivals;
+  QObject::connect(&usb, &UsbComm::DataArrival, &usb,
+                   [&](const QByteArray& bytes) { arrivals.push_back(bytes); });
+  for (int tick = 0; tick < 10 && arrivals.empty(); ++tick) usb.PollTick();
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0].mid(2, 8), QByteArray("HLV-88K1"));
+}
+
 TEST(TransportInProcess, ListedDeviceThatCannotBeOpenedIsAnAccessProblem) {
   InProcessBackend backend;
   VirtualProcessor processor;
