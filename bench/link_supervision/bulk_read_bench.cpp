@@ -2,8 +2,9 @@
 // the virtual processor over the in-process backend, with the pacing of a full-speed interrupt
 // endpoint: one report per millisecond each way. A request then costs at least 1 ms for its
 // output report plus 1 ms per input report of its reply, so the reports exchanged set the floor.
-//   BM_FullBulkRead/5   the transport's 5 ms poll
-//   BM_FullBulkRead/0   input polled on every pass of the event loop (for comparison)
+//   BM_FullBulkRead/reply_poll:1   the editor as built: 5 ms transport poll, and the replies
+//                                  taken every millisecond while a request waits
+//   BM_FullBulkRead/reply_poll:0   the 5 ms transport poll alone (for comparison)
 // Counters: median_ms of the single reads, floor_ms and their ratio.
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,9 @@ void BM_FullBulkRead(benchmark::State& state) {
   });
 
   // The handshake: the identification request, then its reply delivered by the poll.
-  usb.SetPollInterval(static_cast<int>(state.range(0)));
+  if (state.range(0) == 0) {
+    QObject::disconnect(&link, &halvo::DeviceLink::RequestSent, &link_state.ReplyPoll(), nullptr);
+  }
   usb.Start();
   for (int i = 0; i < halvo::LinkState::kSearchEveryTicks; ++i) link_state.SupervisionTick();
   const QDeadlineTimer cap(2000);
@@ -112,7 +115,8 @@ void BM_FullBulkRead(benchmark::State& state) {
   state.counters["ratio_to_floor"] = floorMs > 0 ? median / floorMs : 0.0;
 }
 BENCHMARK(BM_FullBulkRead)
-    ->Arg(5)
+    ->ArgName("reply_poll")
+    ->Arg(1)
     ->Arg(0)
     ->UseManualTime()
     ->Iterations(30)

@@ -10,12 +10,25 @@
 namespace halvo {
 
 LinkState::LinkState(UsbComm& transport, Prompts& prompts, const bool& appClosing, QObject* parent)
-    : QObject(parent), transport_(transport), prompts_(prompts), appClosing_(appClosing) {}
+    : QObject(parent), transport_(transport), prompts_(prompts), appClosing_(appClosing) {
+  replyPoll_.setInterval(kReplyPollMs);
+  replyPoll_.setTimerType(Qt::PreciseTimer);
+  connect(&replyPoll_, &QTimer::timeout, this, &LinkState::ReplyPollTick);
+}
 
 void LinkState::Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk) {
   window_ = &window;
   link_ = &link;
   bulk_ = &bulk;
+  connect(link_, &DeviceLink::RequestSent, &replyPoll_, qOverload<>(&QTimer::start));
+}
+
+void LinkState::ReplyPollTick() {
+  if (link_->WaitInProgress()) {
+    transport_.DrainInput();
+  } else {
+    replyPoll_.stop();
+  }
 }
 
 void LinkState::SupervisionTick() {

@@ -15,12 +15,17 @@
 // window and BulkTransfer, then Attach(window, link, bulk) before the event loop runs. Until then
 // the tick and the commands do nothing.
 //
+// While a request waits for its reply, the transport's waiting input reports are taken every
+// millisecond (replyPoll) instead of at its next 5 ms poll: a request then costs about its
+// transfer time, which is what a 27-request read needs to stay near the link's own pace.
+//
 // The full read after the handshake runs from a queued call that the tick makes, not inside the
 // tick: Qt never re-enters a timer's handler while it runs, so a read inside the tick would
 // silence the tick (no sync bytes, no progress, no loss detection) for the whole read.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "link/link_supervisor.h"
 #include "link/link_window.h"
@@ -41,6 +46,7 @@ class LinkState : public QObject, public LinkSupervisor {
   // The link is lost on the tick that takes SupervisionTicks above this.
   static constexpr int kSupervisionLimitTicks = 100;
   static constexpr int kSearchEveryTicks = 10;
+  static constexpr int kReplyPollMs = 1;
 
   static inline const QString kCaptionOffline = QStringLiteral("Orvane Entertainment - offline");
   static inline const QString kCaptionOnline = QStringLiteral("Orvane Entertainment - online");
@@ -88,6 +94,7 @@ class LinkState : public QObject, public LinkSupervisor {
   bool BulkReadPending() const { return bulkReadPending_; }
   bool ModelVariant() const { return modelVariant_; }
   const QString& Command1Caption() const { return command1Caption_; }
+  QTimer& ReplyPoll() { return replyPoll_; }
 
  private:
   void SendSyncByte();
@@ -96,6 +103,7 @@ class LinkState : public QObject, public LinkSupervisor {
   void RunFullBulkRead();
   // The caption that the state shows: online, offline mode or searching.
   void ShowStateCaption();
+  void ReplyPollTick();
 
   UsbComm& transport_;
   Prompts& prompts_;
@@ -113,6 +121,7 @@ class LinkState : public QObject, public LinkSupervisor {
   bool bulkReadQueued_ = false;
   bool modelVariant_ = false;
   QString command1Caption_ = kCommand1StartCaption;
+  QTimer replyPoll_;
 };
 
 }  // namespace halvo

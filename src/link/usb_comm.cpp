@@ -128,7 +128,8 @@ void UsbComm::Deliver(std::span<const std::uint8_t> report) {
 }
 
 void UsbComm::Drain(int waitMs) {
-  if (!handle_ || inputReportLength_ <= 0) return;
+  if (draining_ || !handle_ || inputReportLength_ <= 0) return;
+  draining_ = true;
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(inputReportLength_));
   // A DataArrival handler may close the device (the re-open path); stop then.
   while (handle_) {
@@ -136,6 +137,7 @@ void UsbComm::Drain(int waitMs) {
     if (got <= 0) break;
     Deliver(std::span(buffer).first(static_cast<std::size_t>(got)));
   }
+  draining_ = false;
 }
 
 void UsbComm::PollTick() {

@@ -60,6 +60,11 @@ class UsbComm : public QObject {
   bool SendData(const QByteArray& bytes);
   bool ReadData(QByteArray& out);
   void PollTick();
+  // Raises DataArrival for the input reports already waiting, without waiting and without
+  // counting a poll tick (the re-open rhythm stays the poll's). A request's wait calls it every
+  // millisecond so that a reply is taken when it arrives, not at the next 5 ms poll. Does
+  // nothing inside a DataArrival handler of a running drain.
+  void DrainInput() { Drain(0); }
 
   void Start();
   void Stop();
@@ -107,6 +112,7 @@ class UsbComm : public QObject {
   bool accessDenied_ = false;
   QString accessDeniedPath_;
   bool oversizeReported_ = false;
+  bool draining_ = false;
 };
 
 }  // namespace halvo

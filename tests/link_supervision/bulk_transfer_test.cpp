@@ -287,6 +287,16 @@ TEST(BulkWrite, WriteThenReadBackRoundTripsAModifiedTransferImage) {
   EXPECT_TRUE(world.prompts.shown.empty());
 }
 
+// While a request waits, its reply is taken as soon as it is waiting, not at the transport's
+// next poll: here the poll never runs at all.
+TEST(BulkWrite, RepliesAreTakenWhileTheRequestWaits) {
+  LinkWorld world;
+  world.Handshake();
+  EXPECT_TRUE(world.bulk.BulkWrite(0));
+  EXPECT_EQ(world.RequestsOf(DeviceCommand::WriteBlock).size(), 16u);
+  EXPECT_TRUE(world.prompts.shown.empty());
+}
+
 TEST(BulkWrite, APageTooLongForOnePacketIsAnInternalFault) {
   LinkWorld world;
   world.Handshake();
