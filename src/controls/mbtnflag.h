@@ -28,6 +28,8 @@ class MBtnFlag : public QWidget {
   Q_PROPERTY(int Addr READ Addr WRITE SetAddr)
   Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
   Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
+  // The binding tag of the window's form table ("EQ,0,3"); the window turns it into Addr.
+  Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
 
  public:
   enum ActionKind { kToggle = 0, kMomentary = 1, kPush = 2, kTwoPosition = 3, kInverted = 4 };
@@ -55,6 +57,8 @@ class MBtnFlag : public QWidget {
   void SetEQindex(const QString& text) { eqIndex_ = text; }
   QString SpecialFeature() const { return specialFeature_; }
   void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
 
   // Recomputes the locked state and redraws (after BkGround_Init).
   void Refresh();
@@ -107,6 +111,7 @@ class MBtnFlag : public QWidget {
   int addr_ = -1;
   QString eqIndex_;
   QString specialFeature_;
+  QString tag_;
   bool locked_ = false;
   bool mouseInside_ = false;
   int drawnImage_ = 0;

@@ -44,6 +44,8 @@ class MComboBox : public QWidget {
   Q_PROPERTY(int Addr READ Addr WRITE SetAddr)
   Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
   Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
+  // The binding tag of the window's form table ("EQ,0,3"); the window turns it into Addr.
+  Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
 
  public:
   // Row height of the open list, pixels.
@@ -69,6 +71,8 @@ class MComboBox : public QWidget {
   void SetEQindex(const QString& text) { eqIndex_ = text; }
   QString SpecialFeature() const { return specialFeature_; }
   void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
 
   // Recomputes the locked state, draws the closed control and shows or hides the list.
   void Refresh();
@@ -109,6 +113,7 @@ class MComboBox : public QWidget {
   int addr_ = -1;
   QString eqIndex_;
   QString specialFeature_;
+  QString tag_;
   bool locked_ = false;
   bool droppedDown_ = false;
   bool arrowPressed_ = false;

@@ -49,6 +49,8 @@ class MScrollBar : public QWidget {
   Q_PROPERTY(int MuteRAMindex READ MuteRAMindex WRITE SetMuteRAMindex)
   Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
   Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
+  // The binding tag of the window's form table ("EQ,0,3"); the window turns it into Addr.
+  Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
 
  public:
   // The entry box row being edited on an equaliser strip.
@@ -109,6 +111,8 @@ class MScrollBar : public QWidget {
   void SetEQindex(const QString& text) { eqIndex_ = text; }
   QString SpecialFeature() const { return specialFeature_; }
   void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
+  QString Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
 
   // Recomputes the locked state, clamps the position and redraws (after BkGround_Init).
   void Refresh();
@@ -208,6 +212,7 @@ class MScrollBar : public QWidget {
   int muteRamIndex_ = 0;
   QString eqIndex_;
   QString specialFeature_;
+  QString tag_;
 
   int position_ = 40;
   int muteFlag_ = 0;

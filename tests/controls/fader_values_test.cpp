@@ -18,6 +18,10 @@ struct EncodingCase {
   const char* text;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* os) {
+  *os << "ValueType " << c.valueType << " Value " << c.value;
+}
+
 class EncodingTable : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(EncodingTable, ValueToPositionTextAndBack) {

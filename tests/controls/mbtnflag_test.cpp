@@ -51,6 +51,11 @@ struct ActionCase {
   int valueAfter;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* os) {
+  *os << "ActionType " << c.actionType << " from " << c.startState
+      << (c.rightHalf ? " right" : " left");
+}
+
 class ActionTypes : public ButtonTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(ActionTypes, PressAndReleaseFollowTheTable) {

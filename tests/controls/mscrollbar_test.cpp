@@ -99,11 +99,13 @@ TEST_F(FaderTest, PropertiesAreSetByTheirNames) {
   ASSERT_TRUE(fader->setProperty("sQ", 12));
   ASSERT_TRUE(fader->setProperty("MuteRAMindex", 2593));
   ASSERT_TRUE(fader->setProperty("EQindex", QStringLiteral("x")));
+  ASSERT_TRUE(fader->setProperty("Tag", QStringLiteral("EQ,0,3")));
   EXPECT_EQ(fader->size(), QSize(170, 30));
   EXPECT_EQ(fader->MaxValue(), 1) << "a MaxValue of 0 or less stores 1";
   EXPECT_EQ(fader->Q(), 33);
   EXPECT_EQ(fader->SQ(), 12);
   EXPECT_EQ(fader->MuteRAMindex(), 2593);
+  EXPECT_EQ(fader->Tag(), "EQ,0,3");
   EXPECT_EQ(fader->property("Value").toFloat(), 1.0f) << "position clamped to the new maximum";
 }
 
@@ -354,6 +356,10 @@ struct EntryCase {
   const char* typed;
   int position, freq, q, sQ;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << "row at y " << c.pressY << ", QType " << c.qType << ", typed \"" << c.typed << '"';
+}
 
 class StripEntry : public FaderTest, public ::testing::WithParamInterface<EntryCase> {};
 
