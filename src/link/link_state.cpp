@@ -20,7 +20,8 @@ void LinkState::Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk)
   window_ = &window;
   link_ = &link;
   bulk_ = &bulk;
-  connect(link_, &DeviceLink::RequestSent, &replyPoll_, qOverload<>(&QTimer::start));
+  connect(link_, &DeviceLink::RequestSent, &replyPoll_, qOverload<>(&QTimer::start),
+          Qt::UniqueConnection);
 }
 
 void LinkState::ReplyPollTick() {

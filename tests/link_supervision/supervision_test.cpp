@@ -144,6 +144,9 @@ TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater)
   EXPECT_FALSE(world.state.Online());
   EXPECT_EQ(world.window.caption, kOfflineMode);
   EXPECT_EQ(world.window.connectStatus, 0);
+  // A request still waiting then fails; the offline-mode caption stays.
+  static_cast<LinkSupervisor&>(world.state).GoOffline();
+  EXPECT_EQ(world.window.caption, kOfflineMode);
 
   world.state.cmdConMode_Click();
   world.requests.clear();
