@@ -108,17 +108,10 @@ void LinkState::GoOnline(bool modelVariant) {
 }
 
 void LinkState::GoOffline() {
-  if (!Attached()) {
-    online_ = false;
-    return;
-  }
+  online_ = false;
   // The user's choice of offline mode came first and already shows; a request that failed
   // after it must not replace that with the searching caption.
-  if (offlineMode_) {
-    online_ = false;
-    return;
-  }
-  online_ = false;
+  if (!Attached() || offlineMode_) return;
   window_->SetConnectStatus(kStatusOffline);
   window_->SetCaption(kCaptionOffline);
 }

@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Supervision, KeepAlive,
 TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater) {
   LinkWorld world;
   ASSERT_TRUE(world.HandshakeAndFullRead());
+  world.state.cmdConMode_Click();  // already allowed: the link stays and says so
+  EXPECT_EQ(world.window.caption, kOnline);
   world.state.cmdOfflineMode_Click();
   EXPECT_FALSE(world.state.Online());
   EXPECT_EQ(world.window.caption, kOfflineMode);
