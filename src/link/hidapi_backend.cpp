@@ -88,7 +88,20 @@ std::unique_ptr<HidHandle> HidapiBackend::Open(const std::string& path) {
   if (seen == lastSeen_.end()) return nullptr;
   hid_device* device = hid_open_path(path.c_str());
   if (device == nullptr) return nullptr;
+#if defined(__linux__)
   const ReportLengths lengths = HidrawReportLengths(path);
+#elif HID_API_VERSION >= HID_API_MAKE_VERSION(0, 14, 0)
+  ReportLengths lengths = kDefaultReportLengths;
+  std::vector<unsigned char> descriptor(HID_API_MAX_REPORT_DESCRIPTOR_SIZE);
+  const int size = hid_get_report_descriptor(device, descriptor.data(), descriptor.size());
+  if (size > 0) {
+    const auto parsed = ReportLengthsFromDescriptor(
+        std::span<const std::uint8_t>(descriptor.data(), static_cast<std::size_t>(size)));
+    if (parsed && parsed->input > 0 && parsed->output > 0) lengths = *parsed;
+  }
+#else
+  const ReportLengths lengths = kDefaultReportLengths;
+#endif
   return std::make_unique<HidapiHandle>(
       device,
       HidAttributes{seen->second.vendorId, seen->second.productId, lengths.input, lengths.output});

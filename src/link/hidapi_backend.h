@@ -2,8 +2,9 @@
 
 // HID backend for real hardware through hidapi (hidraw on Linux). Enumeration lists every HID
 // device with its ids (no need to open a keyboard to learn it is not ours). Report lengths come
-// from the report descriptor, read with the hidraw HIDIOCGRDESC ioctl on Linux; where the
-// platform cannot tell them, 65/65.
+// from the report descriptor, read with the hidraw HIDIOCGRDESC ioctl on Linux and with
+// hid_get_report_descriptor elsewhere (hidapi 0.14 and later); where the platform cannot tell
+// them, 65/65.
 
 #include <map>
 
