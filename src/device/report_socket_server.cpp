@@ -83,8 +83,24 @@ bool ReportSocketServer::Listen(std::string& error) {
   return true;
 }
 
+namespace {
+constexpr std::uint8_t kWakeStop = 1;
+constexpr std::uint8_t kWakeInjected = 2;
+}  // namespace
+
+void ReportSocketServer::InjectInputReport(std::vector<std::uint8_t> report) {
+  {
+    std::lock_guard lock(mutex_);
+    injected_.push_back(std::move(report));
+  }
+  const std::uint8_t byte = kWakeInjected;
+  if (wakePipe_[1] >= 0) {
+    [[maybe_unused]] const ssize_t ignored = ::write(wakePipe_[1], &byte, 1);
+  }
+}
+
 void ReportSocketServer::Stop() {
-  const std::uint8_t byte = 1;
+  const std::uint8_t byte = kWakeStop;
   if (wakePipe_[1] >= 0) {
     [[maybe_unused]] const ssize_t ignored = ::write(wakePipe_[1], &byte, 1);
   }
@@ -107,6 +123,10 @@ void ReportSocketServer::Serve() {
   // A Stop() that came before this run must not end it.
   while (::read(wakePipe_[0], message.data(), message.size()) > 0) {
   }
+  {
+    std::lock_guard lock(mutex_);
+    injected_.clear();
+  }
 
   for (;;) {
     int timeout = -1;
@@ -118,7 +138,14 @@ void ReportSocketServer::Serve() {
     pollfd fds[3] = {{wakePipe_[0], POLLIN, 0}, {listenFd_, POLLIN, 0}, {client, POLLIN, 0}};
     const int ready = ::poll(fds, client >= 0 ? 3 : 2, timeout);
     if (ready < 0 && errno != EINTR) break;
-    if (ready > 0 && (fds[0].revents & POLLIN)) break;
+    if (ready > 0 && (fds[0].revents & POLLIN)) {
+      std::uint8_t wake[64];
+      const ssize_t n = ::read(wakePipe_[0], wake, sizeof wake);
+      if (n > 0 && std::find(wake, wake + n, kWakeStop) != wake + n) break;
+      std::lock_guard lock(mutex_);
+      for (auto& report : injected_) outgoing.push_back({Clock::now(), std::move(report)});
+      injected_.clear();
+    }
 
     if (ready > 0 && (fds[1].revents & POLLIN)) {
       const int accepted = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);

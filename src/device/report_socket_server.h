@@ -19,6 +19,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "device/virtual_processor.h"
 
@@ -39,6 +40,9 @@ class ReportSocketServer {
   // Runs until Stop(); then closes the connection and removes the socket file.
   void Serve();
   void Stop();
+  // Sends a raw input report to the connected editor, as if the device had sent it (faults the
+  // processor itself never makes: other report ids, empty or overlong counts). Thread-safe.
+  void InjectInputReport(std::vector<std::uint8_t> report);
   void SetReportObserver(ReportObserver observer) { observer_ = std::move(observer); }
   int ConnectionsAccepted() const { return accepted_; }
 
@@ -54,6 +58,7 @@ class ReportSocketServer {
   int listenFd_ = -1;
   std::array<int, 2> wakePipe_{-1, -1};
   std::mutex mutex_;
+  std::vector<std::vector<std::uint8_t>> injected_;  // guarded by mutex_
   ReportObserver observer_;
   int accepted_ = 0;
 };

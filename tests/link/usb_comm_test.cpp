@@ -33,6 +33,8 @@ class Rig {
   virtual int RepliesSent(int device) = 0;
   virtual void Unplug(int device) = 0;
   virtual void Replug(int device) = 0;
+  // A raw input report from the device side.
+  virtual void Inject(int device, Report report) = 0;
 };
 
 class InProcessRig : public Rig {
@@ -54,7 +56,9 @@ class InProcessRig : public Rig {
   int RepliesSent(int device) override { return static_cast<int>(written_.at(device).size()); }
   void Unplug(int device) override { backend_.Unplug(device); }
   void Replug(int device) override { backend_.Replug(device); }
-  InProcessBackend& InProcess() { return backend_; }
+  void Inject(int device, Report report) override {
+    backend_.InjectInputReport(device, std::move(report));
+  }
 
  private:
   InProcessBackend backend_;
@@ -127,6 +131,9 @@ class SocketRig : public Rig {
       }
     });
     d.thread = std::thread([server = d.server.get()] { server->Serve(); });
+  }
+  void Inject(int device, Report report) override {
+    devices_.at(device)->server->InjectInputReport(std::move(report));
   }
 
  private:
@@ -307,29 +314,23 @@ TEST_P(Transport, OutputReportsTooShortOrTooLongAreNotOurDevice) {
   EXPECT_EQ(prompts_.Texts(), QStringList{UsbComm::kDeviceFailedMessage});
 }
 
-TEST(TransportInProcess, ReportsWithoutPayloadForUsRaiseNothing) {
-  InProcessBackend backend;
-  VirtualProcessor processor;
-  backend.Attach(processor);
-  test::ScriptedPrompts prompts;
-  UsbComm usb(backend, prompts);
-  usb.SetVendorID(QStringLiteral("&H1210"));
-  usb.SetProductID(QStringLiteral("&H0042"));
-  ASSERT_TRUE(usb.Connect());
-  std::vector<QByteArray> arrivals;
-  QObject::connect(&usb, &UsbComm::DataArrival, &usb,
-                   [&](const QByteArray& bytes) { arrivals.push_back(bytes); });
+TEST_P(Transport, ReportsWithoutPayloadForUsRaiseNothing) {
+  rig_->AddDevice({});
+  ASSERT_TRUE(Usb().Connect());
   const auto report = [](std::vector<std::uint8_t> head) {
     head.resize(65, 0);
     return head;
   };
-  backend.InjectInputReport(0, report({2, 0, 9, 9}));     // count 0
-  backend.InjectInputReport(0, report({3, 2, 9, 9}));     // another report id
-  backend.InjectInputReport(0, report({2, 64, 9, 9}));    // count beyond the report
-  backend.InjectInputReport(0, report({2, 3, 7, 8, 9}));  // the one that carries data
-  usb.PollTick();
-  ASSERT_EQ(arrivals.size(), 1u);
-  EXPECT_EQ(arrivals[0], QByteArray("\x07\x08\x09"));
+  rig_->Inject(0, report({2, 0, 9, 9}));     // count 0
+  rig_->Inject(0, report({3, 2, 9, 9}));     // another report id
+  rig_->Inject(0, report({2, 64, 9, 9}));    // count beyond the report
+  rig_->Inject(0, report({2, 3, 7, 8, 9}));  // the one that carries data
+  ASSERT_TRUE(WaitFor([&] {
+    Usb().PollTick();
+    return !arrivals_.empty();
+  }));
+  ASSERT_EQ(arrivals_.size(), 1u);
+  EXPECT_EQ(arrivals_[0], QByteArray("\x07\x08\x09"));
 }
 
 // Only reports that have reached the host are lost with its handle; one still on its way waits
