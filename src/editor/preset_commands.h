@@ -1,0 +1,44 @@
+#pragma once
+
+// The main window's scene, memory-mode and preset-file commands in one PresetCommands
+// (main_window_hooks.h), as the application attaches them to frmEQ:
+//
+//   EditorPresets presets(PresetServices{model, prompts, window, link, supervision, bulk, undo,
+//                                        presetFolder});
+//   window.SetPresetCommands(&presets);
+
+#include "editor/device_presets.h"
+#include "editor/main_window_hooks.h"
+#include "editor/preset_files.h"
+#include "editor/preset_services.h"
+#include "editor/scene_modes.h"
+
+namespace halvo {
+
+class EditorPresets : public PresetCommands {
+ public:
+  explicit EditorPresets(const PresetServices& services)
+      : services_(services), scenes_(services), device_(services), files_(services) {}
+
+  void BassModeClick(int index) override { scenes_.cmdBassMode_Click(index); }
+  void BassAutoControl2Click(int index) override { scenes_.cmdBassAutoControl2_Click(index); }
+  void BassAutoControlClick() override { scenes_.cmdBassAutoControl_Click(); }
+  void ModeCopyClick() override { scenes_.cmdModeCopy_Click(); }
+  void ModeLoad(int index) override { device_.cmdModeLoad_Click(index); }
+  void ModeSave(int index) override { device_.cmdModeSave_Click(index); }
+  void OpenPresetFile() override { files_.cmdOpen_Click(); }
+  void SavePresetFile() override { files_.cmdSave_Click(); }
+  void ShowExitSave() override;
+
+  SceneModes& Scenes() { return scenes_; }
+  DevicePresets& Device() { return device_; }
+  PresetFiles& Files() { return files_; }
+
+ private:
+  PresetServices services_;
+  SceneModes scenes_;
+  DevicePresets device_;
+  PresetFiles files_;
+};
+
+}  // namespace halvo

@@ -1,0 +1,51 @@
+#pragma once
+
+// Preset files from the main window: "Preset Save …" (cmdSave) writes the whole store to a
+// file, at any time; "Preset Open…" (cmdOpen) reads a file into the TransferImage, writes it
+// into the processor's current memory mode and reads the processor back, so it needs the link
+// online. The store changes only through that read-back.
+//
+// A file that cannot be read or has the wrong size is refused with a message naming the file
+// and the reason: the store stays as it was and nothing is sent. A save that fails says so and
+// leaves the previous file intact (the write is atomic).
+
+#include <QString>
+
+#include "editor/preset_services.h"
+
+namespace halvo {
+
+// Description and pattern of the file dialogs' only entry.
+QString PresetFileFilter();
+// The main window's save rule: ".Orvane02" is appended unless the name already ends with
+// ".orvane02" in any case.
+QString WithPresetExtension(const QString& chosen);
+// Writes the store; false after a message naming the file and the reason.
+bool SaveStoreToFile(const ParamModel& model, Prompts& prompts, const QString& path);
+
+class PresetFiles {
+ public:
+  static inline const QString kSaveCaption = QStringLiteral("Save Preset file");
+  static inline const QString kOpenCaption = QStringLiteral("Browse Preset file");
+  static inline const QString kOnlineFirst =
+      QStringLiteral("Please get your device online first. ");
+  static inline const QString kReplaceQuestion =
+      QStringLiteral("The file already exists. Do you want to replace?");
+
+  explicit PresetFiles(PresetServices services) : s_(std::move(services)) {}
+
+  void cmdSave_Click();
+  void cmdOpen_Click();
+
+  // The steps after the save dialog: the extension rule, then the write. False when nothing
+  // was written (refused replacement or a failed write, which has been reported).
+  bool SaveAs(const QString& chosen);
+  // The steps after the open dialog: true when the file was written into the processor and
+  // read back completely. A missing path does nothing.
+  bool Open(const QString& path);
+
+ private:
+  PresetServices s_;
+};
+
+}  // namespace halvo
