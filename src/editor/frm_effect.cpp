@@ -1,0 +1,25 @@
+#include "editor/frm_effect.h"
+
+#include "controls/mscrollbar.h"
+#include "params/model.h"
+#include "params/store_ops.h"
+
+namespace halvo {
+
+frmEffect::frmEffect(Services services, QWidget* owner)
+    : SettingWindow(services, QStringLiteral("frmEffect"), owner) {
+  if (Loaded()) LoadFaderValues();
+}
+
+void frmEffect::MyScrollBar_Scroll(int index) {
+  MScrollBar* f = Fader(index);
+  if (f == nullptr) return;
+  const int a = f->Addr();
+  ParamModel& m = services_.model;
+  const int value = StoredValue(f->Value());
+  // These records are shared by the scenes: the slot rule writes both slots.
+  WriteValue(m.store, a, m.state.CurrentMode, value);
+  SendFromFader(f, a);
+}
+
+}  // namespace halvo

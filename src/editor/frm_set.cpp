@@ -1,0 +1,59 @@
+#include "editor/frm_set.h"
+
+#include "controls/mcombobox.h"
+#include "controls/mscrollbar.h"
+#include "link/link_window.h"
+#include "params/model.h"
+#include "params/store_ops.h"
+
+namespace halvo {
+
+frmSet::frmSet(Services services, LinkWindow* mainWindow, QWidget* owner)
+    : SettingWindow(services, QStringLiteral("frmSet"), owner), mainWindow_(mainWindow) {
+  if (!Loaded()) return;
+  lists_ = Widgets().Array<MComboBox>(QStringLiteral("MComboBox1"));
+  for (std::size_t j = 0; j < lists_.size(); ++j) {
+    if (lists_[j] == nullptr) continue;
+    connect(lists_[j], &MComboBox::Click, this,
+            [this, j](int item) { MComboBox1_Click(static_cast<int>(j), item); });
+  }
+  LoadValues();
+}
+
+MComboBox* frmSet::ComboBox(int index) const {
+  if (index < 0 || index >= static_cast<int>(lists_.size())) return nullptr;
+  return lists_[static_cast<std::size_t>(index)];
+}
+
+void frmSet::LoadValues() {
+  LoadFaderValues();
+  for (MComboBox* list : lists_) {
+    if (list == nullptr) continue;
+    list->SetValue(Slot0Value(list->Addr()));
+    list->Refresh();
+  }
+}
+
+void frmSet::MyScrollBar_Scroll(int index) {
+  MScrollBar* f = Fader(index);
+  if (f == nullptr) return;
+  const int a = f->Addr();
+  // Page 10 lives in slot 0 only; the writer keeps it there whatever the scene.
+  WriteValue(services_.model.store, a, services_.model.state.CurrentMode, StoredValue(f->Value()));
+  if (mainWindow_ != nullptr) {
+    for (int i = 0; i < kCommonFaderCount; ++i) {
+      mainWindow_->SetCommonFaderMaxValue(i, Slot0Value(kFaderStepsFirstAddress + i));
+    }
+  }
+  SendFromFader(f, a);
+}
+
+void frmSet::MComboBox1_Click(int index, int item) {
+  const MComboBox* list = ComboBox(index);
+  if (list == nullptr) return;
+  const int a = list->Addr();
+  WriteValue(services_.model.store, a, services_.model.state.CurrentMode, item);
+  SendIfOnline(a);
+}
+
+}  // namespace halvo
