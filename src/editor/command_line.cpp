@@ -1,0 +1,68 @@
+#include "editor/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace halvo {
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Editor for the Halvo digital signal processor. Without options it searches for the "
+      "processor on USB and works offline on the default settings until one is found."));
+  const QCommandLineOption demo(
+      QStringLiteral("demo"),
+      QStringLiteral("Attach the built-in virtual processor, to try every feature without "
+                     "hardware."));
+  const QCommandLineOption socket(
+      QStringLiteral("device-socket"),
+      QStringLiteral("Talk to the processor (or an emulator such as halvo-sim) over the report "
+                     "socket at <path>; several paths separated by ':' are searched in order."),
+      QStringLiteral("path"));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and exit."));
+  parser.addOption(demo);
+  parser.addOption(socket);
+  parser.addOption(help);
+  parser.addOption(version);
+
+  CommandLine result;
+  if (!parser.parse(arguments)) {
+    result.action = CommandLine::Action::Error;
+    result.text = parser.errorText() +
+                  QStringLiteral("\nTry '%1 --help'.").arg(QLatin1String(kEditorProgramName));
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.action = CommandLine::Action::Error;
+    result.text = QStringLiteral("Unexpected argument '%1'.\nTry '%2 --help'.")
+                      .arg(parser.positionalArguments().first(), QLatin1String(kEditorProgramName));
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.action = CommandLine::Action::ShowHelp;
+    result.text = parser.helpText();
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.action = CommandLine::Action::ShowVersion;
+    result.text = QStringLiteral("%1 %2\n").arg(QLatin1String(kEditorProgramName),
+                                                QLatin1String(kEditorVersion));
+    return result;
+  }
+  if (parser.isSet(demo) && parser.isSet(socket)) {
+    result.action = CommandLine::Action::Error;
+    result.text = QStringLiteral("--demo and --device-socket exclude each other.");
+    return result;
+  }
+  result.options.demo = parser.isSet(demo);
+  result.options.deviceSocket = parser.value(socket);
+  if (parser.isSet(socket) && result.options.deviceSocket.isEmpty()) {
+    result.action = CommandLine::Action::Error;
+    result.text = QStringLiteral("--device-socket needs a path.");
+  }
+  return result;
+}
+
+}  // namespace halvo

@@ -1,0 +1,30 @@
+#pragma once
+
+// The editor's command line. The original program takes no arguments; these options add to it
+// without changing what it does when none is given.
+//
+//   --demo                 attach the in-process virtual processor
+//   --device-socket PATH   talk to a processor (or emulator) over a report socket
+//   --help, --version
+
+#include <QString>
+#include <QStringList>
+
+#include "editor/editor_session.h"
+
+namespace halvo {
+
+struct CommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Error };
+  Action action = Action::Run;
+  EditorOptions options;
+  QString text;  // help, version or error text to print
+};
+
+inline constexpr const char* kEditorProgramName = "halvo-editor";
+inline constexpr const char* kEditorVersion = "1.0.2";
+
+// arguments include the program name first, as QCoreApplication::arguments() gives them.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace halvo

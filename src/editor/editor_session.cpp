@@ -1,0 +1,101 @@
+#include "editor/editor_session.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "device/virtual_processor.h"
+#include "editor/frm_eq.h"
+#include "editor/qt_prompts.h"
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/inprocess_backend.h"
+#include "link/link_state.h"
+#include "link/socket_backend.h"
+#include "link/usb_comm.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
+#ifdef HALVO_HAVE_HIDAPI
+#include "link/hidapi_backend.h"
+#endif
+
+namespace halvo {
+
+namespace {
+
+// The ids the main window's transport looks for.
+const QString kVendorId = QStringLiteral("&H1210");
+const QString kProductId = QStringLiteral("&H0042");
+
+// No device at all (a build without hidapi): the editor works offline.
+class NoDevices : public HidBackend {
+ public:
+  std::vector<HidDeviceInfo> Enumerate() override { return {}; }
+  std::unique_ptr<HidHandle> Open(const std::string&) override { return nullptr; }
+};
+
+}  // namespace
+
+EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
+  if (prompts == nullptr) {
+    ownPrompts_ = std::make_unique<QtPrompts>();
+    prompts = ownPrompts_.get();
+  }
+  prompts_ = prompts;
+
+  const QStringList sockets = DeviceSocketPaths(options.deviceSocket);
+  if (options.demo) {
+    demoProcessor_ = std::make_unique<VirtualProcessor>();
+    auto inProcess = std::make_unique<InProcessBackend>();
+    inProcess->Attach(*demoProcessor_);
+    inProcess_ = inProcess.get();
+    backend_ = std::move(inProcess);
+  } else if (!sockets.isEmpty()) {
+    std::vector<std::string> paths;
+    for (const QString& p : sockets) paths.push_back(p.toStdString());
+    backend_ = std::make_unique<SocketBackend>(std::move(paths));
+  } else {
+#ifdef HALVO_HAVE_HIDAPI
+    backend_ = std::make_unique<HidapiBackend>();
+#else
+    backend_ = std::make_unique<NoDevices>();
+#endif
+  }
+  usb_ = std::make_unique<UsbComm>(*backend_, *prompts_);
+  usb_->SetVendorID(kVendorId);
+  usb_->SetProductID(kProductId);
+  usb_->SetReadTimeOut(0);
+
+  presetFolder_ = options.presetFolder;
+  if (presetFolder_.isEmpty()) {
+    const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdString());
+    const std::filesystem::path data(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    presetFolder_ = QString::fromStdString(ChoosePresetFolder(program, data).string());
+  }
+
+  // The window first (its load builds the default image), then the link layers that show
+  // themselves on it.
+  undo_ = std::make_unique<UndoHistory>(model_);
+  window_ = std::make_unique<frmEQ>(
+      frmEQ::Services{model_, *prompts_, appClosing_, *undo_, presetFolder_});
+  if (ownPrompts_) ownPrompts_->SetOwner(window_.get());
+  linkState_ = std::make_unique<LinkState>(*usb_, *prompts_, appClosing_);
+  link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, *prompts_);
+  bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);
+  linkState_->Attach(*window_, *link_, *bulk_);
+  window_->AttachLink(link_.get(), linkState_.get(), linkState_.get());
+  usb_->Start();
+}
+
+EditorSession::~EditorSession() {
+  // Nothing may tick into the parts below while they go.
+  usb_->Stop();
+  window_->tmrCommBaseTicks().stop();
+  bulk_.reset();
+  link_.reset();
+  linkState_.reset();
+  window_.reset();
+}
+
+}  // namespace halvo

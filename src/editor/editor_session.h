@@ -1,0 +1,81 @@
+#pragma once
+
+// The editor's world: the parameter model, the closing flag, the prompts, the HID transport with
+// the backend chosen by the command line, the packet layer, the link supervision, the bulk
+// transfer, the undo history and the main window wired to them. Tests build one in a line,
+// with scripted prompts and the in-process virtual processor:
+//
+//   EditorOptions options;  options.demo = true;
+//   EditorSession session(options, &scriptedPrompts);
+//   frmEQ& window = session.MainWindow();
+
+#include <QString>
+#include <memory>
+
+#include "params/model.h"
+
+namespace halvo {
+
+class BulkTransfer;
+class DeviceLink;
+class HidBackend;
+class InProcessBackend;
+class LinkState;
+class Prompts;
+class QtPrompts;
+class UndoHistory;
+class UsbComm;
+class VirtualProcessor;
+class frmEQ;
+
+struct EditorOptions {
+  // Attach the in-process virtual processor instead of searching for the real one.
+  bool demo = false;
+  // Report socket paths (':'-separated); empty: HALVO_DEVICE_SOCKET, else the real hardware.
+  QString deviceSocket;
+  // Where preset files live; empty: "mode" beside the program, or in the user's data folder
+  // when the program's folder cannot take it.
+  QString presetFolder;
+};
+
+class EditorSession {
+ public:
+  // prompts nullptr: the platform's message boxes and file dialogs.
+  explicit EditorSession(const EditorOptions& options, Prompts* prompts = nullptr);
+  ~EditorSession();
+  EditorSession(const EditorSession&) = delete;
+  EditorSession& operator=(const EditorSession&) = delete;
+
+  ParamModel& Model() { return model_; }
+  bool& AppClosing() { return appClosing_; }
+  Prompts& UserPrompts() { return *prompts_; }
+  HidBackend& Backend() { return *backend_; }
+  UsbComm& Transport() { return *usb_; }
+  DeviceLink& Link() { return *link_; }
+  LinkState& Supervision() { return *linkState_; }
+  BulkTransfer& Bulk() { return *bulk_; }
+  UndoHistory& Undo() { return *undo_; }
+  frmEQ& MainWindow() { return *window_; }
+  // The in-process processor of --demo; nullptr otherwise.
+  VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
+  InProcessBackend* InProcess() { return inProcess_; }
+  QString PresetFolder() const { return presetFolder_; }
+
+ private:
+  ParamModel model_;
+  bool appClosing_ = false;
+  std::unique_ptr<QtPrompts> ownPrompts_;
+  Prompts* prompts_ = nullptr;
+  std::unique_ptr<VirtualProcessor> demoProcessor_;
+  std::unique_ptr<HidBackend> backend_;
+  InProcessBackend* inProcess_ = nullptr;
+  std::unique_ptr<UsbComm> usb_;
+  std::unique_ptr<UndoHistory> undo_;
+  QString presetFolder_;
+  std::unique_ptr<frmEQ> window_;
+  std::unique_ptr<LinkState> linkState_;
+  std::unique_ptr<DeviceLink> link_;
+  std::unique_ptr<BulkTransfer> bulk_;
+};
+
+}  // namespace halvo

@@ -1,0 +1,75 @@
+#pragma once
+
+// FormPanel: a page panel, strip or client area built from a form table. It paints its own
+// face, the titled group outlines (Frame rows) and the label of every control it holds, so a
+// control moved at run time takes its label along. Children anchored to the right edge
+// (`right=` in the table) are re-placed whenever the panel is resized.
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "editor/form_table.h"
+
+namespace halvo {
+
+class FormPanel : public QWidget {
+  Q_OBJECT
+  // "panel" (page panels), "strip" (title and bottom strips), "client" (the window surface).
+  Q_PROPERTY(QString Style READ Style WRITE SetStyle)
+  // Text painted at the left of a strip (the program's name on the title strip).
+  Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
+ public:
+  static constexpr int kLabelPixelSize = 11;
+  static constexpr int kLabelGap = 4;
+
+  explicit FormPanel(QWidget* parent = nullptr);
+
+  QString Style() const { return style_; }
+  void SetStyle(const QString& style);
+  QString Title() const { return title_; }
+  void SetTitle(const QString& title);
+
+  // Registers a child built from `row`: its label is painted beside it, and a right anchor is
+  // applied now and on every resize.
+  void AddControl(QWidget* control, const FormControl& row);
+  // A titled outline (a Frame row of the table).
+  void AddFrame(const FormControl& row);
+
+  // Where the label of a registered control is painted now (panel coordinates); an empty
+  // rectangle for a control without label.
+  QRect LabelRect(const QWidget* control) const;
+  // The text of the label of a registered control.
+  QString LabelText(const QWidget* control) const;
+  void ApplyAnchors();
+
+  static QFont LabelFont();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Child {
+    QWidget* widget;
+    QString label;
+    LabelPlacement placement;
+    std::optional<QPoint> labelAt;
+    std::optional<int> rightOffset;
+    int top;
+  };
+  struct Frame {
+    QRect rect;
+    QString title;
+  };
+  const Child* Find(const QWidget* control) const;
+  QRect LabelRectOf(const Child& child) const;
+
+  QString style_ = QStringLiteral("panel");
+  QString title_;
+  std::vector<Child> children_;
+  std::vector<Frame> frames_;
+};
+
+}  // namespace halvo

@@ -1,0 +1,626 @@
+// frmEQ: construction, start-up, menus, timers, geometry and the close sequence.
+
+#include "editor/frm_eq.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <filesystem>
+#include <string>
+
+#include "controls/mbtnflag.h"
+#include "controls/mcombobox.h"
+#include "controls/mscrollbar.h"
+#include "controls/progress_bar.h"
+#include "editor/form_panel.h"
+#include "link/device_link.h"
+#include "link/link_state.h"
+#include "link/link_supervisor.h"
+#include "link/prompts.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
+#include "response/graph_widget.h"
+
+namespace halvo {
+
+namespace {
+
+// Page panels take the presses that land on them; strips and the client area pass them on to
+// the window, whose surface they are (the sizing band above the lower edge lies on them).
+class PagePanel : public FormPanel {
+ public:
+  using FormPanel::FormPanel;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (Style() == u"panel") {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+};
+
+WidgetFactories Factories(const ControlModelView& view) {
+  WidgetFactories f;
+  f[QStringLiteral("MScrollBar")] = [&view](const FormControl&, QWidget* parent) -> QWidget* {
+    return new MScrollBar(parent, &view);
+  };
+  f[QStringLiteral("MBtnFlag")] = [&view](const FormControl&, QWidget* parent) -> QWidget* {
+    return new MBtnFlag(parent, &view);
+  };
+  f[QStringLiteral("MComboBox")] = [&view](const FormControl&, QWidget* parent) -> QWidget* {
+    return new MComboBox(parent, &view);
+  };
+  f[QStringLiteral("CProgressBar")] = [](const FormControl&, QWidget* parent) -> QWidget* {
+    return new CProgressBar(parent);
+  };
+  f[QStringLiteral("Panel")] = [](const FormControl& row, QWidget* parent) -> QWidget* {
+    auto* panel = new PagePanel(parent);
+    panel->SetStyle(row.name == u"PictureMode" ? QStringLiteral("panel") : QStringLiteral("strip"));
+    return panel;
+  };
+  return f;
+}
+
+}  // namespace
+
+frmEQ::frmEQ(Services services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(std::move(services)),
+      modelView_(services_.model, &services_.appClosing),
+      curves_(services_.model, *this) {
+  setObjectName(QStringLiteral("frmEQ"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(kOfflineCaption);
+  SetupTimers();
+  WireUndo();
+  Load();
+}
+
+void frmEQ::WireUndo() {
+  UndoHistory::Callbacks callbacks;
+  callbacks.Online = [this] { return Online(); };
+  callbacks.Send = [this](int address) { return SendWriteParameter(address); };
+  callbacks.RestartBurstTimer = [this] {
+    tmrMoveTimeout_.stop();
+    tmrMoveTimeout_.start();
+  };
+  // The restore's sends wait with the event loop running; the user cannot edit meanwhile.
+  callbacks.Busy = [this](bool busy) { SetMainEnabled(!busy); };
+  callbacks.Refresh = [this] { RefreshPageControls(); };
+  services_.undo.SetCallbacks(std::move(callbacks));
+}
+
+frmEQ::~frmEQ() {
+  if (sizingCursorShown_) QApplication::restoreOverrideCursor();
+  // The controls and the graph go before the window's timers, which the graph borrows.
+  delete takeCentralWidget();
+  graph_ = nullptr;
+}
+
+// Start-up order of the window's load.
+void frmEQ::Load() {
+  SetStartGeometry();
+  if (!services_.presetFolder.isEmpty()) {
+    std::string error;
+    EnsurePresetFolder(std::filesystem::path(services_.presetFolder.toStdString()), error);
+  }
+  if (!BuildControls()) return;
+  InitializeParamModel(services_.model);  // value tables, default image, item counts, page 0
+  BindControls();
+  services_.model.state.CurrentPage = 0;
+  services_.undo.ClearUndoHistory();
+  tmrMoveWindow_.start();
+  // The supervision searches for the processor from the moment the window exists.
+  tmrCommBaseTicks_.start();
+}
+
+void frmEQ::SetupTimers() {
+  struct Spec {
+    QTimer* timer;
+    int interval;
+    bool singleShot;
+  };
+  const Spec specs[] = {
+      {&tmrCommBaseTicks_, 50, false}, {&timer5_, 700, false},   {&tmrMoveWindow_, 150, false},
+      {&tmrMoveTimeout_, 1000, false}, {&timer7_, 10, true},     {&tmrNoOper_, 700, false},
+      {&tmrGradient_, 70, false},      {&tmrDrawWave_, 1, true}, {&tmrLongPress_, 50, false}};
+  for (const Spec& s : specs) {
+    s.timer->setInterval(s.interval);
+    s.timer->setSingleShot(s.singleShot);
+  }
+  tmrCommBaseTicks_.setObjectName(QStringLiteral("tmrCommBaseTicks"));
+  connect(&tmrCommBaseTicks_, &QTimer::timeout, this, [this] {
+    if (linkState_ != nullptr) linkState_->SupervisionTick();
+  });
+  connect(&timer5_, &QTimer::timeout, this, &frmEQ::Timer5Tick);
+  connect(&tmrMoveWindow_, &QTimer::timeout, this, &frmEQ::MoveWindowTick);
+  connect(&tmrMoveTimeout_, &QTimer::timeout, this, [this] { services_.undo.BurstTimeout(); });
+  // tmrDrawWave, tmrNoOper, tmrGradient, tmrLongPress and Timer7 are lent to the graph, which
+  // sets them up and handles their ticks.
+}
+
+// Left edge at 1000 twips, 980 wide, and half of the screen height above 520 added to the
+// height; the top stays centred on the screen.
+void frmEQ::SetStartGeometry() {
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenHeight = screen != nullptr ? screen->geometry().height() : kMinimumHeight;
+  const int height = kMinimumHeight + std::max(0, screenHeight - kMinimumHeight) / 2;
+  const int top = std::max(0, (screenHeight - height) / 2);
+  setGeometry(TwipsToPixels(1000), top, kMinimumWidth, height);
+}
+
+bool frmEQ::BuildControls() {
+  const FormParseResult parsed = LoadFormTable(QStringLiteral(":/forms/frmEQ.form"));
+  if (!parsed.table) {
+    loadError_ = parsed.error;
+    return false;
+  }
+  table_ = *parsed.table;
+  client_ = new PagePanel(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->SetStyle(QStringLiteral("client"));
+  setCentralWidget(client_);
+  WidgetFactories factories = Factories(modelView_);
+  factories[QStringLiteral("Graph")] = [this](const FormControl&, QWidget* parent) -> QWidget* {
+    GraphTimers timers{&tmrDrawWave_, &tmrLongPress_, &tmrNoOper_, &tmrGradient_, &timer7_};
+    graph_ = new ResponseGraph(services_.model, curves_, *this, parent, timers);
+    return graph_;
+  };
+  QString error;
+  if (!BuildForm(table_, client_, factories, &widgets_, &error)) {
+    loadError_ = QStringLiteral("frmEQ.form: ") + error;
+    return false;
+  }
+  CollectControls();
+  ConnectControls();
+  BuildMenus();
+  client_->installEventFilter(this);
+  picture2_->installEventFilter(this);
+  LayoutClient();
+  return true;
+}
+
+void frmEQ::CollectControls() {
+  myScrollBar_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
+  myComboBox_ = widgets_.Array<MComboBox>(QStringLiteral("MyComboBox"));
+  myBtn_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyBTN"));
+  myMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyMute"));
+  singleMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("SingleMute"));
+  optionInput_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionInput"));
+  optionFbx_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX"));
+  optionFbx2_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX2"));
+  cmdPage_ = widgets_.Array<MBtnFlag>(QStringLiteral("cmdPage"));
+  command3_ = widgets_.Array<MBtnFlag>(QStringLiteral("Command3"));
+  cmdByPass_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdByPass"));
+  cmdRecordPage_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdRecordPage"));
+  cmdConnectStatus_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdConnectStatus"));
+  mBtnFlag2_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
+  cmdPreShow_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
+  progress_ = widgets_.As<CProgressBar>(QStringLiteral("C_ProgressBar1"));
+  picture2_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
+  picture4_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
+  for (int p = 0; p < 8; ++p) {
+    pictureMode_[static_cast<std::size_t>(p)] =
+        qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("PictureMode"), p));
+  }
+  myScrollBar_.resize(kFaderCount, nullptr);
+  if (picture2_ != nullptr) picture2_->SetTitle(QStringLiteral("HALVO"));
+}
+
+// Every control with a tag gets its address from it; tags of another form give -1.
+void frmEQ::BindControls() {
+  widgets_.ForEach([](const FormControl& row, QWidget* widget) {
+    if (row.tag.isEmpty()) return;
+    if (widget->metaObject()->indexOfProperty("Addr") < 0) return;
+    widget->setProperty("Addr", AddressFromTag(row.tag.toStdString()));
+  });
+}
+
+void frmEQ::ConnectControls() {
+  for (std::size_t i = 0; i < myScrollBar_.size(); ++i) {
+    if (myScrollBar_[i] == nullptr) continue;
+    connect(myScrollBar_[i], &MScrollBar::Scroll, this,
+            [this, i] { MyScrollBar_Scroll(static_cast<int>(i)); });
+  }
+  for (std::size_t i = 0; i < myComboBox_.size(); ++i) {
+    if (myComboBox_[i] == nullptr) continue;
+    connect(myComboBox_[i], &MComboBox::Click, this,
+            [this, i](int item) { MyComboBox_Click(static_cast<int>(i), item); });
+  }
+  auto connectArray = [this](const std::vector<MBtnFlag*>& array, void (frmEQ::*handler)(int)) {
+    for (std::size_t i = 0; i < array.size(); ++i) {
+      if (array[i] == nullptr) continue;
+      connect(array[i], &MBtnFlag::Click, this,
+              [this, i, handler] { (this->*handler)(static_cast<int>(i)); });
+    }
+  };
+  connectArray(myBtn_, &frmEQ::MyBTN_Click);
+  connectArray(myMute_, &frmEQ::MyMute_Click);
+  connectArray(singleMute_, &frmEQ::SingleMute_Click);
+  connectArray(optionInput_, &frmEQ::OptionInput_Click);
+  connectArray(optionFbx_, &frmEQ::OptionFBX_Click);
+  connectArray(optionFbx2_, &frmEQ::OptionFBX2_Click);
+  connectArray(cmdPage_, &frmEQ::cmdPage_Click);
+  connectArray(command3_, &frmEQ::Command3_Click);
+
+  auto onClick = [this](const QString& name, int index, auto&& action) {
+    if (MBtnFlag* button = Button(name, index)) connect(button, &MBtnFlag::Click, this, action);
+  };
+  onClick(QStringLiteral("cmdByPass"), -1, [this] { cmdByPass_Click(); });
+  onClick(QStringLiteral("cmdRecordPage"), -1, [this] { cmdRecordPage_Click(); });
+  onClick(QStringLiteral("cmdMinForm"), -1, [this] { cmdMinForm_Click(); });
+  onClick(QStringLiteral("cmdConnectStatus"), -1, [this] {
+    if (linkState_ != nullptr) linkState_->cmdConnectStatus_Click();
+  });
+  onClick(QStringLiteral("MBtnFlag2"), -1, [this] {
+    if (secondary_ != nullptr) secondary_->ShowAdvancedSettings();
+  });
+  onClick(QStringLiteral("cmdUndo"), -1, [this] { services_.undo.UndoStep(); });
+  onClick(QStringLiteral("cmdRedo"), -1, [this] { services_.undo.RedoStep(); });
+  onClick(QStringLiteral("cmdReset"), -1, [this] {
+    if (graph_ != nullptr) graph_->ResetPageFromDefaults();
+  });
+  for (int i = 0; i < 2; ++i) {
+    onClick(QStringLiteral("cmdBassMode"), i, [this, i] {
+      if (presets_ != nullptr) presets_->BassModeClick(i);
+    });
+    onClick(QStringLiteral("cmdBassAutoControl2"), i, [this, i] {
+      if (presets_ != nullptr) presets_->BassAutoControl2Click(i);
+    });
+  }
+  onClick(QStringLiteral("cmdBassAutoControl"), -1, [this] {
+    if (presets_ != nullptr) presets_->BassAutoControlClick();
+  });
+  onClick(QStringLiteral("cmdModeCopy"), -1, [this] {
+    if (presets_ != nullptr) presets_->ModeCopyClick();
+  });
+  onClick(QStringLiteral("cmdLoad"), -1, [this] { loadMenu_->popup(QCursor::pos()); });
+  onClick(QStringLiteral("cmdSaveDevice"), -1, [this] { saveMenu_->popup(QCursor::pos()); });
+}
+
+void frmEQ::BuildMenus() {
+  auto action = [this](QMenu* menu, const QString& name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  connect(action(file, QStringLiteral("cmdOpen"), QStringLiteral("Preset Open…")),
+          &QAction::triggered, this, [this] {
+            if (presets_ != nullptr) presets_->OpenPresetFile();
+          });
+  connect(action(file, QStringLiteral("cmdSave"), QStringLiteral("Preset Save …")),
+          &QAction::triggered, this, [this] {
+            if (presets_ != nullptr) presets_->SavePresetFile();
+          });
+  connect(action(file, QStringLiteral("cmdExit"), QStringLiteral("Exit")), &QAction::triggered,
+          this, &QWidget::close);
+
+  QMenu* device = menuBar()->addMenu(QStringLiteral("Device"));
+  connect(action(device, QStringLiteral("cmdOption"), QStringLiteral("Device Setting…")),
+          &QAction::triggered, this, [this] {
+            if (secondary_ != nullptr) secondary_->ShowDeviceSetting();
+          });
+  connect(
+      action(device, QStringLiteral("cmdSetupPassword"), QStringLiteral("Set Installer Password…")),
+      &QAction::triggered, this, [this] {
+        if (secondary_ != nullptr) secondary_->ShowInstallerPassword();
+      });
+  device->addSeparator();
+  // The ticks show the supervision's state, which sets them through SetMenuTicks; a click
+  // alone does not toggle them.
+  QAction* online = action(device, QStringLiteral("cmdConMode"), QStringLiteral("online mode"));
+  QAction* offline =
+      action(device, QStringLiteral("cmdOfflineMode"), QStringLiteral("offline mode"));
+  online->setCheckable(true);
+  offline->setCheckable(true);
+  SetMenuTicks(true, false);
+  connect(online, &QAction::triggered, this, [this] {
+    SetMenuTicks(onlineModeTick_, offlineModeTick_);
+    if (linkState_ != nullptr) linkState_->cmdConMode_Click();
+  });
+  connect(offline, &QAction::triggered, this, [this] {
+    SetMenuTicks(onlineModeTick_, offlineModeTick_);
+    if (linkState_ != nullptr) linkState_->cmdOfflineMode_Click();
+  });
+
+  QAction* about = menuBar()->addAction(QStringLiteral("About"));
+  about->setObjectName(QStringLiteral("CmdAbout"));
+  connect(about, &QAction::triggered, this, &frmEQ::ShowAbout);
+
+  loadMenu_ = new QMenu(QStringLiteral("调用菜单"), this);
+  loadMenu_->setObjectName(QStringLiteral("cmdLoadMenu"));
+  const char* modes[] = {"POP", "PRO", "STE", "P01", "P02", "P03", "P04", "P05", "P06", "P07"};
+  for (int i = 0; i < 10; ++i) {
+    QAction* a = loadMenu_->addAction(QString::fromLatin1(modes[i]));
+    a->setObjectName(QStringLiteral("cmdModeLoad(%1)").arg(i));
+    connect(a, &QAction::triggered, this, [this, i] {
+      if (presets_ != nullptr) presets_->ModeLoad(i);
+    });
+  }
+  saveMenu_ = new QMenu(QStringLiteral("保存菜单"), this);
+  saveMenu_->setObjectName(QStringLiteral("cmdSaveMenu"));
+  for (int i = 0; i < 7; ++i) {
+    QAction* a = saveMenu_->addAction(QString::fromLatin1(modes[i + 3]));
+    a->setObjectName(QStringLiteral("cmdModeSave(%1)").arg(i));
+    connect(a, &QAction::triggered, this, [this, i] {
+      if (presets_ != nullptr) presets_->ModeSave(i);
+    });
+  }
+}
+
+QAction* frmEQ::MenuAction(const QString& name) const {
+  for (QAction* a : findChildren<QAction*>()) {
+    if (a->objectName() == name) return a;
+  }
+  return nullptr;
+}
+
+// ---- the window as the link sees it ----
+
+void frmEQ::SetConnectStatus(int value) {
+  if (cmdConnectStatus_ != nullptr) cmdConnectStatus_->SetValue(value);
+}
+
+int frmEQ::ConnectStatus() const {
+  return cmdConnectStatus_ != nullptr ? cmdConnectStatus_->Value() : 0;
+}
+
+void frmEQ::SetMenuTicks(bool onlineMode, bool offlineMode) {
+  onlineModeTick_ = onlineMode;
+  offlineModeTick_ = offlineMode;
+  if (QAction* a = MenuAction(QStringLiteral("cmdConMode"))) a->setChecked(onlineMode);
+  if (QAction* a = MenuAction(QStringLiteral("cmdOfflineMode"))) a->setChecked(offlineMode);
+}
+
+void frmEQ::ShowProgress(bool visible) {
+  if (progress_ == nullptr) return;
+  progress_->setVisible(visible);
+  if (visible) progress_->raise();
+}
+
+void frmEQ::SetMainEnabled(bool enabled) {
+  if (centralWidget() != nullptr) centralWidget()->setEnabled(enabled);
+  menuBar()->setEnabled(enabled);
+}
+
+void frmEQ::ApplyModelVariant(bool reduced) {
+  for (MBtnFlag* b : {Button(QStringLiteral("cmdPage"), 2), Button(QStringLiteral("cmdPage"), 5),
+                      cmdRecordPage_, Button(QStringLiteral("OptionInput"), 2)}) {
+    if (b != nullptr) b->SetEnabled(!reduced);
+  }
+}
+
+void frmEQ::SetCommonFaderMaxValue(int fader, int maxValue) {
+  if (fader < 0 || fader > 2) return;
+  if (MScrollBar* f = Fader(fader)) f->SetMaxValue(maxValue);
+}
+
+void frmEQ::ShowScene(int currentMode, bool autoModeControl) {
+  const int automatic = autoModeControl ? 1 : 0;
+  if (MBtnFlag* b = Button(QStringLiteral("cmdBassAutoControl"))) b->SetValue(automatic);
+  if (MBtnFlag* b = Button(QStringLiteral("cmdBassAutoControl2"), 0)) b->SetValue(1 - automatic);
+  if (MBtnFlag* b = Button(QStringLiteral("cmdBassAutoControl2"), 1)) b->SetValue(automatic);
+  const int mode = currentMode == 1 ? 1 : 0;
+  if (MBtnFlag* b = Button(QStringLiteral("cmdBassMode"), mode)) b->SetValue(automatic ? 0 : 1);
+  if (MBtnFlag* b = Button(QStringLiteral("cmdBassMode"), 1 - mode)) b->SetValue(0);
+}
+
+void frmEQ::SetDeviceModeDisplay(int deviceMode) {
+  if (cmdPreShow_ != nullptr) cmdPreShow_->SetValue(deviceMode);
+}
+
+void frmEQ::CloseRecordingWindow() {
+  if (secondary_ != nullptr) secondary_->CloseRecording();
+}
+
+void frmEQ::MarkerPulseTick() {
+  if (graph_ != nullptr) graph_->SupervisionPulse();
+}
+
+bool frmEQ::Online() const { return supervisor_ != nullptr && supervisor_->Online(); }
+
+bool frmEQ::SendWriteParameter(int address) {
+  return link_ != nullptr && link_->SendDeviceCommand(DeviceCommand::WriteParameter, 0, address);
+}
+
+void frmEQ::BeginEditStep() { services_.undo.BeginEditStep(); }
+
+void frmEQ::PushUndoSnapshot() { services_.undo.PushUndoSnapshot(); }
+
+void frmEQ::AttachLink(DeviceLink* link, LinkSupervisor* supervisor, LinkState* state) {
+  link_ = link;
+  supervisor_ = supervisor;
+  linkState_ = state;
+}
+
+bool frmEQ::ProgressShowContent() const { return progress_ != nullptr && progress_->ShowContent(); }
+
+int frmEQ::ProgressValue() const { return progress_ != nullptr ? progress_->Value() : 0; }
+
+void frmEQ::SetProgressValue(int value) {
+  if (progress_ != nullptr) progress_->SetValue(value);
+}
+
+// ---- controls ----
+
+MScrollBar* frmEQ::Fader(int index) const {
+  if (index < 0 || index >= static_cast<int>(myScrollBar_.size())) return nullptr;
+  return myScrollBar_[static_cast<std::size_t>(index)];
+}
+
+MComboBox* frmEQ::ComboBox(int index) const {
+  if (index < 0 || index >= static_cast<int>(myComboBox_.size())) return nullptr;
+  return myComboBox_[static_cast<std::size_t>(index)];
+}
+
+MBtnFlag* frmEQ::Button(const QString& name, int index) const {
+  return widgets_.As<MBtnFlag>(name, index);
+}
+
+FormPanel* frmEQ::Panel(int page) const {
+  if (page < 0 || page >= 8) return nullptr;
+  return pictureMode_[static_cast<std::size_t>(page)];
+}
+
+// ---- first activation ----
+
+void frmEQ::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!firstActivation_ && Loaded()) StartPageInit();
+}
+
+void frmEQ::BkGroundInitAll() {
+  widgets_.ForEach([](const FormControl&, QWidget* w) {
+    if (auto* f = qobject_cast<MScrollBar*>(w)) {
+      f->BkGround_Init();
+    } else if (auto* b = qobject_cast<MBtnFlag*>(w)) {
+      b->BkGround_Init();
+    } else if (auto* c = qobject_cast<MComboBox*>(w)) {
+      c->BkGround_Init();
+    }
+  });
+}
+
+void frmEQ::StartPageInit() {
+  if (firstActivation_ || !Loaded()) return;
+  firstActivation_ = true;
+  LayoutClient();
+  // The skinned controls capture their backgrounds once the panels are in place.
+  BkGroundInitAll();
+  const EditorState& st = services_.model.state;
+  for (MScrollBar* f : myScrollBar_) {
+    if (f == nullptr) continue;
+    const int a = f->Addr();
+    if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a > 2047) f->Refresh();
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (MScrollBar* f = Fader(i)) {
+      if (const ParamRecord* r = services_.model.store.At(f->Addr(), kSlotSing)) {
+        f->SetValue(static_cast<float>(r->Value));
+      }
+    }
+  }
+  // Page 0 shown through the page selection, so that its panel is the one visible and the
+  // device-wide buttons show the store as well; it rebuilds and draws the page's curve
+  // (RefreshPageControls) and highlights the selected point's fader.
+  cmdPage_Click(0);
+  if (QWindow* handle = windowHandle()) {
+    handle->installEventFilter(this);
+    keyPreviewWindow_ = handle;
+  }
+}
+
+// ---- geometry ----
+
+void frmEQ::LayoutClient() {
+  if (client_ == nullptr || graph_ == nullptr) return;
+  const int width = client_->width();
+  const int height = client_->height();
+  const int panelBottom =
+      pictureMode_[0] != nullptr ? pictureMode_[0]->geometry().bottom() + 1 : 322;
+  const int graphWidth = std::max(1, width - 15);
+  const int graphHeight = std::max(1, height - 355);
+  // The graph takes its new size in its own resize handling (SetGraphSize, buffers,
+  // columns); while the user drags the window's edge it redraws at once, so the curves follow.
+  graph_->setGeometry(graph_->x(), panelBottom + 2, graphWidth, graphHeight);
+  const int stripTop = graph_->geometry().bottom() + 1;
+  if (picture4_ != nullptr) {
+    picture4_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
+  }
+  if (picture2_ != nullptr) picture2_->resize(std::max(1, width - 13), picture2_->height());
+  if (windowDragActive_) {
+    curves_.RebuildCurve(true);
+    graph_->DrawGraph();
+  }
+}
+
+bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    LayoutClient();
+    if (firstActivation_) {
+      // Controls anchored to a strip's right edge moved: their backgrounds are taken again.
+      for (FormPanel* strip : {picture2_, picture4_}) {
+        if (strip == nullptr) continue;
+        for (auto* b : strip->findChildren<MBtnFlag*>(Qt::FindDirectChildrenOnly)) {
+          b->BkGround_Init();
+        }
+      }
+    }
+  } else if (watched == picture2_ && event->type() == QEvent::MouseButtonPress) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (me->button() == Qt::LeftButton && windowHandle() != nullptr) {
+      windowHandle()->startSystemMove();
+      return true;
+    }
+  } else if (watched == keyPreviewWindow_ && event->type() == QEvent::KeyPress) {
+    // Key preview: every key typed in this window passes here once, before the focused
+    // control, and still reaches that control afterwards.
+    ShortcutKey(static_cast<QKeyEvent*>(event)->text());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- about and minimise ----
+
+void frmEQ::ShowAbout() { services_.prompts.Message(kAboutText, PromptIcon::Warning, kAboutTitle); }
+
+void frmEQ::cmdMinForm_Click() { showMinimized(); }
+
+// ---- close sequence ----
+
+void frmEQ::closeEvent(QCloseEvent* event) {
+  if (closeConfirmed_) {
+    Unload();
+    event->accept();
+    return;
+  }
+  event->ignore();
+  if (!closeSequenceRunning_) RunCloseSequence();
+}
+
+void frmEQ::RunCloseSequence() {
+  closeSequenceRunning_ = true;
+  if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
+    presets_->ShowExitSave();
+  }
+  services_.appClosing = true;
+  QCoreApplication::processEvents();
+  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
+                    &tmrCommBaseTicks_}) {
+    t->stop();
+  }
+  if (link_ != nullptr && link_->WaitInProgress()) {
+    services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
+    timer5_.start();
+    return;
+  }
+  closeConfirmed_ = true;
+  close();
+}
+
+void frmEQ::Timer5Tick() {
+  timer5_.stop();
+  closeConfirmed_ = true;
+  close();
+}
+
+void frmEQ::Unload() {
+  if (secondary_ != nullptr) secondary_->CloseAll();
+  if (graph_ != nullptr) graph_->ReleaseSurfaces();
+  tmrMoveWindow_.stop();
+  timer5_.stop();
+  tmrLongPress_.stop();
+  firstActivation_ = false;
+}
+
+}  // namespace halvo

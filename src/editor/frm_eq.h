@@ -1,0 +1,277 @@
+#pragma once
+
+// frmEQ: the main window. Its controls come from the form table forms/frmEQ.form; this class
+// holds the start-up and close sequences, page navigation, the edit handlers of every
+// parameter control, the keyboard shortcuts and the window's own move and resize.
+//
+// The window is the LinkWindow of the link supervision and the bulk transfer, the CurveHost of
+// the curve code and the GraphHost of the response graph; it wires the undo history's
+// callbacks. The scene/preset commands and the secondary windows plug in through
+// main_window_hooks.h.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "controls/param_model_view.h"
+#include "editor/form_builder.h"
+#include "editor/form_table.h"
+#include "editor/main_window_hooks.h"
+#include "link/link_window.h"
+#include "params/model.h"
+#include "response/curve_host.h"
+#include "response/graph_host.h"
+#include "response/response_curves.h"
+
+class QAction;
+class QMenu;
+
+namespace halvo {
+
+class CProgressBar;
+class DeviceLink;
+class FormPanel;
+class LinkState;
+class ResponseGraph;
+class UndoHistory;
+class LinkSupervisor;
+class MBtnFlag;
+class MComboBox;
+class MScrollBar;
+class Prompts;
+
+class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public GraphHost {
+  Q_OBJECT
+
+ public:
+  // What the window works with; owned by the application (EditorSession) and outliving it.
+  struct Services {
+    ParamModel& model;
+    Prompts& prompts;
+    bool& appClosing;      // AppClosing, read by the link and the controls
+    UndoHistory& undo;     // its callbacks are set by the window
+    QString presetFolder;  // created at load when missing
+  };
+
+  static inline const QString kOfflineCaption = QStringLiteral("Orvane Entertainment - offline");
+  static inline const QString kExitQuestion = QStringLiteral(
+      "Warning: Do you want to save the current preset or device setting before exiting Halvo "
+      "application now?");
+  static inline const QString kDiscontinueWarning =
+      QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software.");
+  static inline const QString kAboutTitle = QStringLiteral("About Halvo");
+  static inline const QString kAboutText = QStringLiteral("HalvoEN Version 1.0.2");
+  static constexpr int kMinimumWidth = 980;
+  static constexpr int kMinimumHeight = 520;
+  static constexpr int kFaderCount = 183;
+  // The keyboard shortcuts step the common faders up to this bound, whatever their MaxValue.
+  static constexpr int kShortcutMaximum = 80;
+
+  explicit frmEQ(Services services, QWidget* parent = nullptr);
+  ~frmEQ() override;
+
+  // False when the form table could not be built (LoadError() says why); the window is empty.
+  bool Loaded() const { return loadError_.isEmpty(); }
+  QString LoadError() const { return loadError_; }
+
+  // ---- subsystems beside the window (main_window_hooks.h); nullptr detaches ----
+  // The packet layer and the supervision. Without them nothing is sent and the window is never
+  // online; without a LinkState the supervision tick and the online/offline commands do
+  // nothing.
+  void AttachLink(DeviceLink* link, LinkSupervisor* supervisor, LinkState* state);
+  void SetPresetCommands(PresetCommands* commands) { presets_ = commands; }
+  void SetSecondaryWindows(SecondaryWindows* windows) { secondary_ = windows; }
+
+  // ---- the window as the link supervision and the bulk transfer see it ----
+  // (LinkWindow, link/link_window.h)
+  void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+  void SetConnectStatus(int value) override;
+  int ConnectStatus() const;
+  void SetMenuTicks(bool onlineMode, bool offlineMode) override;
+  void SetMainEnabled(bool enabled) override;
+  CProgressBar* C_ProgressBar1() const { return progress_; }
+  void ShowProgress(bool visible) override;
+  bool ProgressShowContent() const override;
+  int ProgressValue() const override;
+  void SetProgressValue(int value) override;
+  void cmdPage_Init0() override;
+  void ApplyModelVariant(bool reduced) override;
+  void RefreshPageControls() override;
+  void SetCommonFaderMaxValue(int fader, int maxValue) override;
+  void ShowScene(int currentMode, bool autoModeControl) override;
+  void SetDeviceModeDisplay(int deviceMode) override;
+  void CloseRecordingWindow() override;
+  void MarkerPulseTick() override;
+
+  // ---- start-up and shutdown ----
+  // The first activation: page 0 shown, curves drawn. Runs once per window.
+  void StartPageInit();
+  bool FirstActivationDone() const { return firstActivation_; }
+  bool AppClosing() const { return services_.appClosing; }
+  void Timer5Tick();
+
+  // ---- page navigation ----
+  void cmdPage_Click(int page);
+  void ChangePage();
+  void Command3_Click(int subPage);
+  void cmdRecordPage_Click();
+
+  // ---- edits ----
+  void MyScrollBar_Scroll(int index);
+  void MyComboBox_Click(int index, int item);
+  void MyBTN_Click(int index);
+  void MyMute_Click(int index);
+  void SingleMute_Click(int index);
+  void OptionInput_Click(int index);
+  void OptionFBX_Click(int index);
+  void OptionFBX2_Click(int index);
+  void cmdByPass_Click();
+
+  // ---- keyboard and window behaviour ----
+  // A character typed anywhere in the window (key preview); true when it was a shortcut.
+  bool ShortcutKey(const QString& text);
+  void MoveWindowTick();  // tmrMoveWindow: hover detection of the lower edge
+  QString ResizeMode() const { return resizeMode_; }
+  bool WindowDragActive() const { return windowDragActive_; }
+  // The edge of the last sizing command sent to the window system (none when none).
+  Qt::Edges LastSizingEdge() const { return lastSizingEdge_; }
+  void cmdMinForm_Click();
+  void ShowAbout();
+
+  // ---- controls and state for the subsystems and tests ----
+  MScrollBar* Fader(int index) const;
+  MComboBox* ComboBox(int index) const;
+  MBtnFlag* Button(const QString& name, int index = -1) const;
+  FormPanel* Panel(int page) const;
+  ResponseGraph* Graph() const { return graph_; }
+  FormPanel* TitleStrip() const { return picture2_; }
+  FormPanel* BottomStrip() const { return picture4_; }
+  const FormWidgets& Widgets() const { return widgets_; }
+  const FormTable& Table() const { return table_; }
+  QAction* MenuAction(const QString& name) const;
+  QMenu* LoadMenu() const { return loadMenu_; }
+  QMenu* SaveMenu() const { return saveMenu_; }
+  ResponseCurves& Curves() { return curves_; }
+  const ControlModelView& ModelView() const { return modelView_; }
+  UndoHistory& Undo() { return services_.undo; }
+
+  QTimer& tmrCommBaseTicks() { return tmrCommBaseTicks_; }
+  QTimer& Timer5() { return timer5_; }
+  QTimer& tmrMoveWindow() { return tmrMoveWindow_; }
+  QTimer& tmrMoveTimeout() { return tmrMoveTimeout_; }
+  QTimer& Timer7() { return timer7_; }
+  QTimer& tmrNoOper() { return tmrNoOper_; }
+  QTimer& tmrGradient() { return tmrGradient_; }
+  QTimer& tmrDrawWave() { return tmrDrawWave_; }
+  QTimer& tmrLongPress() { return tmrLongPress_; }
+
+  // ---- CurveHost ----
+  int FaderOfAddress(int address) override;
+  void SetFaderEQindex(int fader, int point) override;
+  void SetBandFader(int fader, const BandFaderFields& fields) override;
+  void SetFaderValue(int fader, int value) override;
+  void SetFaderForceShowFocus(int fader, bool focused) override;
+  void CurvesRebuilt(bool quiet) override;
+  void SelectionChanged() override;
+  void PointCurveUpdated() override;
+
+  // ---- GraphHost ----
+  bool Online() const override;
+  bool SendWriteParameter(int address) override;
+  void BeginEditStep() override;
+  void PushUndoSnapshot() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Load();
+  void SetStartGeometry();
+  bool BuildControls();
+  void CollectControls();
+  void BindControls();
+  void ConnectControls();
+  void BuildMenus();
+  void SetupTimers();
+  void LayoutClient();
+  void PlaceEffectFaders();
+  void RunCloseSequence();
+  void Unload();
+  void SendIfOnline(int address);
+  void WireUndo();
+  // The page's controls: faders, buttons and lists whose Addr lies in the current page's range,
+  // then the page's mute buttons.
+  std::vector<QWidget*> CurrentPageControls() const;
+  std::vector<int> PageMuteButtons(int page) const;
+  void SetOptionGroup(const std::vector<MBtnFlag*>& group, int chosen);
+  void BkGroundInitAll();
+
+  Services services_;
+  ParamModelView modelView_;
+  ResponseCurves curves_;
+  FormTable table_;
+  FormWidgets widgets_;
+  QString loadError_;
+
+  DeviceLink* link_ = nullptr;
+  LinkSupervisor* supervisor_ = nullptr;
+  LinkState* linkState_ = nullptr;
+  PresetCommands* presets_ = nullptr;
+  SecondaryWindows* secondary_ = nullptr;
+  ResponseGraph* graph_ = nullptr;
+
+  FormPanel* client_ = nullptr;
+  FormPanel* picture2_ = nullptr;
+  FormPanel* picture4_ = nullptr;
+  CProgressBar* progress_ = nullptr;
+  std::array<FormPanel*, 8> pictureMode_{};
+  std::vector<MScrollBar*> myScrollBar_;
+  std::vector<MComboBox*> myComboBox_;
+  std::vector<MBtnFlag*> myBtn_;
+  std::vector<MBtnFlag*> myMute_;
+  std::vector<MBtnFlag*> singleMute_;
+  std::vector<MBtnFlag*> optionInput_;
+  std::vector<MBtnFlag*> optionFbx_;
+  std::vector<MBtnFlag*> optionFbx2_;
+  std::vector<MBtnFlag*> cmdPage_;
+  std::vector<MBtnFlag*> command3_;
+  MBtnFlag* cmdByPass_ = nullptr;
+  MBtnFlag* cmdRecordPage_ = nullptr;
+  MBtnFlag* cmdConnectStatus_ = nullptr;
+  MBtnFlag* mBtnFlag2_ = nullptr;
+  MBtnFlag* cmdPreShow_ = nullptr;
+
+  QMenu* loadMenu_ = nullptr;
+  QMenu* saveMenu_ = nullptr;
+
+  QTimer tmrCommBaseTicks_;
+  QTimer timer5_;
+  QTimer tmrMoveWindow_;
+  QTimer tmrMoveTimeout_;
+  QTimer timer7_;
+  QTimer tmrNoOper_;
+  QTimer tmrGradient_;
+  QTimer tmrDrawWave_;
+  QTimer tmrLongPress_;
+
+  bool onlineModeTick_ = true;
+  bool offlineModeTick_ = false;
+  bool firstActivation_ = false;
+  bool closeSequenceRunning_ = false;
+  bool closeConfirmed_ = false;
+  QString resizeMode_ = QStringLiteral("Move");
+  bool windowDragActive_ = false;
+  bool sizingCursorShown_ = false;
+  Qt::Edges lastSizingEdge_;
+  QPointer<QWindow> keyPreviewWindow_;
+};
+
+}  // namespace halvo

@@ -1,0 +1,212 @@
+// frmEQ: page navigation, the effect sub-pages and the refresh of a page's controls.
+
+#include <QCoreApplication>
+
+#include "controls/mbtnflag.h"
+#include "controls/mcombobox.h"
+#include "controls/mscrollbar.h"
+#include "editor/form_panel.h"
+#include "editor/frm_eq.h"
+#include "params/store_ops.h"
+
+namespace halvo {
+
+namespace {
+
+constexpr int kEffectFirstFader = 157;
+constexpr int kEffectFaderCount = 15;
+constexpr int kEffectSetSize = 5;
+// Design position of the shown effect faders, in twips: the first at 570, then every 754.
+constexpr int kEffectLeftTwips = 570;
+constexpr int kEffectStepTwips = 754;
+constexpr int kEffectTopTwips = 820;
+// Far outside the panel: where the faders of the other two sets wait.
+constexpr int kParkedLeftTwips = 100000;
+
+constexpr int kAddressInput = 2563;
+constexpr int kAddressFbx = 2572;
+constexpr int kAddressFbx2 = 2573;
+constexpr int kAddressBypass = 2582;
+constexpr int kAddressSingleMute = 2593;
+
+void RefreshWidget(QWidget* w) {
+  if (auto* f = qobject_cast<MScrollBar*>(w)) {
+    f->Refresh();
+  } else if (auto* b = qobject_cast<MBtnFlag*>(w)) {
+    b->Refresh();
+  } else if (auto* c = qobject_cast<MComboBox*>(w)) {
+    c->Refresh();
+  }
+}
+
+}  // namespace
+
+void frmEQ::cmdPage_Click(int page) {
+  if (page < 0 || page >= static_cast<int>(pictureMode_.size())) return;
+  for (std::size_t i = 0; i < cmdPage_.size(); ++i) {
+    if (cmdPage_[i] != nullptr) cmdPage_[i]->SetValue(static_cast<int>(i) == page ? 1 : 0);
+  }
+  services_.model.state.CurrentPage = page;
+  ChangePage();
+}
+
+void frmEQ::cmdPage_Init0() { cmdPage_Click(0); }
+
+std::vector<int> frmEQ::PageMuteButtons(int page) const {
+  switch (page) {
+    case PageMain:
+      return {0, 1};
+    case PageAux:
+      return {2, 3};
+    case PageCentre:
+      return {4};
+    case PageSub:
+      return {5};
+    default:
+      return {};
+  }
+}
+
+std::vector<QWidget*> frmEQ::CurrentPageControls() const {
+  const EditorState& st = services_.model.state;
+  const int page = st.CurrentPage;
+  const int first = st.PageFirstAddress[static_cast<std::size_t>(page)];
+  const int last = st.PageLastAddress[static_cast<std::size_t>(page)];
+  auto onPage = [&](int a) { return a >= first && a <= last; };
+  std::vector<QWidget*> controls;
+  for (MScrollBar* f : myScrollBar_) {
+    if (f != nullptr && onPage(f->Addr())) controls.push_back(f);
+  }
+  for (MBtnFlag* b : myBtn_) {
+    if (b != nullptr && onPage(b->Addr())) controls.push_back(b);
+  }
+  for (MComboBox* c : myComboBox_) {
+    if (c != nullptr && onPage(c->Addr())) controls.push_back(c);
+  }
+  for (int i : PageMuteButtons(page)) {
+    if (MBtnFlag* b = myMute_[static_cast<std::size_t>(i)]) controls.push_back(b);
+  }
+  return controls;
+}
+
+// Shows the current page. The controls belong to their panels from the start, so a page change
+// never rebinds them; it shows the panel and loads the page's values. The controls are redrawn
+// before the panel appears, so it never shows stale pictures.
+void frmEQ::ChangePage() {
+  const int page = services_.model.state.CurrentPage;
+  if (page == PageEffect) PlaceEffectFaders();
+  for (QWidget* w : CurrentPageControls()) RefreshWidget(w);
+  for (std::size_t p = 0; p < pictureMode_.size(); ++p) {
+    if (pictureMode_[p] != nullptr) pictureMode_[p]->setVisible(static_cast<int>(p) == page);
+  }
+  RefreshPageControls();
+  curves_.ShowSelectedFader();
+}
+
+// The effect page's fifteen faders serve three equaliser sets; the chosen set stands in the
+// row, the others wait far outside the panel, where the mouse cannot reach them.
+void frmEQ::PlaceEffectFaders() {
+  const int shownSet = services_.model.state.EffectSubPage;
+  for (int k = 0; k < kEffectFaderCount; ++k) {
+    MScrollBar* f = Fader(kEffectFirstFader + k);
+    if (f == nullptr) continue;
+    const int set = k / kEffectSetSize;
+    const int left = set == shownSet ? kEffectLeftTwips + (k % kEffectSetSize) * kEffectStepTwips
+                                     : kParkedLeftTwips;
+    const QPoint before = f->pos();
+    PlaceTwips(f, left, kEffectTopTwips);
+    if (firstActivation_ && f->pos() != before) f->BkGround_Init();
+  }
+  if (FormPanel* panel = Panel(PageEffect)) panel->update();
+}
+
+void frmEQ::Command3_Click(int subPage) {
+  if (subPage < 0 || subPage >= static_cast<int>(command3_.size())) return;
+  services_.model.state.EffectSubPage = subPage;
+  for (MBtnFlag* b : command3_) {
+    if (b != nullptr) b->SetValue(0);
+  }
+  if (command3_[static_cast<std::size_t>(subPage)] != nullptr) {
+    command3_[static_cast<std::size_t>(subPage)]->SetValue(1);
+  }
+  PlaceEffectFaders();
+  for (int k = 0; k < kEffectFaderCount; ++k) {
+    if (MScrollBar* f = Fader(kEffectFirstFader + k)) f->Refresh();
+  }
+  RefreshPageControls();
+  curves_.ShowSelectedFader();
+}
+
+void frmEQ::cmdRecordPage_Click() {
+  if (secondary_ != nullptr) secondary_->ShowRecording();
+}
+
+void frmEQ::SetOptionGroup(const std::vector<MBtnFlag*>& group, int chosen) {
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (group[i] != nullptr) group[i]->SetValue(static_cast<int>(i) == chosen ? 1 : 0);
+  }
+}
+
+// The controls take the store's values of the current page in the scene slot, then the page's
+// curve is rebuilt.
+void frmEQ::RefreshPageControls() {
+  if (!Loaded()) return;
+  ParamModel& m = services_.model;
+  const EditorState& st = m.state;
+  const int page = st.CurrentPage;
+  const int first = st.PageFirstAddress[static_cast<std::size_t>(page)];
+  const int last = st.PageLastAddress[static_cast<std::size_t>(page)];
+  auto onPage = [&](int a) { return a >= first && a <= last; };
+  auto shown = [&](int a) -> const ParamRecord* { return ReadRecord(m.store, a, st.CurrentMode); };
+  auto slot0 = [&](int a) -> int {
+    const ParamRecord* r = m.store.At(a, kSlotSing);
+    return r != nullptr ? r->Value : 0;
+  };
+
+  for (MScrollBar* f : myScrollBar_) {
+    if (f == nullptr || !onPage(f->Addr()) || !f->EQindex().isEmpty()) continue;
+    if (const ParamRecord* r = shown(f->Addr())) f->SetValue(static_cast<float>(r->Value));
+    f->Refresh();
+  }
+  for (MComboBox* c : myComboBox_) {
+    if (c == nullptr || !onPage(c->Addr())) continue;
+    if (const ParamRecord* r = shown(c->Addr())) c->SetValue(r->Value);
+    c->Refresh();
+  }
+  for (MBtnFlag* b : myBtn_) {
+    if (b == nullptr || !onPage(b->Addr())) continue;
+    if (const ParamRecord* r = shown(b->Addr())) b->SetValue(r->Value);
+    b->Refresh();
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (MScrollBar* f = Fader(i)) {
+      f->SetValue(static_cast<float>(slot0(f->Addr())));
+      f->Refresh();
+    }
+  }
+  if (page == PageMic1) SetOptionGroup(optionFbx_, slot0(kAddressFbx));
+  if (page == PageMic2) SetOptionGroup(optionFbx2_, slot0(kAddressFbx2));
+  if (page == PageEffect && mBtnFlag2_ != nullptr) {
+    MComboBox* reverbMode = ComboBox(5);
+    mBtnFlag2_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
+  }
+  const int input = slot0(kAddressInput);
+  if (input >= 0 && input <= 2) SetOptionGroup(optionInput_, input);
+  for (std::size_t i = 0; i < singleMute_.size(); ++i) {
+    if (singleMute_[i] != nullptr) {
+      singleMute_[i]->SetValue(slot0(kAddressSingleMute + static_cast<int>(i)));
+    }
+  }
+  for (int i : PageMuteButtons(page)) {
+    MBtnFlag* b = myMute_[static_cast<std::size_t>(i)];
+    if (b == nullptr) continue;
+    const FormControl* row = widgets_.RowOf(b);
+    const auto address = ParseTagNumber(row != nullptr ? row->tag.toStdString() : std::string());
+    if (address) b->SetValue(slot0(static_cast<int>(*address)));
+  }
+  if (cmdByPass_ != nullptr) cmdByPass_->SetValue(slot0(kAddressBypass + page));
+  if (secondary_ != nullptr) secondary_->DeviceSettingReload();
+  curves_.RebuildCurve(false);
+}
+
+}  // namespace halvo

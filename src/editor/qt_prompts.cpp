@@ -1,0 +1,57 @@
+#include "editor/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace halvo {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::None:
+      return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Warning:
+      return QMessageBox::Warning;
+    case PromptIcon::Error:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QString QtPrompts::TitleOr(const QString& title) const {
+  if (!title.isEmpty()) return title;
+  if (owner_ != nullptr) return owner_->window()->windowTitle();
+  return QApplication::applicationName();
+}
+
+void QtPrompts::Message(const QString& text, PromptIcon icon, const QString& title) {
+  QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& title) {
+  QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompts::OpenFileName(const QString& caption, const QString& folder,
+                                const QString& filter) {
+  return QFileDialog::getOpenFileName(owner_, caption, folder, filter);
+}
+
+QString QtPrompts::SaveFileName(const QString& caption, const QString& folder,
+                                const QString& filter) {
+  // The dialog asks before overwriting an existing file.
+  return QFileDialog::getSaveFileName(owner_, caption, folder, filter);
+}
+
+}  // namespace halvo

@@ -1,0 +1,112 @@
+// halvo-screenshots: renders the editor's main window, running on the built-in virtual
+// processor, page by page (and the effect page's three equaliser sets) into PNG files, so the
+// layout can be looked at without a display:
+//
+//   QT_QPA_PLATFORM=offscreen halvo-screenshots OUTDIR [--offline] [--width W --height H]
+//
+// Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "editor/editor_session.h"
+#include "editor/frm_eq.h"
+#include "link/bulk_transfer.h"
+#include "link/link_state.h"
+#include "link/prompts.h"
+
+namespace {
+
+// Messages go to the terminal; questions are answered No, dialogs cancelled.
+class ConsolePrompts : public halvo::Prompts {
+ public:
+  void Message(const QString& text, halvo::PromptIcon, const QString&) override {
+    std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
+  }
+  bool Question(const QString& text, halvo::PromptIcon, const QString&) override {
+    std::fprintf(stderr, "question (answered No): %s\n", text.toLocal8Bit().constData());
+    return false;
+  }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+bool Save(QWidget& window, const QString& path) {
+  QApplication::processEvents();
+  const bool ok = window.grab().save(path);
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
+               path.toLocal8Bit().constData());
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Renders every page of the editor's main window to PNG files."));
+  parser.addHelpOption();
+  parser.addPositionalArgument(QStringLiteral("outdir"), QStringLiteral("Folder for the PNGs."));
+  const QCommandLineOption offline(QStringLiteral("offline"),
+                                   QStringLiteral("Stay offline (default image)."));
+  const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Window width."),
+                                 QStringLiteral("pixels"), QStringLiteral("980"));
+  const QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Window height."),
+                                  QStringLiteral("pixels"), QStringLiteral("660"));
+  parser.addOption(offline);
+  parser.addOption(width);
+  parser.addOption(height);
+  parser.process(app);
+  if (parser.positionalArguments().size() != 1) {
+    std::fprintf(stderr, "halvo-screenshots: name one output folder (see --help)\n");
+    return 2;
+  }
+  const QDir out(parser.positionalArguments().first());
+  if (!QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "halvo-screenshots: cannot create %s\n",
+                 out.path().toLocal8Bit().constData());
+    return 2;
+  }
+
+  ConsolePrompts prompts;
+  QTemporaryDir presets;
+  halvo::EditorOptions options;
+  options.demo = true;
+  options.presetFolder = presets.path();
+  halvo::EditorSession session(options, &prompts);
+  halvo::frmEQ& window = session.MainWindow();
+  if (!window.Loaded()) {
+    std::fprintf(stderr, "%s\n", window.LoadError().toLocal8Bit().constData());
+    return 1;
+  }
+  window.resize(parser.value(width).toInt(), parser.value(height).toInt());
+  window.show();
+  if (!parser.isSet(offline)) {
+    // The supervision finds the virtual processor and reads its whole image.
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired() &&
+           !(session.Supervision().Online() && !session.Bulk().Running() &&
+             !session.Supervision().BulkReadPending())) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (!session.Supervision().Online()) std::fprintf(stderr, "warning: still offline\n");
+  }
+  bool ok = true;
+  for (int page = 0; page < 8; ++page) {
+    window.cmdPage_Click(page);
+    ok &= Save(window, out.filePath(QStringLiteral("page-%1.png").arg(page)));
+  }
+  window.cmdPage_Click(3);
+  const char* sets[] = {"echo", "reverb", "effect"};
+  for (int s = 0; s < 3; ++s) {
+    window.Command3_Click(s);
+    ok &= Save(window, out.filePath(QStringLiteral("page-3-%1.png").arg(QLatin1String(sets[s]))));
+  }
+  return ok ? 0 : 1;
+}
