@@ -120,13 +120,6 @@ void ReportSocketServer::Serve() {
     outgoing.clear();
   };
   std::vector<std::uint8_t> message(65536);
-  // A Stop() that came before this run must not end it.
-  while (::read(wakePipe_[0], message.data(), message.size()) > 0) {
-  }
-  {
-    std::lock_guard lock(mutex_);
-    injected_.clear();
-  }
 
   for (;;) {
     int timeout = -1;

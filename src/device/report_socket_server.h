@@ -37,7 +37,8 @@ class ReportSocketServer {
 
   // Binds and listens; a stale socket file (nobody accepting) is replaced, a live one is not.
   bool Listen(std::string& error);
-  // Runs until Stop(); then closes the connection and removes the socket file.
+  // Runs until Stop() (also one that came before Serve started); then closes the connection and
+  // removes the socket file.
   void Serve();
   void Stop();
   // Sends a raw input report to the connected editor, as if the device had sent it (faults the

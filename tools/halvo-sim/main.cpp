@@ -130,9 +130,7 @@ int main(int argc, char** argv) {
   }
 
   halvo::ReportSocketServer server(processor, socketPath);
-  std::string error;
-  if (!server.Listen(error)) return Fail(error);
-
+  // Handlers first: a signal that comes while the socket is being set up still stops the run.
   gServer = &server;
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -140,6 +138,11 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  std::string error;
+  if (!server.Listen(error)) {
+    gServer = nullptr;
+    return Fail(error);
+  }
 
   std::cerr << "halvo-sim: serving on " << socketPath << "\n";
   server.Serve();
