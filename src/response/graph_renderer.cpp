@@ -19,10 +19,6 @@ namespace {
 // The page's bypass switches: one per page, device-wide (slot 0), 1 = bypassed.
 constexpr int kBypassFirstAddress = 2582;
 
-// The thick summed curve is stroked in pieces of this many segments: the raster engine strokes
-// a wide anti-aliased polyline as one path whose cost grows much faster than its length.
-constexpr int kCurveChunk = 64;
-
 // Pixels beyond the image that a curve vertex may lie; far-off values (deep crossover slopes)
 // are brought in so the rasteriser never sees huge coordinates. Segments are one pixel wide, so
 // the visible part of a clamped segment does not change.
@@ -30,10 +26,8 @@ constexpr double kCurveMargin = 1000.0;
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-QColor WithAlpha(QRgb rgb, int alpha) {
-  QColor colour = QColor::fromRgb(rgb);
-  colour.setAlpha(std::clamp(alpha, 0, 255));
-  return colour;
+QRgb WithAlpha(QRgb rgb, int alpha) {
+  return qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), std::clamp(alpha, 0, 255));
 }
 
 // Copies an image into another of the same geometry without reallocating it.
@@ -201,75 +195,72 @@ const std::vector<QPointF>& GraphRenderer::CurvePoints(std::span<const float> co
   return scratch_;
 }
 
-void GraphRenderer::DrawCurve(QPainter& painter, const std::vector<QPointF>& points,
-                              const QPen& pen) const {
+void GraphRenderer::DrawCurve(QPainter& painter, const SpanTarget& target,
+                              const std::vector<QPointF>& points, QRgb colour, qreal width) {
   if (points.size() < 2) return;
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  if (pen.widthF() * dpr_ <= 1.0) {
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+  if (width * dpr_ > 1.0) {
+    BuildRibbon(points, width, spans_);
+    FillSpans(target, spans_, colour);
     return;
   }
-  // Pieces share their end vertex; the round joins of the pen hide the seams.
-  const int count = static_cast<int>(points.size());
-  for (int start = 0; start < count - 1; start += kCurveChunk) {
-    const int length = std::min(kCurveChunk + 1, count - start);
-    painter.drawPolyline(points.data() + start, length);
-  }
+  painter.setPen(QPen(QColor::fromRgba(colour), width));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
-void GraphRenderer::FillCurve(QPainter& painter, const std::vector<QPointF>& points, QRgb colour) {
+void GraphRenderer::FillCurve(const SpanTarget& target, const std::vector<QPointF>& points,
+                              QRgb colour) {
   if (points.size() < 2 || qAlpha(colour) == 0) return;
   fillScratch_ = points;
   const double y0 = curves_.Geometry().ZeroLineY();
   fillScratch_.front().setY(y0);
   fillScratch_.back().setY(y0);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor::fromRgba(colour));
-  painter.drawPolygon(fillScratch_.data(), static_cast<int>(fillScratch_.size()));
+  BuildFillToLine(fillScratch_, y0, spans_);
+  FillSpans(target, spans_, colour);
 }
 
 void GraphRenderer::DrawOtherCurves() {
   if (!HasBuffers()) return;
   CopyPixels(background_, work_);
+  const SpanTarget target(work_);
   QPainter p(&work_);
   p.setRenderHint(QPainter::Antialiasing);
   const int selected = curves_.SelectedPoint();
   for (int n = 0; n < curves_.PointCount(); ++n) {
     const CurvePoint* point = curves_.Point(n);
     if (n == selected || point->Disabled) continue;
-    QPen pen(WithAlpha(graph_colours::PointColour(n), graph_colours::kOtherCurveAlpha), 1.0);
-    DrawCurve(p, CurvePoints(curves_.PointResponse(n)), pen);
+    DrawCurve(p, target, CurvePoints(curves_.PointResponse(n)),
+              WithAlpha(graph_colours::PointColour(n), graph_colours::kOtherCurveAlpha), 1.0);
   }
 }
 
 void GraphRenderer::DrawGraph(const GraphFade& fade, bool markerBlink) {
   if (!HasBuffers()) return;
   CopyPixels(work_, front_);
+  const SpanTarget target(front_);
   QPainter p(&front_);
   p.setRenderHint(QPainter::Antialiasing);
 
   const bool locked = curves_.CurveLocked();
   const int selected = curves_.SelectedPoint();
   const bool hasSelected = selected >= 0 && selected < curves_.PointCount();
-  QPen summedPen(QColor::fromRgba(locked ? graph_colours::kSummedLocked : graph_colours::kSummed),
-                 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QRgb summed = locked ? graph_colours::kSummedLocked : graph_colours::kSummed;
 
   if (hasSelected) {
     const QRgb colour = graph_colours::PointColour(selected);
     const auto& points = CurvePoints(curves_.PointResponse(selected));
     if (!fade.Fading) {
-      FillCurve(p, points,
-                qRgba(qRed(colour), qGreen(colour), qBlue(colour),
-                      graph_colours::kSelectedFillAlphaStep * fade.FadeLevel));
+      FillCurve(target, points,
+                WithAlpha(colour, graph_colours::kSelectedFillAlphaStep * fade.FadeLevel));
     }
-    DrawCurve(p, points, QPen(WithAlpha(colour, graph_colours::kOtherCurveAlpha), 1.0));
+    DrawCurve(p, target, points, WithAlpha(colour, graph_colours::kOtherCurveAlpha), 1.0);
   }
   const auto& total = CurvePoints(curves_.TotalResponse());
   if (fade.Fading) {
-    FillCurve(p, total, qRgba(255, 255, 0, graph_colours::kSummedFillAlphaStep * fade.FadeLevel));
+    FillCurve(target, total,
+              qRgba(255, 255, 0, graph_colours::kSummedFillAlphaStep * fade.FadeLevel));
   }
-  DrawCurve(p, total, summedPen);
+  DrawCurve(p, target, total, summed, 2.0);
 
   p.setRenderHint(QPainter::Antialiasing, false);
   DrawMarkers(p, markerBlink);

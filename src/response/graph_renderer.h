@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "params/model.h"
+#include "response/graph_spans.h"
 #include "response/response_curves.h"
 
 class QPainter;
-class QPen;
 
 namespace halvo {
 
@@ -117,9 +117,12 @@ class GraphRenderer {
  private:
   // Vertices of one column: (40 + j, DbToY(value)), with y kept in a band around the image.
   const std::vector<QPointF>& CurvePoints(std::span<const float> column);
-  void DrawCurve(QPainter& painter, const std::vector<QPointF>& points, const QPen& pen) const;
+  // Thin curves are anti-aliased polylines; wider ones (the summed curve, or any curve on a
+  // high-density screen) are filled ribbons (graph_spans.h).
+  void DrawCurve(QPainter& painter, const SpanTarget& target, const std::vector<QPointF>& points,
+                 QRgb colour, qreal width);
   // The curve closed along the zero line: the first and last vertex moved to y0.
-  void FillCurve(QPainter& painter, const std::vector<QPointF>& points, QRgb colour);
+  void FillCurve(const SpanTarget& target, const std::vector<QPointF>& points, QRgb colour);
   void DrawMarkers(QPainter& painter, bool markerBlink);
   bool PageBypassed() const;
 
@@ -133,6 +136,7 @@ class GraphRenderer {
   std::vector<GraphMarker> markers_;
   std::vector<QPointF> scratch_;
   std::vector<QPointF> fillScratch_;
+  std::vector<SpanVertex> spans_;
   char decimalSeparator_ = '.';
 };
 

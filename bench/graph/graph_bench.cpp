@@ -1,0 +1,190 @@
+// Frame costs of the response graph at 1920 x 700 with 17 points: the frame of a drag
+// (UpdatePointCurve + DrawGraph), a selection change, a resize and a full rebuild, and the two
+// ways of stroking the thick summed curve.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <cmath>
+#include <memory>
+
+#include "params/model.h"
+#include "params/store_ops.h"
+#include "response/curve_host.h"
+#include "response/graph_renderer.h"
+#include "response/graph_spans.h"
+#include "response/response_curves.h"
+
+namespace halvo {
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 700;
+
+// The first microphone page (a high-pass and 15 bands) with one more record made a low-pass:
+// 17 points, every band shaped, so every curve has real extent.
+struct Scene {
+  ParamModel model;
+  NullCurveHost host;
+  std::unique_ptr<ResponseCurves> curves;
+  std::unique_ptr<GraphRenderer> renderer;
+
+  Scene() {
+    InitializeParamModel(model);
+    model.state.CurrentPage = PageMic1;
+    const int first = model.state.PageFirstAddress[PageMic1];
+    for (int band = 0; band < 15; ++band) {
+      WriteRecord(model.store, first + 1 + band, 0,
+                  [band](ParamRecord& r) { r.GainCode = 250 + ((band * 37) % 200) - 100; });
+    }
+    const int lowPass = first + 16;
+    WriteRecord(model.store, lowPass, 0, [](ParamRecord& r) {
+      r.Kind = kKindLowPass;
+      r.Value = 320;
+    });
+    curves = std::make_unique<ResponseCurves>(model, host);
+    curves->SetGraphSize(kWidth, kHeight);
+    curves->RebuildCurve(true);
+    renderer = std::make_unique<GraphRenderer>(model, *curves);
+    renderer->EnsureBuffers(QSize(kWidth, kHeight), 1.0);
+    renderer->DrawOtherCurves();
+  }
+};
+
+void BM_DragFrame(benchmark::State& state) {
+  Scene scene;
+  if (scene.curves->PointCount() != 17) state.SkipWithError("scene has not 17 points");
+  GraphFade fade;
+  fade.Fading = state.range(0) != 0;
+  CurvePoint& band = *scene.curves->Point(4);
+  scene.curves->UpdatePointCurve(4);
+  scene.renderer->DrawOtherCurves();
+  int step = 0;
+  for (auto _ : state) {
+    band.GainCode = 250 + (step++ % 100);  // what a drag move does to the point
+    scene.curves->UpdatePointCurve(4);
+    scene.renderer->DrawGraph(fade, false);
+    benchmark::DoNotOptimize(scene.renderer->GraphFrontImage().constBits());
+  }
+}
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->ArgName("fading")->Unit(benchmark::kMillisecond);
+
+void BM_SelectionChange(benchmark::State& state) {
+  Scene scene;
+  int point = 0;
+  for (auto _ : state) {
+    point = (point + 1) % scene.curves->PointCount();
+    scene.curves->UpdatePointCurve(point);
+    scene.renderer->DrawOtherCurves();
+    scene.renderer->DrawGraph(GraphFade{}, false);
+  }
+}
+BENCHMARK(BM_SelectionChange)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildAndDraw(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) {
+    scene.curves->RebuildCurve(true);
+    scene.renderer->DrawOtherCurves();
+    scene.renderer->DrawGraph(GraphFade{}, false);
+  }
+}
+BENCHMARK(BM_RebuildAndDraw)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeBackground(benchmark::State& state) {
+  Scene scene;
+  int width = kWidth;
+  for (auto _ : state) {
+    width = width == kWidth ? kWidth - 1 : kWidth;
+    scene.renderer->EnsureBuffers(QSize(width, kHeight), 1.0);
+  }
+}
+BENCHMARK(BM_ResizeBackground)->Unit(benchmark::kMillisecond);
+
+// The summed curve alone (1875 points, 2 pixels wide, anti-aliased) and the fill under a curve,
+// drawn the way the renderer does (exact-coverage spans) and with the raster engine's stroker
+// (whole, or in pieces of 64 segments) and path filler, for comparison.
+struct CurveImage {
+  Scene scene;
+  std::vector<QPointF> points;
+  QImage image{kWidth, kHeight, QImage::Format_ARGB32_Premultiplied};
+
+  CurveImage() {
+    const auto total = scene.curves->TotalResponse();
+    for (std::size_t j = 0; j < total.size(); ++j) {
+      points.emplace_back(40.0 + static_cast<double>(j), scene.curves->DbToY(total[j]));
+    }
+    image.fill(Qt::black);
+  }
+};
+
+enum Method { kSpans = 0, kQtWhole = 1, kQtPieces = 2 };
+
+void BM_SummedCurve(benchmark::State& state) {
+  CurveImage c;
+  const SpanTarget target(c.image);
+  QPainter p(&c.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 200, 0), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const int count = static_cast<int>(c.points.size());
+  std::vector<SpanVertex> spans;
+  for (auto _ : state) {
+    switch (state.range(0)) {
+      case kSpans:
+        BuildRibbon(c.points, 2.0, spans);
+        FillSpans(target, spans, qRgb(255, 200, 0));
+        break;
+      case kQtWhole:
+        p.drawPolyline(c.points.data(), count);
+        break;
+      default:
+        for (int start = 0; start < count - 1; start += 64) {
+          p.drawPolyline(c.points.data() + start, std::min(65, count - start));
+        }
+    }
+  }
+}
+BENCHMARK(BM_SummedCurve)
+    ->Arg(kSpans)
+    ->Arg(kQtWhole)
+    ->Arg(kQtPieces)
+    ->ArgName("spans0_qt1_pieces2")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CurveFill(benchmark::State& state) {
+  CurveImage c;
+  const SpanTarget target(c.image);
+  QPainter p(&c.image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 0, 0, 65));
+  const double y0 = c.scene.curves->Geometry().ZeroLineY();
+  std::vector<SpanVertex> spans;
+  for (auto _ : state) {
+    if (state.range(0) == kSpans) {
+      BuildFillToLine(c.points, y0, spans);
+      FillSpans(target, spans, qRgba(255, 0, 0, 65));
+    } else {
+      p.drawPolygon(c.points.data(), static_cast<int>(c.points.size()));
+    }
+  }
+}
+BENCHMARK(BM_CurveFill)
+    ->Arg(kSpans)
+    ->Arg(kQtWhole)
+    ->ArgName("spans0_qt1")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace halvo
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
