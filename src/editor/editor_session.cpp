@@ -6,7 +6,9 @@
 
 #include "device/virtual_processor.h"
 #include "editor/frm_eq.h"
+#include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
+#include "editor/secondary_windows.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/inprocess_backend.h"
@@ -85,6 +87,14 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);
   linkState_->Attach(*window_, *link_, *bulk_);
   window_->AttachLink(link_.get(), linkState_.get(), linkState_.get());
+  presets_ = std::make_unique<EditorPresets>(PresetServices{
+      model_, *prompts_, *window_, *link_, *linkState_, *bulk_, *undo_, presetFolder_});
+  window_->SetPresetCommands(presets_.get());
+  secondary_ = std::make_unique<SecondaryWindowSet>(
+      SecondaryWindowSet::Services{model_, *prompts_, appClosing_, link_.get(), linkState_.get(),
+                                   bulk_.get()},
+      *window_);
+  window_->SetSecondaryWindows(secondary_.get());
   usb_->Start();
 }
 
@@ -92,6 +102,10 @@ EditorSession::~EditorSession() {
   // Nothing may tick into the parts below while they go.
   usb_->Stop();
   window_->tmrCommBaseTicks().stop();
+  window_->SetSecondaryWindows(nullptr);
+  window_->SetPresetCommands(nullptr);
+  secondary_.reset();
+  presets_.reset();
   bulk_.reset();
   link_.reset();
   linkState_.reset();

@@ -2,7 +2,8 @@
 
 // The editor's world: the parameter model, the closing flag, the prompts, the HID transport with
 // the backend chosen by the command line, the packet layer, the link supervision, the bulk
-// transfer, the undo history and the main window wired to them. Tests build one in a line,
+// transfer, the undo history, the main window wired to them, and the scene/preset commands and
+// secondary windows attached to the window. Tests build one in a line,
 // with scripted prompts and the in-process virtual processor:
 //
 //   EditorOptions options;  options.demo = true;
@@ -18,11 +19,13 @@ namespace halvo {
 
 class BulkTransfer;
 class DeviceLink;
+class EditorPresets;
 class HidBackend;
 class InProcessBackend;
 class LinkState;
 class Prompts;
 class QtPrompts;
+class SecondaryWindowSet;
 class UndoHistory;
 class UsbComm;
 class VirtualProcessor;
@@ -56,6 +59,8 @@ class EditorSession {
   BulkTransfer& Bulk() { return *bulk_; }
   UndoHistory& Undo() { return *undo_; }
   frmEQ& MainWindow() { return *window_; }
+  EditorPresets& Presets() { return *presets_; }
+  SecondaryWindowSet& SecondaryWindows() { return *secondary_; }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
   InProcessBackend* InProcess() { return inProcess_; }
@@ -76,6 +81,8 @@ class EditorSession {
   std::unique_ptr<LinkState> linkState_;
   std::unique_ptr<DeviceLink> link_;
   std::unique_ptr<BulkTransfer> bulk_;
+  std::unique_ptr<EditorPresets> presets_;
+  std::unique_ptr<SecondaryWindowSet> secondary_;
 };
 
 }  // namespace halvo

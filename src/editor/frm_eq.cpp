@@ -579,16 +579,17 @@ void frmEQ::cmdMinForm_Click() { showMinimized(); }
 // ---- close sequence ----
 
 void frmEQ::closeEvent(QCloseEvent* event) {
-  if (closeConfirmed_) {
-    Unload();
-    event->accept();
+  if (!closeConfirmed_ && !closeSequenceRunning_) closeConfirmed_ = RunCloseSequence();
+  if (!closeConfirmed_) {
+    event->ignore();
     return;
   }
-  event->ignore();
-  if (!closeSequenceRunning_) RunCloseSequence();
+  Unload();
+  event->accept();
 }
 
-void frmEQ::RunCloseSequence() {
+// True when the window may close at once; false while a request still waits (Timer5 closes it).
+bool frmEQ::RunCloseSequence() {
   closeSequenceRunning_ = true;
   if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
     presets_->ShowExitSave();
@@ -600,12 +601,12 @@ void frmEQ::RunCloseSequence() {
     t->stop();
   }
   if (link_ != nullptr && link_->WaitInProgress()) {
+    // Setting AppClosing ends the wait as soon as this handler returns.
     services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
     timer5_.start();
-    return;
+    return false;
   }
-  closeConfirmed_ = true;
-  close();
+  return true;
 }
 
 void frmEQ::Timer5Tick() {

@@ -203,7 +203,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void SetupTimers();
   void LayoutClient();
   void PlaceEffectFaders();
-  void RunCloseSequence();
+  bool RunCloseSequence();
   void Unload();
   void SendIfOnline(int address);
   void WireUndo();

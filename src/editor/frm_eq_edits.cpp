@@ -10,6 +10,7 @@
 #include "editor/frm_eq.h"
 #include "link/device_link.h"
 #include "params/store_ops.h"
+#include "params/value_tables.h"
 #include "response/graph_widget.h"
 
 namespace halvo {
@@ -29,9 +30,14 @@ constexpr int kReverbHighCut = 782;
 
 constexpr const char* kRevSelect = "RevSelect";
 
-// The reverb-mode presets: values of the high cut, low cut, time and pre-delay faders.
+// The reverb-mode presets: high cut and low cut in Hz, reverb time and pre-delay as stored.
+// The cut records hold frequency-table indices (the default image's reverb low cut of 80 Hz is
+// index 74, and the faders show indices 1..143 and 298..361), so the preset's frequencies are
+// stored as their indices: 9808 stored as such would lie beyond the table, the fader would show
+// its end stop and the graph a filter the processor does not have.
 struct ReverbPreset {
-  int highCut, lowCut, time, preDelay;
+  float highCutHz, lowCutHz;
+  int time, preDelay;
 };
 constexpr ReverbPreset kReverbPresets[] = {
     {0, 0, 0, 0},  // "Custom" writes nothing
@@ -124,8 +130,8 @@ void frmEQ::MyComboBox_Click(int index, int item) {
     if (mBtnFlag2_ != nullptr) mBtnFlag2_->SetEnabled(item == 0);
     if (item >= 1 && item <= 4) {
       const ReverbPreset& preset = kReverbPresets[item];
-      const std::pair<int, int> faders[] = {{kReverbHighCutFader, preset.highCut},
-                                            {kReverbLowCutFader, preset.lowCut},
+      const std::pair<int, int> faders[] = {{kReverbHighCutFader, FreqToIndex(preset.highCutHz)},
+                                            {kReverbLowCutFader, FreqToIndex(preset.lowCutHz)},
                                             {kReverbTimeFader, preset.time},
                                             {kReverbPreDelayFader, preset.preDelay}};
       // Both scenes take the preset whatever the records' PerMode says; the processor

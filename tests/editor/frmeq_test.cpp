@@ -1,0 +1,390 @@
+// The main window built as the program builds it (EditorSession with the in-process virtual
+// processor, scripted prompts, offscreen), driven by real mouse and key events.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+#include <vector>
+
+#include "controls/mbtnflag.h"
+#include "controls/mcombobox.h"
+#include "controls/mscrollbar.h"
+#include "device/virtual_processor.h"
+#include "editor/editor_session.h"
+#include "editor/form_builder.h"
+#include "editor/form_panel.h"
+#include "editor/frm_eq.h"
+#include "link/bulk_transfer.h"
+#include "link/link_state.h"
+#include "params/undo_history.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+#include "response/response_curves.h"
+#include "scripted_prompts.h"
+
+namespace halvo {
+namespace {
+
+struct SentWrite {
+  int modeByte;
+  int address;
+  std::vector<std::uint8_t> payload;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(presets_.isValid());
+    EditorOptions options;
+    options.demo = true;
+    options.presetFolder = presets_.path();
+    session_ = std::make_unique<EditorSession>(options, &prompts_);
+    processor_ = session_->DemoProcessor();
+    processor_->SetObserver([this](const ProcessorRequest& r, std::span<const std::uint8_t>) {
+      if (r.command == static_cast<std::uint8_t>(DeviceCommand::WriteParameter)) {
+        writes_.push_back({r.a, r.b * 256 + r.c, r.payload});
+      }
+    });
+    window_ = &session_->MainWindow();
+    ASSERT_TRUE(window_->Loaded()) << window_->LoadError().toStdString();
+    // The supervision is ticked by hand, so nothing happens behind a test's back.
+    window_->tmrCommBaseTicks().stop();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  }
+  void TearDown() override {
+    EXPECT_EQ(QTestPrivate::qtestMouseButtons, Qt::NoButton) << "a test left a button held";
+  }
+
+  ParamModel& Model() { return session_->Model(); }
+  const ParamRecord& Record(int address, int slot) { return *Model().store.At(address, slot); }
+  MScrollBar* Fader(int i) { return window_->Fader(i); }
+  MBtnFlag* Button(const char* name, int index = -1) {
+    return window_->Button(QLatin1String(name), index);
+  }
+
+  // The supervision's search finds the virtual processor and the full read follows.
+  void GoOnline() {
+    LinkState& link = session_->Supervision();
+    for (int i = 0; i < LinkState::kSearchEveryTicks; ++i) link.SupervisionTick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.Online(); }, 5000));
+    link.SupervisionTick();  // queues the full read
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return processor_->RequestCount(DeviceCommand::ReadBlock) == 16 &&
+                 !session_->Bulk().Running();
+        },
+        10000));
+    writes_.clear();
+  }
+
+  void Click(QWidget* w, QPoint at = {}) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at.isNull() ? w->rect().center() : at);
+  }
+  // Presses a fader's knob and drags it by (dx, dy) pixels.
+  void DragKnob(MScrollBar* f, QPoint knob, QPoint delta) {
+    QTest::mousePress(f, Qt::LeftButton, {}, knob);
+    QTest::mouseMove(f, knob + delta);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, knob + delta);
+  }
+  // Centre of the knob of a vertical strip (kind 1) or of a horizontal slider.
+  static QPoint KnobCentre(const MScrollBar* f) {
+    const FaderLayout& l = f->Layout();
+    const double c = f->KnobCentre();
+    if (l.IsVertical()) return QPoint(l.x0 + l.knobWidth / 2, static_cast<int>(c));
+    return QPoint(static_cast<int>(c), l.y0 + l.knobHeight / 2);
+  }
+  void ChooseItem(MComboBox* combo, int item) {
+    Click(combo);
+    ASSERT_TRUE(combo->DroppedDown());
+    QListWidget* list = combo->List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(item)).center());
+  }
+  std::vector<SentWrite> WritesTo(int address) const {
+    std::vector<SentWrite> out;
+    for (const SentWrite& w : writes_) {
+      if (w.address == address) out.push_back(w);
+    }
+    return out;
+  }
+
+  QTemporaryDir presets_;
+  test::ScriptedPrompts prompts_;
+  std::unique_ptr<EditorSession> session_;
+  VirtualProcessor* processor_ = nullptr;
+  frmEQ* window_ = nullptr;
+  std::vector<SentWrite> writes_;
+};
+
+TEST_F(MainWindowTest, StartsOnPageZeroWithTheDefaultImageInSing) {
+  EXPECT_EQ(Model().state.CurrentPage, 0);
+  EXPECT_EQ(Model().state.CurrentMode, 0);
+  EXPECT_TRUE(window_->Panel(0)->isVisible());
+  for (int p = 1; p < 8; ++p) EXPECT_FALSE(window_->Panel(p)->isVisible()) << p;
+  EXPECT_EQ(Button("cmdPage", 0)->Value(), 1);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - offline"));
+  // The six raised and lowered bands of the SING default; the strips show gain codes, and
+  // hold them within +12 dB (code 370): the default's +15 dB band stands at the top.
+  const int gains[15] = {330, 250, 350, 250, 250, 250, 250, 400, 250, 60, 250, 320, 250, 250, 300};
+  for (int band = 0; band < 15; ++band) {
+    EXPECT_EQ(Record(band, 0).GainCode, gains[band]) << "band " << band;
+    EXPECT_EQ(Fader(3 + band)->Value(), std::min(gains[band], 370)) << "band " << band;
+  }
+  EXPECT_EQ(Fader(181)->Addr(), 276);  // "Group,1,&H14"
+  EXPECT_EQ(Fader(181)->property("Addr").toInt(), 276);
+  EXPECT_EQ(window_->size(), QSize(980, window_->height()));
+  EXPECT_GE(window_->height(), 520);
+}
+
+// Every fader carries the design properties of its table row and the address of its tag.
+TEST_F(MainWindowTest, EveryFaderCarriesItsTableRowsProperties) {
+  int checked = 0;
+  window_->Widgets().ForEach([&](const FormControl& row, QWidget* w) {
+    auto* f = qobject_cast<MScrollBar*>(w);
+    if (f == nullptr) return;
+    ++checked;
+    for (const auto& [name, value] : row.properties) {
+      EXPECT_EQ(f->property(name.toLatin1().constData()), value)
+          << row.Key().toStdString() << " " << name.toStdString();
+    }
+    EXPECT_EQ(f->Addr(), AddressFromTag(row.tag.toStdString())) << row.Key().toStdString();
+    EXPECT_EQ(f->TVisible(), row.Property(QStringLiteral("TVisible")).value<bool>() ||
+                                 !row.Property(QStringLiteral("TVisible")).isValid());
+  });
+  EXPECT_EQ(checked, 183);
+}
+
+TEST_F(MainWindowTest, GoingOnlineSelectsPageZeroAndReadsTheImage) {
+  Click(Button("cmdPage", 3));
+  ASSERT_EQ(Model().state.CurrentPage, 3);
+  processor_->Record(0, 0, 276)->Value = 120;
+  GoOnline();
+  EXPECT_EQ(Model().state.CurrentPage, 0);
+  EXPECT_TRUE(window_->Panel(0)->isVisible());
+  EXPECT_FALSE(window_->Panel(3)->isVisible());
+  EXPECT_EQ(Button("cmdPage", 0)->Value(), 1);
+  EXPECT_EQ(Button("cmdPage", 3)->Value(), 0);
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - online"));
+  EXPECT_EQ(window_->ConnectStatus(), 1);
+  EXPECT_EQ(processor_->RequestCount(DeviceCommand::ReadStatus), 1);
+  EXPECT_EQ(processor_->RequestCount(DeviceCommand::ReadVisibility), 10);
+  EXPECT_EQ(Record(276, 0).Value, 120);
+  Click(Button("cmdPage", 1));
+  EXPECT_EQ(Fader(181)->Value(), 120) << "the microphone page shows the value read";
+}
+
+TEST_F(MainWindowTest, MicrophoneEqEditInSingWritesBothScenesAndSendsOnePacket) {
+  GoOnline();
+  Click(Button("cmdPage", 1));
+  MScrollBar* band = Fader(18);  // EQ1 of page 1, address 257
+  ASSERT_EQ(band->Addr(), 257);
+  const int before = Record(257, 0).GainCode;
+  DragKnob(band, KnobCentre(band), QPoint(0, -10));
+  const int after = Record(257, 0).GainCode;
+  EXPECT_GT(after, before);
+  EXPECT_EQ(Record(257, 1).GainCode, after) << "the microphone pages are shared by the scenes";
+  EXPECT_EQ(static_cast<int>(band->Value()), after);
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0].modeByte, 0);
+  EXPECT_EQ(writes_[0].address, 257);
+  ASSERT_EQ(writes_[0].payload.size(), 8u);  // a band record
+  EXPECT_EQ(writes_[0].payload[4] * 250 + writes_[0].payload[5], after);
+  EXPECT_EQ(processor_->Record(0, 0, 257)->GainCode, after);
+  EXPECT_TRUE(band->Enabled()) << "enabled again after its send";
+}
+
+TEST_F(MainWindowTest, MusicEqEditInDiscoChangesOnlyTheDiscoScene) {
+  Click(Button("cmdBassMode", 1));
+  ASSERT_EQ(Model().state.CurrentMode, 1);
+  MScrollBar* band = Fader(3);  // EQ1 of the music page, address 0
+  EXPECT_EQ(band->Value(), 250) << "DISCO is flat";
+  DragKnob(band, KnobCentre(band), QPoint(0, 12));
+  EXPECT_LT(Record(0, 1).GainCode, 250);
+  EXPECT_EQ(Record(0, 0).GainCode, 330) << "SING keeps its value";
+  EXPECT_TRUE(writes_.empty()) << "offline: nothing is sent";
+  EXPECT_EQ(session_->Undo().UndoPosition(), 0) << "the drag is one undo step";
+}
+
+TEST_F(MainWindowTest, LargeHallSetsTheReverbFadersInBothScenesAndSendsOnlyTheMode) {
+  GoOnline();
+  Click(Button("cmdPage", 3));
+  MComboBox* mode = window_->ComboBox(5);
+  ASSERT_EQ(mode->Addr(), 810);
+  ChooseItem(mode, 3);  // "Large Hall"
+  EXPECT_EQ(mode->Value(), 3);
+  // The cuts of the preset are frequencies (9808 Hz and 160 Hz), stored as table indices.
+  const int highCut = FreqToIndex(9808.0f);
+  const int lowCut = FreqToIndex(160.0f);
+  EXPECT_NEAR(FreqAt(highCut), 9808.0f, 9808.0f * 0.02f);
+  EXPECT_NEAR(FreqAt(lowCut), 160.0f, 160.0f * 0.02f);
+  const std::pair<int, int> expected[] = {{782, highCut}, {781, lowCut}, {788, 700}, {784, 0}};
+  for (const auto& [address, value] : expected) {
+    EXPECT_EQ(Record(address, 0).Value, value) << address;
+    EXPECT_EQ(Record(address, 1).Value, value) << address;
+  }
+  EXPECT_EQ(Fader(140)->Value(), highCut);
+  EXPECT_EQ(Fader(135)->Value(), lowCut);
+  EXPECT_EQ(Fader(138)->Value(), 700);
+  EXPECT_EQ(Fader(139)->Value(), 0);
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0].address, 810);
+  EXPECT_EQ(Record(810, 0).Value, 3);
+  EXPECT_FALSE(Button("MBtnFlag2")->Enabled());
+
+  writes_.clear();
+  ChooseItem(mode, 0);  // "Custom"
+  EXPECT_TRUE(Button("MBtnFlag2")->Enabled());
+  EXPECT_EQ(Record(782, 0).Value, highCut) << "Custom leaves the reverb faders as they are";
+  EXPECT_EQ(Fader(138)->Value(), 700);
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0].address, 810);
+}
+
+TEST_F(MainWindowTest, EchoLowCutEditWhileTheReverbSetIsShownChangesNoCurve) {
+  Click(Button("cmdPage", 3));
+  Click(Button("Command3", 1));
+  ASSERT_EQ(Model().state.EffectSubPage, 1);
+  ResponseCurves& curves = window_->Curves();
+  std::vector<CurvePoint> points;
+  for (int n = 0; n < curves.PointCount(); ++n) points.push_back(*curves.Point(n));
+  const std::vector<float> total(curves.TotalResponse().begin(), curves.TotalResponse().end());
+  MScrollBar* echoLowCut = Fader(141);
+  ASSERT_EQ(echoLowCut->Addr(), 774);
+  const int before = Record(774, 0).Value;
+  DragKnob(echoLowCut, KnobCentre(echoLowCut), QPoint(30, 0));
+  EXPECT_GT(Record(774, 0).Value, before) << "the value is stored";
+  for (int n = 0; n < curves.PointCount(); ++n) EXPECT_EQ(*curves.Point(n), points[n]) << n;
+  EXPECT_TRUE(std::equal(total.begin(), total.end(), curves.TotalResponse().begin()));
+}
+
+TEST_F(MainWindowTest, EffectSubPagesMoveTheOtherSetsOutOfThePanel) {
+  Click(Button("cmdPage", 3));
+  Click(Button("Command3", 1));
+  for (int k = 0; k < 15; ++k) {
+    MScrollBar* f = Fader(157 + k);
+    const bool shown = k / 5 == 1;
+    EXPECT_EQ(LeftTwips(f), shown ? 570 + (k % 5) * 754 : 100000) << 157 + k;
+    EXPECT_EQ(TopTwips(f), 820);
+    EXPECT_EQ(shown, window_->Panel(3)->rect().intersects(f->geometry())) << 157 + k;
+  }
+  EXPECT_EQ(Button("Command3", 1)->Value(), 1);
+  EXPECT_EQ(Button("Command3", 0)->Value(), 0);
+  // The sub-page stays when another page is shown and the effect page comes back.
+  Click(Button("cmdPage", 0));
+  Click(Button("cmdPage", 3));
+  EXPECT_EQ(LeftTwips(Fader(162)), 570);
+  EXPECT_EQ(LeftTwips(Fader(157)), 100000);
+}
+
+TEST_F(MainWindowTest, LowerCaseShortcutsStepTheCommonFadersUpToEighty) {
+  GoOnline();
+  QWindow* handle = window_->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  // The keys reach the window first whichever control has the focus.
+  Fader(126)->setFocus();
+  const float start = Fader(0)->Value();
+  QTest::keyClick(handle, 'q');
+  EXPECT_EQ(Fader(0)->Value(), start + 1);
+  EXPECT_EQ(Record(2560, 0).Value, static_cast<int>(start) + 1);
+  ASSERT_EQ(writes_.size(), 1u);
+  EXPECT_EQ(writes_[0].address, 2560);
+  EXPECT_EQ(writes_[0].modeByte, 0);
+  EXPECT_EQ(writes_[0].payload[0] * 250 + writes_[0].payload[1], static_cast<int>(start) + 1);
+
+  writes_.clear();
+  QTest::keyClick(handle, 'Q', Qt::ShiftModifier);
+  EXPECT_EQ(Fader(0)->Value(), start + 1);
+  EXPECT_TRUE(writes_.empty());
+
+  QTest::keyClick(handle, 's');  // fader 1 down
+  EXPECT_EQ(WritesTo(2561).size(), 1u);
+
+  // At 80 "q" does nothing, even when the device setting raised the fader's maximum.
+  window_->SetCommonFaderMaxValue(0, 100);
+  Fader(0)->SetValue(80);
+  writes_.clear();
+  QTest::keyClick(handle, 'q');
+  EXPECT_EQ(Fader(0)->Value(), 80);
+  EXPECT_TRUE(writes_.empty());
+}
+
+TEST_F(MainWindowTest, ExitQuestionAnsweredNoClosesWithoutTheSaveDialog) {
+  prompts_.answers.push_back(false);
+  EXPECT_TRUE(window_->close());
+  ASSERT_FALSE(prompts_.shown.empty());
+  EXPECT_EQ(prompts_.shown[0].text, frmEQ::kExitQuestion);
+  EXPECT_TRUE(prompts_.shown[0].question);
+  EXPECT_EQ(prompts_.shown[0].icon, PromptIcon::None);
+  EXPECT_EQ(prompts_.shown.size(), 1u) << "no warning while no request waits";
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(window_->AppClosing());
+  EXPECT_FALSE(window_->tmrCommBaseTicks().isActive());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_NE(QString::fromLatin1(w->metaObject()->className()),
+              QStringLiteral("halvo::frmExitSave"));
+  }
+}
+
+TEST_F(MainWindowTest, ClosingWhileARequestWaitsWarnsAndEndsTheWait) {
+  GoOnline();
+  processor_->Faults().silent = true;
+  prompts_.answers.push_back(false);
+  QTimer::singleShot(100, window_, [this] { window_->close(); });
+  QTest::keyClick(window_->windowHandle(), 'w');  // sends 2561 and waits for a reply
+  ASSERT_GE(prompts_.shown.size(), 2u);
+  EXPECT_EQ(prompts_.shown[0].text, frmEQ::kExitQuestion);
+  EXPECT_EQ(prompts_.shown[1].text, frmEQ::kDiscontinueWarning);
+  EXPECT_EQ(prompts_.shown[1].icon, PromptIcon::Warning);
+  EXPECT_EQ(prompts_.shown.size(), 2u) << "the link's own time-out message is not shown";
+  EXPECT_TRUE(window_->Timer5().isActive());
+  EXPECT_TRUE(window_->isVisible());
+  window_->Timer5Tick();
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_EQ(processor_->RequestCount(DeviceCommand::WriteParameter), 1)
+      << "closing ends the request without a second attempt";
+}
+
+TEST_F(MainWindowTest, LowerEdgeBandTurnsAPressIntoABottomResize) {
+  const QRect frame = window_->frameGeometry();
+  const int bottom = frame.y() + frame.height();
+  QCursor::setPos(frame.x() + 300, bottom - 7);
+  window_->MoveWindowTick();
+  EXPECT_EQ(window_->ResizeMode(), QStringLiteral("Down"));
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::SizeVerCursor);
+  // A press on the window's own surface (left of the panels) starts the bottom-edge resize.
+  QWidget* surface = window_->centralWidget();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(3, 150));
+  EXPECT_TRUE(window_->WindowDragActive());
+  EXPECT_EQ(window_->LastSizingEdge(), Qt::BottomEdge);
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(3, 150));
+  EXPECT_FALSE(window_->WindowDragActive());
+
+  QCursor::setPos(frame.x() + 300, bottom - 12);
+  window_->MoveWindowTick();
+  EXPECT_EQ(window_->ResizeMode(), QStringLiteral("Move"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheWindowKeepsItsMinimumSizeAndTheGraphFollowsTheClient) {
+  window_->resize(700, 300);
+  EXPECT_GE(window_->width(), 980);
+  EXPECT_GE(window_->height(), 520);
+  window_->resize(1200, 800);
+  QWidget* client = window_->centralWidget();
+  ResponseCurves& curves = window_->Curves();
+  EXPECT_EQ(curves.Geometry().Width(), client->width() - 15);
+  EXPECT_EQ(curves.Geometry().Height(), client->height() - 355);
+  QWidget* scene = Button("cmdBassAutoControl2", 1);
+  EXPECT_EQ(scene->x(), window_->BottomStrip()->width() - 40);
+}
+
+}  // namespace
+}  // namespace halvo
