@@ -1,0 +1,193 @@
+// The save-before-exit dialog frmExitSave, alone and in the main window's close sequence.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "controls/progress_bar.h"
+#include "editor/device_presets.h"
+#include "editor/frm_exit_save.h"
+#include "params/preset_file.h"
+#include "preset_world.h"
+
+namespace halvo::test {
+namespace {
+
+class ExitSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w.exposed);
+    OpenDialog();
+  }
+
+  void OpenDialog() {
+    dialog = std::make_unique<frmExitSave>(PresetServices{
+        w.session.Model(), w.prompts, w.session.MainWindow(), w.session.Link(),
+        w.session.Supervision(), w.session.Bulk(), w.session.Undo(), w.session.PresetFolder()});
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+
+  void TypeFileName(const QString& name) {
+    if (!dialog->Check2()->isChecked()) PresetWorld::Click(dialog->Check2());
+    dialog->Text1()->clear();
+    QTest::keyClicks(dialog->Text1(), name);
+  }
+
+  QStringList Files() const { return QDir(w.folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  PresetWorld w;
+  std::unique_ptr<frmExitSave> dialog;
+};
+
+TEST_F(ExitSaveTest, OpensWithThePresetListChosen) {
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Halvo"));
+  EXPECT_TRUE(dialog->Check1()->isChecked());
+  EXPECT_TRUE(dialog->Combo1()->isEnabled());
+  EXPECT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P01"));
+  EXPECT_EQ(dialog->Combo1()->count(), 7);
+  EXPECT_EQ(dialog->Combo1()->itemText(6), QStringLiteral("P07"));
+  EXPECT_FALSE(dialog->Check2()->isChecked());
+  EXPECT_FALSE(dialog->Text1()->isEnabled());
+  EXPECT_TRUE(dialog->Text1()->text().isEmpty());
+  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+  EXPECT_EQ(dialog->Check1()->text(), QStringLiteral("Save the current setting to preset."));
+  EXPECT_EQ(dialog->Check2()->text(), QStringLiteral("Save the current setting to preset file."));
+}
+
+TEST_F(ExitSaveTest, CheckBoxesEnableTheirFields) {
+  PresetWorld::Click(dialog->Check2());
+  EXPECT_TRUE(dialog->Text1()->isEnabled());
+  PresetWorld::Click(dialog->Check1());
+  EXPECT_FALSE(dialog->Combo1()->isEnabled());
+  PresetWorld::Click(dialog->Check2());
+  EXPECT_FALSE(dialog->Text1()->isEnabled());
+  PresetWorld::Click(dialog->Check1());
+  EXPECT_TRUE(dialog->Combo1()->isEnabled());
+}
+
+TEST_F(ExitSaveTest, WritesThePlainNameIntoThePresetFolder) {
+  PresetWorld::Click(dialog->Check1());
+  TypeFileName(QStringLiteral("club"));
+  PresetWorld::Click(dialog->Command1());
+
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("club.orvane02")});
+  RecordImage saved;
+  std::string error;
+  ASSERT_TRUE(
+      ReadPresetFile(QDir(w.folder.path()).filePath("club.orvane02").toStdString(), saved, error))
+      << error;
+  EXPECT_TRUE(saved == w.model().store);
+  EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kCompleted});
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ExitSaveTest, RefusesNamesThatAreNotPlain) {
+  PresetWorld::Click(dialog->Check1());
+  struct Case {
+    QString name;
+    QString message;
+  };
+  for (const Case& c : {Case{QStringLiteral("a.b"), frmExitSave::kFileNameOnly},
+                        Case{QStringLiteral("c:d"), frmExitSave::kFileNameOnly},
+                        Case{QStringLiteral("e\\f"), frmExitSave::kFileNameOnly},
+                        Case{QStringLiteral("g/h"), frmExitSave::kFileNameOnly},
+                        Case{QString(), frmExitSave::kEnterFileName}}) {
+    SCOPED_TRACE(c.name.toStdString());
+    w.prompts.shown.clear();
+    TypeFileName(c.name);
+    PresetWorld::Click(dialog->Command1());
+    EXPECT_EQ(w.prompts.Texts(), QStringList{c.message});
+    EXPECT_EQ(w.prompts.shown[0].icon, PromptIcon::Warning);
+    EXPECT_TRUE(dialog->isVisible());
+  }
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
+  ASSERT_TRUE(w.GoOnline());
+  ASSERT_EQ(w.Store(kSavePermissionAddress, 0).Value, 0);
+  TypeFileName(QStringLiteral("club"));
+  ASSERT_TRUE(dialog->Check1()->isChecked());
+
+  PresetWorld::Click(dialog->Command1());
+
+  EXPECT_EQ(w.prompts.Texts(), QStringList{DevicePresets::kNoPermission});
+  EXPECT_TRUE(w.requests.empty());
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
+  ASSERT_TRUE(w.GoOnline());
+  w.Store(kSavePermissionAddress, 0).Value = 1;
+  QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
+  QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
+  ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));
+
+  PresetWorld::Click(dialog->Command1());
+
+  const auto stores = w.RequestsOf(DeviceCommand::StoreMode);
+  ASSERT_EQ(stores.size(), 1u);
+  EXPECT_EQ(stores[0].a, 5);
+  EXPECT_EQ(w.processor().DeviceMode(), 5);
+  EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kCompleted});
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+}
+
+TEST_F(ExitSaveTest, AsksBeforeReplacingAFile) {
+  PresetWorld::Click(dialog->Check1());
+  const QString path = QDir(w.folder.path()).filePath(QStringLiteral("club.orvane02"));
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  TypeFileName(QStringLiteral("club"));
+  PresetWorld::Click(dialog->Command1());  // no queued answer: No
+  EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kReplaceQuestion});
+  EXPECT_EQ(QFileInfo(path).size(), 3);
+  EXPECT_TRUE(dialog->isVisible());
+
+  w.prompts.answers = {true};
+  PresetWorld::Click(dialog->Command1());
+  EXPECT_EQ(QFileInfo(path).size(), static_cast<qint64>(kPresetFileBytes));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ExitSaveTest, CancelClosesWithoutSaving) {
+  PresetWorld::Click(dialog->Command2());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(w.prompts.shown.empty());
+}
+
+// Yes to the exit question shows the dialog modally; the close goes on once it is gone.
+TEST_F(ExitSaveTest, CloseSequenceShowsTheDialog) {
+  dialog.reset();
+  QString seen;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<frmExitSave*>(QApplication::activeModalWidget());
+    if (modal == nullptr) return;
+    seen = modal->windowTitle();
+    PresetWorld::Click(modal->Command2());
+  });
+  w.prompts.answers = {true};
+  w.window().close();
+  EXPECT_EQ(seen, QStringLiteral("Halvo"));
+  EXPECT_EQ(w.prompts.Texts(), QStringList{frmEQ::kExitQuestion});
+  EXPECT_TRUE(w.session.AppClosing());
+  EXPECT_FALSE(w.window().isVisible());
+}
+
+}  // namespace
+}  // namespace halvo::test
