@@ -1,8 +1,9 @@
 #pragma once
 
 // One editor with scripted prompts, its preset folder in a temporary folder and the in-process
-// virtual processor of --demo, with the scene and preset commands attached and the main window
-// shown. The supervision timer is stopped: tests go online with direct ticks.
+// virtual processor of --demo, as the program wires it (the scene and preset commands attached
+// to the main window), with the main window shown. The supervision timer is stopped: tests go
+// online with direct ticks.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -45,7 +46,6 @@ inline EditorOptions DemoOptions(const QString& presetFolder) {
 struct PresetWorld {
   PresetWorld() {
     window().tmrCommBaseTicks().stop();
-    window().SetPresetCommands(&presets);
     processor().SetObserver([this](const ProcessorRequest& request, std::span<const std::uint8_t>) {
       requests.push_back(request);
     });
@@ -111,9 +111,7 @@ struct PresetWorld {
   QTemporaryDir folder;
   ScriptedPrompts prompts;
   EditorSession session{DemoOptions(folder.path()), &prompts};
-  EditorPresets presets{PresetServices{session.Model(), prompts, session.MainWindow(),
-                                       session.Link(), session.Supervision(), session.Bulk(),
-                                       session.Undo(), session.PresetFolder()}};
+  EditorPresets& presets = session.Presets();
   std::vector<ProcessorRequest> requests;
   bool exposed = false;
 };

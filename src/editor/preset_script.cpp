@@ -1,0 +1,149 @@
+#include "editor/preset_script.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "editor/editor_session.h"
+#include "editor/frm_eq.h"
+#include "editor/preset_commands.h"
+#include "editor/preset_files.h"
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/link_state.h"
+
+namespace halvo {
+
+namespace {
+
+const QString kOpenOption = QStringLiteral("open-preset");
+const QString kSaveOption = QStringLiteral("save-preset");
+const QString kTimeoutOption = QStringLiteral("online-timeout");
+
+void PrintLine(const QString& text) {
+  std::fprintf(stderr, "halvo-editor: %s\n", text.trimmed().toLocal8Bit().constData());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+void AddPresetScriptOptions(QCommandLineParser& parser) {
+  parser.addOption(QCommandLineOption(
+      kOpenOption,
+      QStringLiteral("Unattended: once the processor is online and read, open the preset file "
+                     "<file> into its current memory mode as \"Preset Open…\" does (write, then "
+                     "read back). Messages go to stderr, questions are answered No; the program "
+                     "then ends without the exit question. Exit status 0 done, 1 a step failed, "
+                     "3 the processor was not online in time."),
+      QStringLiteral("file")));
+  parser.addOption(QCommandLineOption(
+      kSaveOption,
+      QStringLiteral("Unattended: once the processor is online and read (and after "
+                     "--open-preset), write the settings to the preset file <file>, named as "
+                     "given, then end the program as --open-preset does."),
+      QStringLiteral("file")));
+  parser.addOption(QCommandLineOption(
+      kTimeoutOption,
+      QStringLiteral("Seconds the unattended steps wait for the processor (default %1).")
+          .arg(PresetScriptOptions::kDefaultOnlineTimeoutSeconds),
+      QStringLiteral("seconds")));
+}
+
+bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptions& options,
+                             QString& error) {
+  options.openFile = parser.value(kOpenOption);
+  options.saveFile = parser.value(kSaveOption);
+  if ((parser.isSet(kOpenOption) && options.openFile.isEmpty()) ||
+      (parser.isSet(kSaveOption) && options.saveFile.isEmpty())) {
+    error = QStringLiteral("--open-preset and --save-preset need a file name.");
+    return false;
+  }
+  if (parser.isSet(kTimeoutOption)) {
+    bool ok = false;
+    const int seconds = parser.value(kTimeoutOption).toInt(&ok);
+    if (!ok || seconds < 1 || seconds > 3600) {
+      error = QStringLiteral("--online-timeout takes whole seconds, 1 to 3600.");
+      return false;
+    }
+    options.onlineTimeoutSeconds = seconds;
+  }
+  return true;
+}
+
+void BatchPrompts::Message(const QString& text, PromptIcon, const QString&) { PrintLine(text); }
+
+bool BatchPrompts::Question(const QString& text, PromptIcon, const QString&) {
+  PrintLine(text + QStringLiteral(" [answered No]"));
+  return false;
+}
+
+QString BatchPrompts::OpenFileName(const QString& caption, const QString&, const QString&) {
+  PrintLine(caption + QStringLiteral(" [cancelled]"));
+  return {};
+}
+
+QString BatchPrompts::SaveFileName(const QString& caption, const QString&, const QString&) {
+  PrintLine(caption + QStringLiteral(" [cancelled]"));
+  return {};
+}
+
+PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, QObject* parent)
+    : QObject(parent), session_(session), options_(std::move(options)) {
+  watch_.setInterval(kWatchIntervalMs);
+  connect(&watch_, &QTimer::timeout, this, &PresetScript::WatchTick);
+  // Only the full read after the handshake asks for the processor's status: once it has gone
+  // out and no transfer runs, the first read is over.
+  connect(&session_.Link(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int) {
+    if (command == DeviceCommand::ReadStatus) fullReadStarted_ = true;
+  });
+}
+
+void PresetScript::Start() {
+  if (!options_.Active() || finished_) return;
+  clock_.start();
+  watch_.start();
+}
+
+void PresetScript::WatchTick() {
+  if (finished_) return;
+  const LinkState& state = session_.Supervision();
+  const bool ready = state.Online() && fullReadStarted_ && !state.BulkReadPending() &&
+                     !session_.Bulk().Running() && !session_.Link().Busy();
+  if (ready) {
+    watch_.stop();
+    Finish(RunSteps());
+    return;
+  }
+  if (clock_.hasExpired(static_cast<qint64>(options_.onlineTimeoutSeconds) * 1000)) {
+    PrintLine(QStringLiteral("the processor was not online and read within %1 s.")
+                  .arg(options_.onlineTimeoutSeconds));
+    Finish(kNotOnline);
+  }
+}
+
+int PresetScript::RunSteps() {
+  if (!options_.openFile.isEmpty()) {
+    // "Preset Open…" passes over a missing file in silence; a script is told.
+    if (!QFileInfo(options_.openFile).isFile()) {
+      PrintLine(QStringLiteral("no preset file %1.").arg(options_.openFile));
+      return kFailed;
+    }
+    if (!session_.Presets().Files().Open(options_.openFile)) {
+      PrintLine(QStringLiteral("opening %1 into the processor failed.").arg(options_.openFile));
+      return kFailed;
+    }
+  }
+  if (!options_.saveFile.isEmpty() &&
+      !SaveStoreToFile(session_.Model(), session_.UserPrompts(), options_.saveFile)) {
+    return kFailed;
+  }
+  return 0;
+}
+
+void PresetScript::Finish(int exitCode) {
+  watch_.stop();
+  finished_ = true;
+  exitCode_ = exitCode;
+  emit Done(exitCode);
+}
+
+}  // namespace halvo
