@@ -24,6 +24,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("Show the version and exit."));
   parser.addOption(demo);
   parser.addOption(socket);
+  AddPresetScriptOptions(parser);
   parser.addOption(help);
   parser.addOption(version);
 
@@ -61,6 +62,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(socket) && result.options.deviceSocket.isEmpty()) {
     result.action = CommandLine::Action::Error;
     result.text = QStringLiteral("--device-socket needs a path.");
+    return result;
+  }
+  QString scriptError;
+  if (!ReadPresetScriptOptions(parser, result.script, scriptError)) {
+    result.action = CommandLine::Action::Error;
+    result.text = scriptError;
   }
   return result;
 }

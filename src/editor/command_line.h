@@ -5,12 +5,15 @@
 //
 //   --demo                 attach the in-process virtual processor
 //   --device-socket PATH   talk to a processor (or emulator) over a report socket
+//   --open-preset FILE, --save-preset FILE, --online-timeout S
+//                          unattended preset steps (editor/preset_script.h)
 //   --help, --version
 
 #include <QString>
 #include <QStringList>
 
 #include "editor/editor_session.h"
+#include "editor/preset_script.h"
 
 namespace halvo {
 
@@ -18,6 +21,7 @@ struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Error };
   Action action = Action::Run;
   EditorOptions options;
+  PresetScriptOptions script;
   QString text;  // help, version or error text to print
 };
 
