@@ -1,12 +1,41 @@
 // The editor program: the main window's life is the program's life.
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 #include "editor/command_line.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
+
+namespace {
+
+// A termination signal (logout, shutdown, kill) ends the program at once, as the window system
+// would: no exit question; a waiting request ends, and the program exits normally. The handler
+// only writes to a pipe; the event loop does the rest.
+int gSignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = write(gSignalPipe[1], &byte, 1);
+}
+
+bool InstallTerminationHandlers() {
+  if (pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // The command line is read before the window system is asked for, so --help and --version
@@ -37,6 +66,17 @@ int main(int argc, char** argv) {
   if (!window.Loaded()) {
     std::fprintf(stderr, "%s\n", window.LoadError().toLocal8Bit().constData());
     return 1;
+  }
+  std::unique_ptr<QSocketNotifier> termination;
+  if (InstallTerminationHandlers()) {
+    termination = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(termination.get(), &QSocketNotifier::activated, [&window] {
+      char byte = 0;
+      while (read(gSignalPipe[0], &byte, 1) == 1) {
+      }
+      window.Terminate();
+      QCoreApplication::exit(0);
+    });
   }
   window.show();
   return QApplication::exec();

@@ -609,6 +609,16 @@ bool frmEQ::RunCloseSequence() {
   return true;
 }
 
+void frmEQ::Terminate() {
+  services_.appClosing = true;
+  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
+                    &tmrCommBaseTicks_, &timer5_}) {
+    t->stop();
+  }
+  closeConfirmed_ = true;
+  close();
+}
+
 void frmEQ::Timer5Tick() {
   timer5_.stop();
   closeConfirmed_ = true;

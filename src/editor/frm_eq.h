@@ -113,6 +113,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   bool FirstActivationDone() const { return firstActivation_; }
   bool AppClosing() const { return services_.appClosing; }
   void Timer5Tick();
+  // Closes at once without the exit question (the program received a termination signal): a
+  // waiting request ends, the timers stop and the window unloads.
+  void Terminate();
 
   // ---- page navigation ----
   void cmdPage_Click(int page);
