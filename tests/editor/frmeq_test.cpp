@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -22,8 +25,8 @@
 #include "editor/frm_eq.h"
 #include "link/bulk_transfer.h"
 #include "link/link_state.h"
-#include "params/undo_history.h"
 #include "params/store_ops.h"
+#include "params/undo_history.h"
 #include "params/value_tables.h"
 #include "response/response_curves.h"
 #include "scripted_prompts.h"
@@ -139,8 +142,48 @@ TEST_F(MainWindowTest, StartsOnPageZeroWithTheDefaultImageInSing) {
   }
   EXPECT_EQ(Fader(181)->Addr(), 276);  // "Group,1,&H14"
   EXPECT_EQ(Fader(181)->property("Addr").toInt(), 276);
-  EXPECT_EQ(window_->size(), QSize(980, window_->height()));
-  EXPECT_GE(window_->height(), 520);
+  // 980 wide, 520 high plus half the screen height above 520.
+  const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+  EXPECT_EQ(window_->width(), 980);
+  EXPECT_EQ(window_->height(), 520 + std::max(0, screenHeight - 520) / 2);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndAboutShowsTheVersion) {
+  struct Item {
+    const char* name;
+    const char* caption;
+  };
+  const Item items[] = {{"cmdOpen", "Preset Open…"},
+                        {"cmdSave", "Preset Save …"},
+                        {"cmdExit", "Exit"},
+                        {"cmdOption", "Device Setting…"},
+                        {"cmdSetupPassword", "Set Installer Password…"},
+                        {"cmdConMode", "online mode"},
+                        {"cmdOfflineMode", "offline mode"},
+                        {"CmdAbout", "About"}};
+  for (const Item& item : items) {
+    QAction* action = window_->MenuAction(QLatin1String(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+  }
+  QStringList menus;
+  for (QAction* a : window_->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Device"),
+                                QStringLiteral("About")}));
+  EXPECT_TRUE(window_->MenuAction(QStringLiteral("cmdConMode"))->isChecked());
+  EXPECT_FALSE(window_->MenuAction(QStringLiteral("cmdOfflineMode"))->isChecked());
+  EXPECT_EQ(window_->LoadMenu()->title(), QStringLiteral("调用菜单"));
+  EXPECT_EQ(window_->LoadMenu()->actions().size(), 10);
+  EXPECT_EQ(window_->LoadMenu()->actions().last()->text(), QStringLiteral("P07"));
+  EXPECT_EQ(window_->SaveMenu()->title(), QStringLiteral("保存菜单"));
+  EXPECT_EQ(window_->SaveMenu()->actions().first()->text(), QStringLiteral("P01"));
+  EXPECT_EQ(window_->SaveMenu()->actions().size(), 7);
+
+  window_->MenuAction(QStringLiteral("CmdAbout"))->trigger();
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_EQ(prompts_.shown[0].text, QStringLiteral("HalvoEN Version 1.0.2"));
+  EXPECT_EQ(prompts_.shown[0].title, QStringLiteral("About Halvo"));
+  EXPECT_EQ(prompts_.shown[0].icon, PromptIcon::Warning);
 }
 
 // Every fader carries the design properties of its table row and the address of its tag.
@@ -305,6 +348,10 @@ TEST_F(MainWindowTest, LowerCaseShortcutsStepTheCommonFadersUpToEighty) {
 
   QTest::keyClick(handle, 's');  // fader 1 down
   EXPECT_EQ(WritesTo(2561).size(), 1u);
+  Fader(2)->SetValue(0);
+  QTest::keyClick(handle, 'd');  // fader 2 stays at 0
+  EXPECT_EQ(Fader(2)->Value(), 0);
+  EXPECT_TRUE(WritesTo(2562).empty());
 
   // At 80 "q" does nothing, even when the device setting raised the fader's maximum.
   window_->SetCommonFaderMaxValue(0, 100);
