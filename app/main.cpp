@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(halvo::kEditorProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(halvo::kEditorVersion));
-  halvo::EditorSession session(command.options);
+  // Unattended preset steps: nothing may wait for a person, so messages go to stderr.
+  std::unique_ptr<halvo::BatchPrompts> batchPrompts;
+  if (command.script.Active()) batchPrompts = std::make_unique<halvo::BatchPrompts>();
+  halvo::EditorSession session(command.options, batchPrompts.get());
   halvo::frmEQ& window = session.MainWindow();
   if (!window.Loaded()) {
     std::fprintf(stderr, "%s\n", window.LoadError().toLocal8Bit().constData());
@@ -78,6 +81,12 @@ int main(int argc, char** argv) {
       QCoreApplication::exit(0);
     });
   }
+  halvo::PresetScript script(session, command.script);
+  QObject::connect(&script, &halvo::PresetScript::Done, [&window](int exitCode) {
+    window.Terminate();
+    QCoreApplication::exit(exitCode);
+  });
   window.show();
+  script.Start();
   return QApplication::exec();
 }
