@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/skin_palette.h"
 
@@ -18,6 +19,13 @@ void FormPanel::SetStyle(const QString& style) {
 void FormPanel::SetTitle(const QString& title) {
   if (title_ == title) return;
   title_ = title;
+  update();
+}
+
+void FormPanel::SetFaceImage(const QString& path) {
+  if (faceImagePath_ == path) return;
+  faceImagePath_ = path;
+  faceImage_ = path.isEmpty() ? QImage() : QImage(path);
   update();
 }
 
@@ -94,7 +102,9 @@ QString FormPanel::LabelText(const QWidget* control) const {
 void FormPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  if (style_ == u"client") {
+  if (!faceImage_.isNull()) {
+    p.drawImage(r, faceImage_);
+  } else if (style_ == u"client") {
     p.fillRect(r, QColor::fromRgb(skin::kWindow));
   } else {
     QLinearGradient face(0, 0, 0, height());
@@ -121,7 +131,15 @@ void FormPanel::paintEvent(QPaintEvent*) {
     if (!f.title.isEmpty()) {
       const QRect title(f.rect.left() + 8, f.rect.top(), fm.horizontalAdvance(f.title) + 8,
                         fm.height());
-      p.fillRect(title, QColor::fromRgb(skin::kPanel));
+      if (faceImage_.isNull()) {
+        p.fillRect(title, QColor::fromRgb(skin::kPanel));
+      } else {
+        // The face picture again, so the title's band matches what lies around it.
+        const QTransform toImage =
+            QTransform::fromScale(static_cast<qreal>(faceImage_.width()) / std::max(1, width()),
+                                  static_cast<qreal>(faceImage_.height()) / std::max(1, height()));
+        p.drawImage(title, faceImage_, toImage.mapRect(title));
+      }
       p.setPen(QColor::fromRgb(skin::kGroupTitle));
       p.drawText(title, Qt::AlignCenter, f.title);
     }

@@ -5,6 +5,7 @@
 // control moved at run time takes its label along. Children anchored to the right edge
 // (`right=` in the table) are re-placed whenever the panel is resized.
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -19,6 +20,9 @@ class FormPanel : public QWidget {
   Q_PROPERTY(QString Style READ Style WRITE SetStyle)
   // Text painted at the left of a strip (the program's name on the title strip).
   Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+  // A skin picture (":/skin/windows/frmSet.png") painted as the face instead of the style's
+  // own; empty: the style's face.
+  Q_PROPERTY(QString FaceImage READ FaceImage WRITE SetFaceImage)
 
  public:
   static constexpr int kLabelPixelSize = 11;
@@ -30,6 +34,8 @@ class FormPanel : public QWidget {
   void SetStyle(const QString& style);
   QString Title() const { return title_; }
   void SetTitle(const QString& title);
+  QString FaceImage() const { return faceImagePath_; }
+  void SetFaceImage(const QString& path);
 
   // Registers a child built from `row`: its label is painted beside it, and a right anchor is
   // applied now and on every resize.
@@ -68,6 +74,8 @@ class FormPanel : public QWidget {
 
   QString style_ = QStringLiteral("panel");
   QString title_;
+  QString faceImagePath_;
+  QImage faceImage_;
   std::vector<Child> children_;
   std::vector<Frame> frames_;
 };

@@ -44,6 +44,7 @@ bool SettingWindow::Build(const QString& formName) {
   face_ = new FormPanel(this);
   face_->setObjectName(QStringLiteral("face"));
   face_->SetStyle(QStringLiteral("panel"));
+  face_->SetFaceImage(QStringLiteral(":/skin/windows/%1.png").arg(formName));
   face_->setGeometry(QRect(QPoint(0, 0), table_.size));
 
   WidgetFactories factories;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "controls/mcombobox.h"
 #include "controls/mscrollbar.h"
 #include "editor/form_panel.h"
@@ -120,6 +122,18 @@ TEST_F(SecondaryForms, ControlsLieInsideTheirWindow) {
         EXPECT_TRUE(face.contains(label)) << row.Key().toStdString() << " label";
       }
     });
+  }
+}
+
+TEST_F(SecondaryForms, FacesAreTheirSkinPictures) {
+  for (const auto& window : windows) {
+    const QImage face = window->Face()->grab().toImage();
+    const QImage skin(QStringLiteral(":/skin/windows/%1.png").arg(window->objectName()));
+    ASSERT_FALSE(skin.isNull()) << window->objectName().toStdString();
+    ASSERT_EQ(face.size(), skin.size());
+    // The lower left corner holds no control, label or outline.
+    const QPoint corner(3, face.height() - 3);
+    EXPECT_EQ(face.pixel(corner), skin.pixel(corner)) << window->objectName().toStdString();
   }
 }
 

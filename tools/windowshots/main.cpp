@@ -1,34 +1,41 @@
-// windowshots: renders the installer password window and the secondary setting windows to PNG
-// files, as a person would see them after a few real clicks and key presses.
+// windowshots: renders the installer password window and the three secondary setting windows
+// of an editor running on the built-in virtual processor (online) to PNG files, as a person
+// sees them after a few real clicks and key presses:
 //
-//   windowshots OUTDIR
+//   QT_QPA_PLATFORM=offscreen windowshots OUTDIR
 //
-// The windows talk to an in-process virtual processor (online), so unlocked states are reached
-// through the processor's own password check, with the simulator's factory passwords.
+// Files: frmProgramManager-locked.png, frmProgramManager-unlocked.png (after the processor
+// accepted the simulator's factory passwords), frmSet.png, frmEffect.png, frmRec.png.
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 #include "admin/frm_program_manager.h"
 #include "device/virtual_processor.h"
-#include "link/device_link.h"
-#include "link/inprocess_backend.h"
-#include "link/link_supervisor.h"
+#include "editor/editor_session.h"
+#include "editor/frm_effect.h"
+#include "editor/frm_eq.h"
+#include "editor/frm_rec.h"
+#include "editor/frm_set.h"
+#include "editor/secondary_windows.h"
+#include "link/bulk_transfer.h"
+#include "link/link_state.h"
 #include "link/prompts.h"
-#include "link/usb_comm.h"
-#include "params/model.h"
-#include "params/store_ops.h"
 
 namespace {
 
 using namespace halvo;
 
-// Messages go to the terminal: a screenshot run has nobody to click them away.
-class PrintedPrompts : public Prompts {
+// Messages go to the terminal: a picture run has nobody to click them away.
+class ConsolePrompts : public Prompts {
  public:
   void Message(const QString& text, PromptIcon, const QString&) override {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -41,57 +48,40 @@ class PrintedPrompts : public Prompts {
   QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-class AlwaysOnline : public LinkSupervisor {
- public:
-  bool Online() const override { return online; }
-  void GoOnline(bool) override { online = true; }
-  void GoOffline() override { online = false; }
-  void SyncReceived() override {}
-  bool AppClosing() const override { return false; }
-  bool online = true;
-};
-
-// The world of one editor talking to one in-process virtual processor.
-struct World {
-  World() {
-    InitializeParamModel(model);
-    backend.Attach(processor);
-    usb.SetVendorID(QStringLiteral("&H1210"));
-    usb.SetProductID(QStringLiteral("&H0042"));
-    usb.Start();
+bool RunUntil(const std::function<bool()>& done) {
+  const QDeadlineTimer cap(30000);
+  while (!done()) {
+    if (cap.hasExpired()) return false;
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   }
-  ParamModel model;
-  PrintedPrompts prompts;
-  AlwaysOnline supervisor;
-  VirtualProcessor processor;
-  InProcessBackend backend;
-  UsbComm usb{backend, prompts};
-  DeviceLink link{model, usb, supervisor, prompts};
-};
+  return true;
+}
 
-bool Save(QWidget& window, const QDir& dir, const QString& name) {
-  window.show();
+bool GoOnline(EditorSession& session) {
+  LinkState& state = session.Supervision();
+  session.MainWindow().tmrCommBaseTicks().stop();
+  for (int i = 0; i < LinkState::kSearchEveryTicks; ++i) state.SupervisionTick();
+  if (!RunUntil([&] { return state.Online(); })) return false;
+  state.SupervisionTick();
+  return RunUntil([&] {
+    return session.DemoProcessor()->RequestCount(DeviceCommand::ReadStatus) > 0 &&
+           !session.Bulk().Running();
+  });
+}
+
+bool Save(QWidget* window, const QDir& dir, const QString& name) {
+  if (window == nullptr) {
+    std::fprintf(stderr, "windowshots: %s did not open\n", qPrintable(name));
+    return false;
+  }
   QApplication::processEvents();
   const QString path = dir.filePath(name);
-  if (!window.grab().save(path)) {
+  if (!window->grab().save(path)) {
     std::fprintf(stderr, "windowshots: cannot write %s\n", qPrintable(path));
     return false;
   }
   std::fprintf(stdout, "%s\n", qPrintable(path));
   return true;
-}
-
-bool ProgramManagerShots(World& world, const QDir& dir) {
-  frmProgramManager window({world.model, world.prompts, &world.link, &world.supervisor});
-  bool ok = Save(window, dir, QStringLiteral("frmProgramManager-locked.png"));
-  QTest::keyClicks(window.Text(9), QString::fromStdString(world.processor.Password(2)));
-  QTest::mouseClick(window.Command(5), Qt::LeftButton);
-  QTest::keyClicks(window.Text(8), QString::fromStdString(world.processor.Password(0)));
-  QTest::mouseClick(window.Command(4), Qt::LeftButton);
-  QTest::keyClicks(window.Text(2), QStringLiteral("12"));
-  ok = Save(window, dir, QStringLiteral("frmProgramManager-unlocked.png")) && ok;
-  world.supervisor.online = false;  // no closing requests from a picture run
-  return ok;
 }
 
 }  // namespace
@@ -109,7 +99,41 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "windowshots: cannot create %s\n", qPrintable(args[1]));
     return 1;
   }
-  World world;
-  bool ok = ProgramManagerShots(world, dir);
+  QTemporaryDir presets;
+  ConsolePrompts prompts;
+  EditorOptions options;
+  options.demo = true;
+  options.presetFolder = presets.path();
+  EditorSession session(options, &prompts);
+  session.MainWindow().show();
+  if (!GoOnline(session)) {
+    std::fprintf(stderr, "windowshots: the virtual processor did not come online\n");
+    return 1;
+  }
+  SecondaryWindowSet& windows = session.SecondaryWindows();
+  const VirtualProcessor& processor = *session.DemoProcessor();
+  bool ok = true;
+
+  session.MainWindow().MenuAction(QStringLiteral("cmdSetupPassword"))->trigger();
+  frmProgramManager* manager = windows.ProgramManager();
+  ok = Save(manager, dir, QStringLiteral("frmProgramManager-locked.png")) && ok;
+  if (manager != nullptr) {
+    QTest::keyClicks(manager->Text(9), QString::fromStdString(processor.Password(2)));
+    QTest::mouseClick(manager->Command(5), Qt::LeftButton);
+    QTest::keyClicks(manager->Text(8), QString::fromStdString(processor.Password(0)));
+    QTest::mouseClick(manager->Command(4), Qt::LeftButton);
+    QTest::keyClicks(manager->Text(2), QStringLiteral("12"));
+    ok = Save(manager, dir, QStringLiteral("frmProgramManager-unlocked.png")) && ok;
+    manager->close();
+  }
+
+  windows.ShowDeviceSetting();
+  ok = Save(windows.DeviceSetting(), dir, QStringLiteral("frmSet.png")) && ok;
+  windows.ShowAdvancedSettings();
+  ok = Save(windows.AdvancedSettings(), dir, QStringLiteral("frmEffect.png")) && ok;
+  if (windows.AdvancedSettings() != nullptr) windows.AdvancedSettings()->close();
+  windows.ShowRecording();
+  ok = Save(windows.Recording(), dir, QStringLiteral("frmRec.png")) && ok;
+  windows.CloseAll();
   return ok ? 0 : 1;
 }
