@@ -307,9 +307,11 @@ void frmProgramManager::Change(QLineEdit* oldBox, QLineEdit* newBox, QLineEdit* 
   StoreDigits(oldBox, 0);
   StoreDigits(newBox, digits);
   if (!SendPassword(kind, kPasswordChange)) return;
-  services_.prompts.Message(
-      services_.link->ReplyBuffer()[1] == kAcceptedByte ? M::kChanged : M::kChangeFailed,
-      PromptIcon::Warning);
+  if (services_.link->ReplyBuffer()[1] == kAcceptedByte) {
+    services_.prompts.Message(M::kChanged, PromptIcon::Information);
+  } else {
+    services_.prompts.Message(M::kChangeFailed, PromptIcon::Warning);
+  }
 }
 
 void frmProgramManager::Command4_Click() { Verify(text_[8], kLockKind); }

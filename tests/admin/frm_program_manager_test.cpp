@@ -203,6 +203,8 @@ TEST_F(ProgramManager, ChangesBothPasswordsWhenTheOldOnesAreRight) {
   Type(7, "8765");
   Click(7);
   EXPECT_EQ(Shown(), (QStringList{M::kChanged, M::kChangeFailed}));
+  EXPECT_EQ(world.prompts.shown[0].icon, PromptIcon::Information);
+  EXPECT_EQ(world.prompts.shown[1].icon, PromptIcon::Warning);
   EXPECT_EQ(world.processor.Password(2), "246802");
   EXPECT_EQ(world.processor.Password(0), kLock);
   w.Text(5)->clear();
