@@ -1,6 +1,7 @@
 #include "editor/form_panel.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,12 +14,17 @@ FormPanel::FormPanel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_Op
 void FormPanel::SetStyle(const QString& style) {
   if (style_ == style) return;
   style_ = style;
-  update();
+  Invalidate();
 }
 
 void FormPanel::SetTitle(const QString& title) {
   if (title_ == title) return;
   title_ = title;
+  Invalidate();
+}
+
+void FormPanel::Invalidate() {
+  pictureValid_ = false;
   update();
 }
 
@@ -26,7 +32,7 @@ void FormPanel::SetFaceImage(const QString& path) {
   if (faceImagePath_ == path) return;
   faceImagePath_ = path;
   faceImage_ = path.isEmpty() ? QImage() : QImage(path);
-  update();
+  Invalidate();
 }
 
 QFont FormPanel::LabelFont() {
@@ -37,16 +43,38 @@ QFont FormPanel::LabelFont() {
 }
 
 void FormPanel::AddControl(QWidget* control, const FormControl& row) {
-  children_.push_back(
-      {control, row.label, row.labelPlacement, row.labelAt, row.rightOffset, row.PosPixels().y()});
+  QSize labelSize;
+  if (!row.label.isEmpty()) {
+    const QFontMetrics fm(LabelFont());
+    labelSize = QSize(fm.horizontalAdvance(row.label) + 1, fm.height());
+  }
+  children_.push_back({control, row.label, labelSize, row.labelPlacement, row.labelAt,
+                       row.rightOffset, row.PosPixels().y()});
   if (row.rightOffset) control->move(width() - *row.rightOffset, children_.back().top);
+  // The label follows its control.
+  if (!row.label.isEmpty()) control->installEventFilter(this);
+  Invalidate();
+}
+
+bool FormPanel::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      Invalidate();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormPanel::AddFrame(const FormControl& row) {
   const QPoint at = row.PosPixels();
   const QSize size = row.size.value_or(QSize());
   frames_.push_back({QRect(at, size), row.label});
-  update();
+  Invalidate();
 }
 
 void FormPanel::ApplyAnchors() {
@@ -58,6 +86,7 @@ void FormPanel::ApplyAnchors() {
 void FormPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ApplyAnchors();
+  Invalidate();
 }
 
 const FormPanel::Child* FormPanel::Find(const QWidget* control) const {
@@ -69,8 +98,7 @@ const FormPanel::Child* FormPanel::Find(const QWidget* control) const {
 
 QRect FormPanel::LabelRectOf(const Child& c) const {
   if (c.label.isEmpty()) return {};
-  const QFontMetrics fm(LabelFont());
-  const QSize text(fm.horizontalAdvance(c.label) + 1, fm.height());
+  const QSize text = c.labelSize;
   if (c.labelAt) return QRect(*c.labelAt, text);
   const QRect g = c.widget->geometry();
   switch (c.placement) {
@@ -99,8 +127,23 @@ QString FormPanel::LabelText(const QWidget* control) const {
   return c ? c->label : QString();
 }
 
-void FormPanel::paintEvent(QPaintEvent*) {
+void FormPanel::paintEvent(QPaintEvent* event) {
+  if (!pictureValid_) Compose();
   QPainter p(this);
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect area = event->rect();
+  p.drawImage(
+      area, picture_,
+      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+}
+
+void FormPanel::Compose() {
+  const qreal ratio = devicePixelRatioF();
+  picture_ = QImage((size() * ratio), QImage::Format_ARGB32_Premultiplied);
+  picture_.setDevicePixelRatio(ratio);
+  pictureValid_ = true;
+  if (picture_.isNull()) return;
+  QPainter p(&picture_);
   const QRect r = rect();
   if (!faceImage_.isNull()) {
     p.drawImage(r, faceImage_);

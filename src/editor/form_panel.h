@@ -4,6 +4,11 @@
 // face, the titled group outlines (Frame rows) and the label of every control it holds, so a
 // control moved at run time takes its label along. Children anchored to the right edge
 // (`right=` in the table) are re-placed whenever the panel is resized.
+//
+// The picture is composed once into an image and only copied afterwards: every skinned
+// control takes its background from the panel's pixels, so the panel is painted once per
+// control at start-up. A resize, a moved, shown or hidden control or a new frame or title
+// composes it again.
 
 #include <QImage>
 #include <QString>
@@ -55,11 +60,13 @@ class FormPanel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Child {
     QWidget* widget;
     QString label;
+    QSize labelSize;
     LabelPlacement placement;
     std::optional<QPoint> labelAt;
     std::optional<int> rightOffset;
@@ -71,6 +78,8 @@ class FormPanel : public QWidget {
   };
   const Child* Find(const QWidget* control) const;
   QRect LabelRectOf(const Child& child) const;
+  void Invalidate();
+  void Compose();
 
   QString style_ = QStringLiteral("panel");
   QString title_;
@@ -78,6 +87,8 @@ class FormPanel : public QWidget {
   QImage faceImage_;
   std::vector<Child> children_;
   std::vector<Frame> frames_;
+  QImage picture_;
+  bool pictureValid_ = false;
 };
 
 }  // namespace halvo

@@ -388,6 +388,8 @@ void frmEQ::ShowProgress(bool visible) {
   if (visible) progress_->raise();
 }
 
+// The controls and the menus, not the window itself: a message box shown meanwhile (a time-out
+// during a transfer) is a child of the window and must stay usable.
 void frmEQ::SetMainEnabled(bool enabled) {
   if (centralWidget() != nullptr) centralWidget()->setEnabled(enabled);
   menuBar()->setEnabled(enabled);
@@ -538,6 +540,8 @@ void frmEQ::LayoutClient() {
     picture4_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
   }
   if (picture2_ != nullptr) picture2_->resize(std::max(1, width - 13), picture2_->height());
+  // The window system's resize loop may keep the button's release to itself.
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) windowDragActive_ = false;
   if (windowDragActive_) {
     curves_.RebuildCurve(true);
     graph_->DrawGraph();

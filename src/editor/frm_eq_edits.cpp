@@ -58,7 +58,7 @@ void WriteSlot0(ParameterStore& store, int address, int value) {
 }  // namespace
 
 void frmEQ::SendIfOnline(int address) {
-  if (Online()) SendWriteParameter(address);
+  if (address >= 0 && Online()) SendWriteParameter(address);
 }
 
 void frmEQ::MyScrollBar_Scroll(int index) {

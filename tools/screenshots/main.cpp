@@ -4,7 +4,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen halvo-screenshots OUTDIR [--offline] [--width W --height H]
 //
-// Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png.
+// Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png, and
+// transfer.png (the window during a bulk transfer).
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -108,5 +109,12 @@ int main(int argc, char** argv) {
     window.Command3_Click(s);
     ok &= Save(window, out.filePath(QStringLiteral("page-3-%1.png").arg(QLatin1String(sets[s]))));
   }
+  // The transfer state: the window disabled, the progress bar over the title strip.
+  window.SetMainEnabled(false);
+  window.ShowProgress(true);
+  window.SetProgressValue(40);
+  ok &= Save(window, out.filePath(QStringLiteral("transfer.png")));
+  window.ShowProgress(false);
+  window.SetMainEnabled(true);
   return ok ? 0 : 1;
 }
