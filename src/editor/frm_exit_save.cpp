@@ -25,6 +25,8 @@ namespace halvo {
 
 namespace {
 
+constexpr int kProgressWidth = 640;
+
 template <class T>
 T* Named(T* widget, const char* name) {
   widget->setObjectName(QLatin1String(name));
@@ -68,7 +70,12 @@ frmExitSave::frmExitSave(PresetServices services)
   layout->addLayout(grid);
   layout->addWidget(progress_);
   layout->addLayout(buttons);
-  progress_->setFixedHeight(progress_->sizeHint().height());
+  // The bar's caption starts left of its middle and needs the width of the main window's bar;
+  // its place is kept while hidden, so the dialog does not jump when a store starts.
+  progress_->setFixedSize(kProgressWidth, progress_->sizeHint().height());
+  QSizePolicy keepPlace = progress_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  progress_->setSizePolicy(keepPlace);
   progress_->hide();
 
   // Opening state: the preset list chosen and enabled on "P01", the file name off and empty.

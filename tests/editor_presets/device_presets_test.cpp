@@ -39,6 +39,11 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   w.Store(3, 0).GainCode = 301;
   w.session.Link().SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3);
   w.requests.clear();
+  bool busyShown = false;
+  w.onRequest = [&](const ProcessorRequest&) {
+    busyShown =
+        !w.window().centralWidget()->isEnabled() && w.window().C_ProgressBar1()->isVisible();
+  };
 
   Trigger(QStringLiteral("cmdModeSave(3)"));
 
@@ -52,6 +57,7 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   EXPECT_EQ(w.Button("cmdPreShow")->Value(), 6);
   EXPECT_EQ(w.prompts.Texts(), QStringList{DevicePresets::kWritingCompleted});
   EXPECT_EQ(w.prompts.shown[0].icon, PromptIcon::Warning);
+  EXPECT_TRUE(busyShown);
   EXPECT_TRUE(w.window().centralWidget()->isEnabled());
   EXPECT_FALSE(w.window().C_ProgressBar1()->isVisible());
 }

@@ -132,6 +132,10 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));
+  bool busyShown = false;
+  w.onRequest = [&](const ProcessorRequest&) {
+    busyShown = !dialog->isEnabled() && dialog->C_ProgressBar1()->isVisible();
+  };
 
   PresetWorld::Click(dialog->Command1());
 
@@ -141,6 +145,7 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   EXPECT_EQ(w.processor().DeviceMode(), 5);
   EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kCompleted});
   EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(busyShown);
   EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
 }
 

@@ -48,6 +48,7 @@ struct PresetWorld {
     window().tmrCommBaseTicks().stop();
     processor().SetObserver([this](const ProcessorRequest& request, std::span<const std::uint8_t>) {
       requests.push_back(request);
+      if (onRequest) onRequest(request);
     });
     window().show();
     exposed = QTest::qWaitForWindowExposed(&window());
@@ -113,6 +114,8 @@ struct PresetWorld {
   EditorSession session{DemoOptions(folder.path()), &prompts};
   EditorPresets& presets = session.Presets();
   std::vector<ProcessorRequest> requests;
+  // Sees each request while the editor waits for its reply.
+  std::function<void(const ProcessorRequest&)> onRequest;
   bool exposed = false;
 };
 
