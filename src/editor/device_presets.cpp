@@ -8,6 +8,11 @@
 
 namespace halvo {
 
+bool SavePermitted(const ParamModel& model) {
+  const ParamRecord* r = model.store.At(kSavePermissionAddress, kSlotSing);
+  return r != nullptr && r->Value != 0;
+}
+
 void DevicePresets::cmdModeLoad_Click(int index) {
   if (index < 0 || index >= kRecallableModes) return;
   if (!s_.supervisor.Online()) return;

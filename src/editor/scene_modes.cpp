@@ -10,11 +10,6 @@
 
 namespace halvo {
 
-bool SavePermitted(const ParamModel& model) {
-  const ParamRecord* r = model.store.At(kSavePermissionAddress, kSlotSing);
-  return r != nullptr && r->Value != 0;
-}
-
 bool SceneModes::Online() const { return s_.supervisor.Online(); }
 
 void SceneModes::cmdBassMode_Click(int mode) {
