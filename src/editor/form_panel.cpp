@@ -122,6 +122,18 @@ QRect FormPanel::LabelRect(const QWidget* control) const {
   return c ? LabelRectOf(*c) : QRect();
 }
 
+std::vector<QWidget*> FormPanel::Controls() const {
+  std::vector<QWidget*> controls;
+  for (const Child& c : children_) controls.push_back(c.widget);
+  return controls;
+}
+
+std::vector<QRect> FormPanel::FrameRects() const {
+  std::vector<QRect> rects;
+  for (const Frame& f : frames_) rects.push_back(f.rect);
+  return rects;
+}
+
 QString FormPanel::LabelText(const QWidget* control) const {
   const Child* c = Find(control);
   return c ? c->label : QString();

@@ -30,7 +30,7 @@ class FormPanel : public QWidget {
   Q_PROPERTY(QString FaceImage READ FaceImage WRITE SetFaceImage)
 
  public:
-  static constexpr int kLabelPixelSize = 11;
+  static constexpr int kLabelPixelSize = 10;
   static constexpr int kLabelGap = 4;
 
   explicit FormPanel(QWidget* parent = nullptr);
@@ -53,6 +53,10 @@ class FormPanel : public QWidget {
   QRect LabelRect(const QWidget* control) const;
   // The text of the label of a registered control.
   QString LabelText(const QWidget* control) const;
+  // The registered controls, in table order.
+  std::vector<QWidget*> Controls() const;
+  // The titled outlines (Frame rows).
+  std::vector<QRect> FrameRects() const;
   void ApplyAnchors();
 
   static QFont LabelFont();

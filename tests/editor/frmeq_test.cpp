@@ -433,5 +433,55 @@ TEST_F(MainWindowTest, TheWindowKeepsItsMinimumSizeAndTheGraphFollowsTheClient) 
   EXPECT_EQ(scene->x(), window_->BottomStrip()->width() - 40);
 }
 
+// What a panel shows: its visible controls that stand inside it (the effect page's parked
+// faders and the inert placeholders wait outside) and their labels.
+struct Shown {
+  QString name;
+  QRect rect;
+};
+std::vector<Shown> ShownOn(const FormPanel& panel) {
+  std::vector<Shown> shown;
+  for (QWidget* w : panel.Controls()) {
+    if (w->isHidden() || !w->geometry().intersects(panel.rect())) continue;
+    shown.push_back({w->objectName(), w->geometry()});
+    const QRect label = panel.LabelRect(w);
+    if (!label.isEmpty()) shown.push_back({w->objectName() + QStringLiteral(" label"), label});
+  }
+  return shown;
+}
+
+// Nothing overlaps and nothing is cut off, on every panel and strip, for every effect
+// sub-page, at the smallest window and at a larger one.
+TEST_F(MainWindowTest, NothingOverlapsAndNothingIsCutOff) {
+  for (const QSize size : {QSize(980, 520), QSize(1280, 800)}) {
+    window_->resize(size);
+    QApplication::processEvents();
+    for (int subPage = 0; subPage < 3; ++subPage) {
+      window_->cmdPage_Click(PageEffect);
+      window_->Command3_Click(subPage);
+      std::vector<FormPanel*> panels{window_->TitleStrip(), window_->BottomStrip()};
+      for (int p = 0; p < 8; ++p) panels.push_back(window_->Panel(p));
+      panels.push_back(qobject_cast<FormPanel*>(window_->centralWidget()));
+      for (FormPanel* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        const std::vector<Shown> shown = ShownOn(*panel);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+          EXPECT_TRUE(panel->rect().contains(shown[i].rect))
+              << panel->objectName().toStdString() << ": " << shown[i].name.toStdString()
+              << " is cut off at " << size.width() << "x" << size.height();
+          for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i].rect.intersects(shown[j].rect))
+                << panel->objectName().toStdString() << ": " << shown[i].name.toStdString()
+                << " overlaps " << shown[j].name.toStdString();
+          }
+        }
+        for (const QRect& frame : panel->FrameRects()) {
+          EXPECT_TRUE(panel->rect().contains(frame)) << panel->objectName().toStdString();
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvo

@@ -36,8 +36,12 @@ class ConsolePrompts : public halvo::Prompts {
   QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
 };
 
-bool Save(QWidget& window, const QString& path) {
-  QApplication::processEvents();
+bool Save(halvo::frmEQ& window, const QString& path) {
+  // The graph draws the page's new curves on its deferred-draw timer.
+  const QDeadlineTimer deadline(2000);
+  do {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (window.tmrDrawWave().isActive() && !deadline.hasExpired());
   const bool ok = window.grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                path.toLocal8Bit().constData());
