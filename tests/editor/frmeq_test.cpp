@@ -433,6 +433,53 @@ TEST_F(MainWindowTest, TheWindowKeepsItsMinimumSizeAndTheGraphFollowsTheClient) 
   EXPECT_EQ(scene->x(), window_->BottomStrip()->width() - 40);
 }
 
+// Each switch, mute, option and bypass button writes its address and sends it once.
+TEST_F(MainWindowTest, ButtonEditsWriteTheirAddressAndSendIt) {
+  GoOnline();
+  struct Case {
+    int page;
+    const char* button;
+    int index;
+    QPoint at;  // where the press lands; null: the middle
+    int address;
+    int value;
+    bool bothScenes;  // a shared record below 2048 (an undo step too)
+  };
+  const Case cases[] = {
+      {4, "MyMute", 0, {}, 2576, 1, false},     {5, "MyMute", 3, {}, 2579, 1, false},
+      {0, "SingleMute", 1, {}, 2594, 1, false}, {0, "OptionInput", 0, {}, 2563, 0, false},
+      {1, "OptionFBX", 3, {}, 2572, 3, false},  {2, "OptionFBX2", 1, {}, 2573, 1, false},
+      {4, "cmdByPass", -1, {}, 2586, 1, false}, {7, "MyBTN", 2, {}, 1798, 1, true},
+      {7, "MyBTN", 0, {4, 9}, 1796, 1, true},   {7, "MyBTN", 6, {}, 1815, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + "(" + std::to_string(c.index) + ")");
+    Click(Button("cmdPage", c.page));
+    MBtnFlag* button = Button(c.button, c.index);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    const int undoBefore = session_->Undo().UndoPosition();
+    writes_.clear();
+    Click(button, c.at);
+    EXPECT_EQ(Record(c.address, 0).Value, c.value);
+    if (c.bothScenes) {
+      EXPECT_EQ(Record(c.address, 1).Value, c.value);
+      EXPECT_EQ(session_->Undo().UndoPosition(), undoBefore + 1);
+    } else {
+      EXPECT_EQ(session_->Undo().UndoPosition(), undoBefore) << "no undo above 2047";
+    }
+    ASSERT_EQ(writes_.size(), 1u);
+    EXPECT_EQ(writes_[0].address, c.address);
+    EXPECT_EQ(writes_[0].payload[0] * 250 + writes_[0].payload[1], c.value);
+  }
+  // The output mutes belong to their pages: page 4 shows MyMute(0) and (1) only.
+  Click(Button("cmdPage", 4));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Button("MyMute", i)->isVisible(), i < 2) << i;
+  // An option group shows one choice.
+  Click(Button("cmdPage", 1));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Button("OptionFBX", i)->Value(), i == 3 ? 1 : 0) << i;
+}
+
 // What a panel shows: its visible controls that stand inside it (the effect page's parked
 // faders and the inert placeholders wait outside) and their labels.
 struct Shown {
