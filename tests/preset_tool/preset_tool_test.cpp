@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,24 +9,15 @@
 
 #include "params/preset_file.h"
 #include "params/store_ops.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace halvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using Result = test::ProgramResult;
+using test::SlurpFile;
 
 int CountLines(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -47,32 +35,8 @@ class PresetTool : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  Result Run(std::vector<std::string> args) {
-    args.insert(args.begin(), HALVO_PRESET_BIN);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto outPath = dir / "stdout";
-    const auto errPath = dir / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    Result result;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = Slurp(outPath);
-    result.err = Slurp(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return result;
+  test::ProgramResult Run(std::vector<std::string> args) {
+    return test::RunProgram(HALVO_PRESET_BIN, std::move(args), dir);
   }
 
   std::string Write(const std::string& name, const RecordImage& image) {
@@ -91,7 +55,7 @@ TEST_F(PresetTool, DefaultWritesTheDefaultImage) {
   const auto r = Run({"default", path});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  const std::string bytes = Slurp(path);
+  const std::string bytes = SlurpFile(path);
   const auto expected = EncodePreset(model.store);
   EXPECT_EQ(bytes, std::string(expected.begin(), expected.end()));
 }
@@ -178,7 +142,7 @@ TEST_F(PresetTool, BadInputExitsTwoWithOneLine) {
       EXPECT_EQ(r.err.rfind("halvo-preset: ", 0), 0u) << joined << ": " << r.err;
     }
   }
-  EXPECT_EQ(Slurp(good).size(), kPresetFileBytes);
+  EXPECT_EQ(SlurpFile(good).size(), kPresetFileBytes);
 }
 
 TEST_F(PresetTool, HelpForEveryCommand) {

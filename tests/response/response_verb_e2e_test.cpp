@@ -1,8 +1,5 @@
 // Runs the real halvo-preset binary: a default-image file written by `default`, then `response`.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,19 +10,14 @@
 #include <vector>
 
 #include "export_text.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace halvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Result = test::ProgramResult;
 
 class ResponseVerb : public testing::Test {
  protected:
@@ -40,35 +32,8 @@ class ResponseVerb : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  Result Run(std::vector<std::string> args) {
-    args.insert(args.begin(), HALVO_PRESET_BIN);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const fs::path outPath = dir_ / "stdout";
-    const fs::path errPath = dir_ / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    Result r;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = Slurp(outPath);
-    r.err = Slurp(errPath);
-    return r;
+  test::ProgramResult Run(std::vector<std::string> args) {
+    return test::RunProgram(HALVO_PRESET_BIN, std::move(args), dir_);
   }
 
   fs::path dir_;
