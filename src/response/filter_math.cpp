@@ -86,6 +86,12 @@ BiquadCoeffs CalcHighPassButterworth(double f0, double fs, double outputGainDb) 
 BiquadCoeffs CalcHighPassBessel(double f0, double fs, double outputGainDb) {
   return PassSection(true, f0, fs, outputGainDb, BesselAlphaPerSine());
 }
+BiquadCoeffs CalcLowPassQ(double f0, double fs, double outputGainDb, double q) {
+  return PassSection(false, f0, fs, outputGainDb, 1.0 / (2.0 * q));
+}
+BiquadCoeffs CalcHighPassQ(double f0, double fs, double outputGainDb, double q) {
+  return PassSection(true, f0, fs, outputGainDb, 1.0 / (2.0 * q));
+}
 
 SectionTerms MakeSectionTerms(const BiquadCoeffs& c) {
   const double bSum = c.b0 + c.b1 + c.b2;
@@ -135,33 +141,42 @@ BiquadCoeffs BandSection(int qType, double f0, double qOrSlope, double gainDb) {
   }
 }
 
-CrossoverCascade MakeCrossoverCascade(CrossoverSide side, int page, int typeNumber, double f0) {
-  const bool highPass = side == CrossoverSide::kHighPass;
-  const auto butterworth = [&](int sections) {
-    return CrossoverCascade{highPass ? CalcHighPassButterworth(f0, DisplaySampleRate, 0.0)
-                                     : CalcLowPassButterworth(f0, DisplaySampleRate, 0.0),
-                            sections};
-  };
-  const auto bessel = [&](int sections) {
-    return CrossoverCascade{highPass ? CalcHighPassBessel(f0, DisplaySampleRate, 0.0)
-                                     : CalcLowPassBessel(f0, DisplaySampleRate, 0.0),
-                            sections};
-  };
+double CrossoverShape::SectionQ() const {
+  return bessel ? 1.0 / std::sqrt(3.0) : 1.0 / std::sqrt(2.0);
+}
+
+CrossoverShape CrossoverShapeOf(int page, int typeNumber) {
   if (page == PageSub) {
     switch (typeNumber) {
       case 0:
-        return butterworth(4);  // "LinkWitz 48dB"
+        return {4, false, "LinkWitz 48dB"};
       case 1:
-        return butterworth(2);  // "LinkWitz 24dB"
+        return {2, false, "LinkWitz 24dB"};
       case 2:
-        return butterworth(1);  // "ButterWorth 12dB"
+        return {1, false, "ButterWorth 12dB"};
       case 3:
-        return bessel(2);  // "Bessel 24dB"
+        return {2, true, "Bessel 24dB"};
       default:
-        return bessel(1);  // "Bessel 12dB"
+        return {1, true, "Bessel 12dB"};
     }
   }
-  return butterworth(typeNumber == 0 ? 1 : 2);  // "ButterWorth 12dB" / "ButterWorth 24dB"
+  return typeNumber == 0 ? CrossoverShape{1, false, "ButterWorth 12dB"}
+                         : CrossoverShape{2, false, "ButterWorth 24dB"};
+}
+
+int CrossoverTypeCount(int page) { return page == PageSub ? 5 : 2; }
+
+CrossoverCascade MakeCrossoverCascade(CrossoverSide side, int page, int typeNumber, double f0) {
+  const bool highPass = side == CrossoverSide::kHighPass;
+  const CrossoverShape shape = CrossoverShapeOf(page, typeNumber);
+  if (shape.bessel) {
+    return {highPass ? CalcHighPassBessel(f0, DisplaySampleRate, 0.0)
+                     : CalcLowPassBessel(f0, DisplaySampleRate, 0.0),
+            shape.sections};
+  }
+  return {highPass ? CalcHighPassButterworth(f0, DisplaySampleRate, 0.0)
+                   : CalcLowPassButterworth(f0, DisplaySampleRate, 0.0),
+          shape.sections};
 }
 
 }  // namespace halvo

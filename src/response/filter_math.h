@@ -42,6 +42,9 @@ BiquadCoeffs CalcLowPassButterworth(double f0, double fs, double outputGainDb);
 BiquadCoeffs CalcLowPassBessel(double f0, double fs, double outputGainDb);
 BiquadCoeffs CalcHighPassButterworth(double f0, double fs, double outputGainDb);
 BiquadCoeffs CalcHighPassBessel(double f0, double fs, double outputGainDb);
+// Second-order low- and high-pass of any Q (what imported filter files ask for).
+BiquadCoeffs CalcLowPassQ(double f0, double fs, double outputGainDb, double q);
+BiquadCoeffs CalcHighPassQ(double f0, double fs, double outputGainDb, double q);
 
 // The six products of a section's magnitude polynomials, computed once per section:
 // |H|^2 = (N0 - N1 phi + N2 phi^2) / (D0 - D1 phi + D2 phi^2).
@@ -85,6 +88,17 @@ struct CrossoverCascade {
   int sections = 0;
 };
 enum class CrossoverSide { kHighPass, kLowPass };
+// What a crossover type number stands for on a page: the number of identical second-order
+// sections, their Q (Butterworth 1/sqrt(2) or Bessel 1/sqrt(3)) and the type list's item text.
+struct CrossoverShape {
+  int sections = 1;
+  bool bessel = false;
+  const char* name = "";
+  double SectionQ() const;
+};
+CrossoverShape CrossoverShapeOf(int page, int typeNumber);
+// How many type numbers the page's type list offers (5 on the subwoofer page, 2 elsewhere).
+int CrossoverTypeCount(int page);
 // The section type and count of a crossover by the page it is on and its type number: the
 // subwoofer page offers the Linkwitz 48/24, Butterworth 12 and Bessel 24/12 types, every other
 // page Butterworth 12 (type 0) and 24 (any other type).

@@ -3,6 +3,9 @@
 //   halvo-preset default FILE
 //   halvo-preset show FILE [--address A] [--slot S] [--all]
 //   halvo-preset diff A B
+//   halvo-preset response FILE --page P ...
+//   halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E] [--out FILE]
+//   halvo-preset export-filters PRESET --page P --slot S [--sub-page E]
 //
 // Exit status: 0 done (diff: equal), 1 diff found differences, 2 bad input or usage.
 
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/filter_verbs.h"
 #include "params/model.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -35,6 +39,10 @@ constexpr const char* kUsage =
     "  diff A B                              list the records in which two preset files differ\n"
     "  response FILE --page P [options]      print a page's equaliser response for measurement\n"
     "                                        programs\n"
+    "  import-filters PRESET FILTERS.txt --page P --slot S\n"
+    "                                        map an equaliser filter set onto a page's bands\n"
+    "  export-filters PRESET --page P --slot S\n"
+    "                                        print a page's bands as an equaliser filter set\n"
     "\n"
     "Run 'halvo-preset <command> --help' for the details of a command.\n";
 
@@ -163,7 +171,9 @@ int main(int argc, char** argv) {
   const Verb verbs[] = {{"default", kDefaultHelp, RunDefault},
                         {"show", kShowHelp, RunShow},
                         {"diff", kDiffHelp, RunDiff},
-                        {"response", ResponseVerbHelp(), RunResponseVerb}};
+                        {"response", ResponseVerbHelp(), RunResponseVerb},
+                        {"import-filters", ImportFiltersHelp(), RunImportFiltersVerb},
+                        {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb}};
   for (const auto& v : verbs) {
     if (verb != v.name) continue;
     for (const auto& arg : args) {

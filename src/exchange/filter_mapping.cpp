@@ -1,0 +1,853 @@
+#include "exchange/filter_mapping.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+#include "response/curve_host.h"
+#include "response/filter_math.h"
+#include "response/response_curves.h"
+
+namespace halvo {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kCompareSteps = 1200;  // about 120 per octave, plus every filter's centre
+const double kButterworthQ = 1.0 / std::sqrt(2.0);
+constexpr int kSlopeIndexLow = 0;
+
+// Fixed decimals with a point whatever the locale; no "-0.0".
+std::string Fixed(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale) / scale;
+  if (rounded == 0.0) rounded = 0.0;
+  char buffer[64];
+  const auto [ptr, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
+  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
+}
+
+std::string Signed(double value, int decimals) {
+  std::string text = Fixed(value, decimals);
+  return text.front() == '-' || text == Fixed(0.0, decimals) ? text : "+" + text;
+}
+
+// Shortest form of a frequency: "63", "19.7", "10100".
+std::string Hz(double hz) {
+  if (!std::isfinite(hz)) return "-";
+  const double rounded = std::round(hz * 10.0) / 10.0;
+  char buffer[64];
+  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
+}
+
+const char* const kPageTitles[kPageCount] = {"music",         "microphones 1/2", "microphones 3/4",
+                                             "effect",        "main output",     "aux output",
+                                             "centre output", "subwoofer",       "recording L",
+                                             "recording R",   "device-wide"};
+const char* const kSubPageTitles[] = {"echo", "reverb", "effect"};
+
+// The nearest table entry in log distance among lo..hi, and whether the value lies outside the
+// range by more than half a step (a clamp, not a rounding).
+struct Nearest {
+  int index = 0;
+  bool clamped = false;
+};
+template <class At>
+Nearest NearestInTable(double value, int lo, int hi, At at) {
+  Nearest best{lo, false};
+  double bestDistance = std::numeric_limits<double>::infinity();
+  const double logValue = std::log(value);
+  for (int i = lo; i <= hi; ++i) {
+    const double distance = std::abs(logValue - std::log(static_cast<double>(at(i))));
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best.index = i;
+    }
+  }
+  if (hi > lo) {
+    const double low = at(lo), high = at(hi);
+    const double lowEdge = low * std::sqrt(low / static_cast<double>(at(lo + 1)));
+    const double highEdge = high * std::sqrt(high / static_cast<double>(at(hi - 1)));
+    best.clamped = value < lowEdge || value > highEdge;
+  }
+  return best;
+}
+
+double Amplitude(double gainDb) { return std::pow(10.0, gainDb / 40.0); }
+
+// The cookbook's shelf relation solved for 1/S: 1/Q^2 = (A + 1/A)(1/S - 1) + 2.
+double InverseSlopeOfQ(double q, double gainDb) {
+  const double A = Amplitude(gainDb);
+  return 1.0 + (1.0 / (q * q) - 2.0) / (A + 1.0 / A);
+}
+
+// The Q a shelf of slope S has at the gain; NaN where the relation has no real Q (a steep
+// slope at a large gain).
+double QOfSlope(double slope, double gainDb) {
+  const double A = Amplitude(gainDb);
+  const double inner = (A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0;
+  return inner > 0.0 ? 1.0 / std::sqrt(inner) : kNaN;
+}
+
+double GainOfCode(int code) { return (code - kGainCodeZero) / 10.0; }
+
+// A slope index for a Q at the band's gain; clamped when the Q asks for a steeper or flatter
+// shelf than the table has.
+Nearest SlopeIndexOfQ(double q, double gainDb) {
+  const double inverse = InverseSlopeOfQ(q, gainDb);
+  if (!(inverse > 0.0)) return {kSlopeIndexMax, true};
+  return NearestInTable(1.0 / inverse, kSlopeIndexLow, kSlopeIndexMax, QAt);
+}
+Nearest SlopeIndexOfDbPerOctave(double dbPerOctave) {
+  return NearestInTable(dbPerOctave / 12.0, kSlopeIndexLow, kSlopeIndexMax, QAt);
+}
+
+bool IsBandShape(FilterShape s) {
+  return s == FilterShape::kPeaking || s == FilterShape::kLowShelf || s == FilterShape::kHighShelf;
+}
+bool IsCrossoverShape(FilterShape s) {
+  return s == FilterShape::kHighPass || s == FilterShape::kLowPass;
+}
+
+// The frequencies the curves are compared at: log-spaced over 20 Hz-20 kHz and every centre
+// frequency in that range, so a narrow band's peak is never missed.
+struct CompareGrid {
+  std::vector<double> hz;
+  std::vector<float> phi, phi2;
+
+  explicit CompareGrid(std::vector<double> centres) {
+    const double ratio = kCompareHighHz / kCompareLowHz;
+    for (int i = 0; i <= kCompareSteps; ++i) {
+      hz.push_back(kCompareLowHz * std::pow(ratio, static_cast<double>(i) / kCompareSteps));
+    }
+    for (double c : centres) {
+      if (c > kCompareLowHz && c < kCompareHighHz) hz.push_back(c);
+    }
+    std::sort(hz.begin(), hz.end());
+    hz.erase(std::unique(hz.begin(), hz.end()), hz.end());
+    for (double f : hz) {
+      const PhiPair p = PhiOfFrequency(f);
+      phi.push_back(p.phi);
+      phi2.push_back(p.phi2);
+    }
+  }
+  std::vector<float> Zero() const { return std::vector<float>(hz.size(), 0.0f); }
+  void Add(const BiquadCoeffs& c, int sections, std::vector<float>& out) const {
+    AddCascadePass(MakeSectionTerms(c), sections, phi, phi2, out);
+  }
+};
+
+double LargestDifference(const std::vector<float>& a, const std::vector<float>& b,
+                         std::size_t* at = nullptr) {
+  double largest = 0.0;
+  for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) {
+    const double d = std::abs(static_cast<double>(a[j]) - static_cast<double>(b[j]));
+    if (d > largest) {
+      largest = d;
+      if (at != nullptr) *at = j;
+    }
+  }
+  return largest;
+}
+
+// The model as the curve code sees the target: page, slot and sub-page set.
+std::unique_ptr<ParamModel> TargetModel(const ParamModel& model, const FilterTarget& target) {
+  auto work = std::make_unique<ParamModel>(model);
+  work->state.CurrentPage = target.page;
+  work->state.CurrentMode = target.slot;
+  work->state.EffectSubPage = target.subPage;
+  return work;
+}
+
+// The requested shelf's S (passed to the shelf math; negative or huge when the Q is steeper
+// than any S, which the math still evaluates with alpha = sin(w0) / 2Q).
+double RequestedShelfSlope(const FilterLine& f) {
+  if (f.q) {
+    const double inverse = InverseSlopeOfQ(*f.q, *f.gainDb);
+    return inverse == 0.0 ? 1e300 : 1.0 / inverse;
+  }
+  if (f.slopeDbPerOct) return *f.slopeDbPerOct / 12.0;
+  return 1.0;
+}
+
+// The curve a filter of the file asks for; false for shapes the curve math does not model.
+bool AddRequested(const FilterLine& f, int sections, const CompareGrid& grid,
+                  std::vector<float>& out) {
+  if (!f.on) return true;
+  switch (f.shape) {
+    case FilterShape::kPeaking:
+      grid.Add(CalcPeaking(*f.fcHz, DisplaySampleRate, 0.0, *f.q, *f.gainDb), 1, out);
+      return true;
+    case FilterShape::kLowShelf:
+      grid.Add(CalcLowShelf(*f.fcHz, DisplaySampleRate, 0.0, RequestedShelfSlope(f), *f.gainDb), 1,
+               out);
+      return true;
+    case FilterShape::kHighShelf:
+      grid.Add(CalcHighShelf(*f.fcHz, DisplaySampleRate, 0.0, RequestedShelfSlope(f), *f.gainDb), 1,
+               out);
+      return true;
+    case FilterShape::kHighPass:
+      grid.Add(CalcHighPassQ(*f.fcHz, DisplaySampleRate, 0.0, f.q.value_or(kButterworthQ)),
+               sections, out);
+      return true;
+    case FilterShape::kLowPass:
+      grid.Add(CalcLowPassQ(*f.fcHz, DisplaySampleRate, 0.0, f.q.value_or(kButterworthQ)), sections,
+               out);
+      return true;
+    case FilterShape::kNone:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string FilterLabel(const FilterLine& f) {
+  std::string label = f.number > 0 ? std::to_string(f.number) + " " : std::string();
+  return label + (f.on ? "ON " : "OFF ") + f.typeText;
+}
+
+// A group of identical high- or low-pass lines in a row: one crossover of that many sections.
+bool SameCrossoverLine(const FilterLine& a, const FilterLine& b) {
+  return a.shape == b.shape && a.on == b.on && a.fcHz == b.fcHz &&
+         a.q.value_or(kButterworthQ) == b.q.value_or(kButterworthQ);
+}
+
+struct PagePoints {
+  std::vector<int> bands;  // point numbers of the page's bands, in address order
+  int highPass = -1;
+  int lowPass = -1;
+};
+
+PagePoints CollectPoints(const ResponseCurves& curves) {
+  PagePoints points;
+  for (int n = 0; n < curves.PointCount(); ++n) {
+    const CurvePoint& p = *curves.Point(n);
+    if (p.Kind == kPointBand) points.bands.push_back(n);
+    if (p.Kind == kPointHighPass && points.highPass < 0) points.highPass = n;
+    if (p.Kind == kPointLowPass && points.lowPass < 0) points.lowPass = n;
+  }
+  return points;
+}
+
+class Planner {
+ public:
+  Planner(const ParamModel& model, const FilterTarget& target, const FilterText& text)
+      : work_(TargetModel(model, target)), curves_(*work_, host_), target_(target), text_(text) {
+    curves_.BuildCurvePoints();
+    points_ = CollectPoints(curves_);
+  }
+
+  FilterImportPlan Run() {
+    plan_.target = target_;
+    plan_.skipped = text_.skipped;
+    plan_.preampDb = text_.preampDb;
+    if (target_.page < 0 || target_.page > PageSub || points_.bands.empty()) {
+      return Refuse("This page has no equaliser bands to import filters into.");
+    }
+    if (curves_.CurveLocked()) {
+      return Refuse(
+          "The processor switches the scenes by itself (automatic scene control), so the "
+          "equaliser of this page is locked. Switch the automatic control off to import filters.");
+    }
+    for (const FilterLine& f : text_.filters) {
+      MappedFilter m;
+      m.source = f;
+      plan_.filters.push_back(std::move(m));
+    }
+    if (!MapBands()) return plan_;
+    MapCrossover(FilterShape::kHighPass, points_.highPass, "high-pass");
+    MapCrossover(FilterShape::kLowPass, points_.lowPass, "low-pass");
+    for (MappedFilter& m : plan_.filters) {
+      const FilterShape s = m.source.shape;
+      if (s == FilterShape::kNone) {
+        m.outcome = FilterOutcome::kEmpty;
+        m.notes.push_back("empty filter slot");
+      } else if (!IsBandShape(s) && !IsCrossoverShape(s)) {
+        m.outcome = FilterOutcome::kNotImported;
+        m.notes.push_back(std::string("the processor has no ") + FilterShapeName(s) +
+                          " filter; not part of the curve comparison");
+      }
+    }
+    if (plan_.mappedCount == 0) {
+      return Refuse("The file holds no filter that this page can take: " +
+                    std::to_string(text_.filters.size()) + " filter line(s) read, none of them " +
+                    "a band, shelf, high-pass or low-pass filter that is switched on or fits.");
+    }
+    if (plan_.preampDb) {
+      plan_.notes.push_back("Preamp " + Signed(*plan_.preampDb, 1) + " dB (line " +
+                            std::to_string(text_.preampLine) +
+                            ") is not applied: set the page's level yourself.");
+    }
+    Compare();
+    return std::move(plan_);
+  }
+
+ private:
+  FilterImportPlan Refuse(std::string why) {
+    FilterImportPlan refused;
+    refused.target = target_;
+    refused.refused = true;
+    refused.refusal = std::move(why);
+    refused.skipped = text_.skipped;
+    refused.preampDb = text_.preampDb;
+    refused.bandCount = plan_.bandCount;
+    refused.bandFilterCount = plan_.bandFilterCount;
+    return refused;
+  }
+
+  std::string BandName(int point) const {
+    const auto it = std::find(points_.bands.begin(), points_.bands.end(), point);
+    return "EQ" + std::to_string(it - points_.bands.begin() + 1);
+  }
+
+  bool MapBands() {
+    std::vector<int> available;
+    std::vector<std::string> hidden;
+    for (int n : points_.bands) {
+      if (curves_.Point(n)->Hidden) {
+        hidden.push_back(BandName(n));
+      } else {
+        available.push_back(n);
+      }
+    }
+    plan_.bandCount = static_cast<int>(available.size());
+    std::vector<MappedFilter*> wanted;
+    int onCount = 0;
+    for (MappedFilter& m : plan_.filters) {
+      if (!IsBandShape(m.source.shape)) continue;
+      wanted.push_back(&m);
+      if (m.source.on) ++onCount;
+    }
+    plan_.bandFilterCount = onCount;
+    if (onCount > plan_.bandCount) {
+      plan_ =
+          Refuse("The file has " + std::to_string(onCount) +
+                 " equaliser filters, but this page has only " + std::to_string(plan_.bandCount) +
+                 " bands" + (hidden.empty() ? std::string() : " that are not hidden") +
+                 ". Nothing was imported.");
+      return false;
+    }
+    if (static_cast<int>(wanted.size()) > plan_.bandCount) {
+      // Only the switched-off filters do not fit: they go, the filters in use all stay.
+      std::vector<MappedFilter*> kept;
+      for (MappedFilter* m : wanted) {
+        if (m->source.on) {
+          kept.push_back(m);
+        } else {
+          m->outcome = FilterOutcome::kDropped;
+          m->notes.push_back("switched off, and no band is left for it");
+        }
+      }
+      wanted = std::move(kept);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) MapBand(*wanted[i], available[i]);
+    std::vector<std::string> neutral;
+    for (std::size_t i = wanted.size(); i < available.size(); ++i) {
+      const int n = available[i];
+      const CurvePoint& p = *curves_.Point(n);
+      FilterRecordWrite w = BandWrite(p);
+      w.GainCode = kGainCodeZero;
+      w.EQdisabled = kFalse;
+      plan_.writes.push_back(w);
+      touched_.push_back(n);
+      neutral.push_back(BandName(n));
+    }
+    if (!neutral.empty()) {
+      plan_.notes.push_back(Join(neutral) + (neutral.size() == 1 ? " is" : " are") +
+                            " not used by the file: set to 0 dB and switched on, keeping "
+                            "frequency, Q and shape.");
+    }
+    if (!hidden.empty()) {
+      plan_.notes.push_back(Join(hidden) +
+                            (hidden.size() == 1
+                                 ? " is hidden from the operator and stays as it is."
+                                 : " are hidden from the operator and stay as they are."));
+    }
+    return true;
+  }
+
+  static std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
+    return out;
+  }
+
+  static FilterRecordWrite BandWrite(const CurvePoint& p) {
+    FilterRecordWrite w;
+    w.address = static_cast<int>(p.Address);
+    w.band = true;
+    w.FreqIndex = p.FreqIndex;
+    w.GainCode = p.GainCode;
+    w.QIndex = p.QIndex;
+    w.SlopeIndex = p.SlopeIndex;
+    w.QType = static_cast<std::uint8_t>(p.QType);
+    w.EQdisabled = ToStored(p.Disabled);
+    return w;
+  }
+
+  void MapBand(MappedFilter& m, int point) {
+    const FilterLine& f = m.source;
+    const CurvePoint& p = *curves_.Point(point);
+    FilterRecordWrite w = BandWrite(p);
+    m.outcome = FilterOutcome::kBand;
+    m.target = BandName(point);
+    m.address = w.address;
+    m.requestedHz = *f.fcHz;
+    m.requestedGainDb = *f.gainDb;
+
+    const Nearest freq = NearestInTable(*f.fcHz, 1, kFreqIndexMax, FreqAt);
+    w.FreqIndex = freq.index;
+    m.realisedHz = FreqAt(freq.index);
+    if (freq.clamped && f.on) {
+      m.notes.push_back("Fc " + Hz(*f.fcHz) + " Hz outside " + Hz(FreqAt(1)) + "-" +
+                        Hz(FreqAt(kFreqIndexMax)) + " Hz: clamped");
+    }
+    const double code = std::clamp(std::nearbyint(*f.gainDb * 10.0 + kGainCodeZero), -1e6, 1e6);
+    w.GainCode = ClampGainCode(static_cast<int>(code));
+    m.realisedGainDb = GainOfCode(w.GainCode);
+    if (w.GainCode != static_cast<int>(code)) {
+      m.notes.push_back("gain " + Signed(*f.gainDb, 1) + " dB outside -24.0..+12.0 dB: clamped");
+    }
+    w.EQdisabled = ToStored(!f.on);
+    if (!f.on) m.notes.push_back("switched off in the file: the band is switched off");
+
+    if (f.shape == FilterShape::kPeaking) {
+      w.QType = 0;
+      const Nearest q = NearestInTable(*f.q, 0, kQIndexMax, QAt);
+      w.QIndex = q.index;
+      m.requestedQ = *f.q;
+      m.realisedQ = QAt(q.index);
+      if (q.clamped) {
+        m.notes.push_back("Q " + Fixed(*f.q, 2) + " outside " + Fixed(QAt(0), 2) + "-" +
+                          Fixed(QAt(kQIndexMax), 2) + ": clamped");
+      }
+    } else {
+      w.QType = f.shape == FilterShape::kLowShelf ? 1 : 2;
+      Nearest slope;
+      if (f.q) {
+        slope = SlopeIndexOfQ(*f.q, m.realisedGainDb);
+        m.requestedQ = *f.q;
+      } else if (f.slopeDbPerOct) {
+        slope = SlopeIndexOfDbPerOctave(*f.slopeDbPerOct);
+        m.requestedQ = QOfSlope(*f.slopeDbPerOct / 12.0, *f.gainDb);
+        m.notes.push_back("slope " + Fixed(*f.slopeDbPerOct, 1) + " dB/oct taken as S " +
+                          Fixed(*f.slopeDbPerOct / 12.0, 2));
+      } else {
+        slope = SlopeIndexOfDbPerOctave(12.0);
+        m.requestedQ = QOfSlope(1.0, *f.gainDb);
+        m.notes.push_back("no Q or slope given: S 1.00 (12 dB/oct) assumed");
+      }
+      w.SlopeIndex = slope.index;
+      m.realisedSlope = QAt(slope.index);
+      m.realisedQ = QOfSlope(m.realisedSlope, m.realisedGainDb);
+      if (slope.clamped) {
+        m.notes.push_back("shelf slope beyond the slope table (S " + Fixed(QAt(0), 2) + "-" +
+                          Fixed(QAt(kSlopeIndexMax), 2) + "): clamped");
+      }
+    }
+    plan_.writes.push_back(w);
+    touched_.push_back(point);
+    pointOfFilter_.emplace_back(&m, point);
+    ++plan_.mappedCount;
+  }
+
+  void MapCrossover(FilterShape shape, int point, const char* name) {
+    const bool highPass = shape == FilterShape::kHighPass;
+    const CurvePoint* p = point >= 0 ? curves_.Point(point) : nullptr;
+    bool taken = false;
+    int takenLine = 0;
+    auto& filters = plan_.filters;
+    for (std::size_t i = 0; i < filters.size();) {
+      if (filters[i].source.shape != shape) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < filters.size() && SameCrossoverLine(filters[i].source, filters[end].source)) {
+        ++end;
+      }
+      const int sections = static_cast<int>(end - i);
+      for (std::size_t k = i; k < end; ++k) {
+        MappedFilter& m = filters[k];
+        m.sections = sections;
+        m.requestedHz = *m.source.fcHz;
+        m.requestedQ = m.source.q.value_or(kButterworthQ);
+        m.requestedGainDb = kNaN;
+        if (k > i) {
+          // The group is reported on its first line.
+          m.outcome = FilterOutcome::kCrossover;
+          m.target = name;
+          m.withLineAbove = true;
+          m.notes.push_back("taken together with line " + std::to_string(filters[i].source.line));
+          continue;
+        }
+        if (p == nullptr) {
+          m.outcome = FilterOutcome::kNotImported;
+          m.notes.push_back(std::string("this page has no ") + name);
+        } else if (p->Hidden) {
+          m.outcome = FilterOutcome::kNotImported;
+          m.notes.push_back(std::string("the page's ") + name + " is hidden from the operator");
+        } else if (taken) {
+          m.outcome = FilterOutcome::kNotImported;
+          m.notes.push_back(std::string("the page's only ") + name + " is taken by line " +
+                            std::to_string(takenLine));
+        } else if (MapCrossoverGroup(m, *p, highPass, name)) {
+          taken = true;
+          takenLine = m.source.line;
+        }
+      }
+      if (filters[i].outcome != FilterOutcome::kCrossover) {
+        for (std::size_t k = i + 1; k < end; ++k) {
+          filters[k].outcome = FilterOutcome::kNotImported;
+        }
+      }
+      i = end;
+    }
+    if (p != nullptr && !taken && !p->Hidden) {
+      plan_.notes.push_back(
+          std::string("The page's ") + name + " is not in the file and stays " +
+          (p->FreqIndex == 0 ? std::string("off") : "at " + Hz(FreqAt(p->FreqIndex)) + " Hz") +
+          ".");
+    }
+  }
+
+  bool MapCrossoverGroup(MappedFilter& m, const CurvePoint& p, bool highPass, const char* name) {
+    const FilterLine& f = m.source;
+    const int kind = highPass ? kPointHighPass : kPointLowPass;
+    const int page = target_.page;
+    const int lowest = ClampFreqIndex(0, true, kind, page);
+    const int highest = ClampFreqIndex(kFreqIndexMax, true, kind, page);
+    const Nearest freq = NearestInTable(*f.fcHz, std::max(lowest, 1), highest, FreqAt);
+    if (!f.on && lowest != 0) {
+      m.outcome = FilterOutcome::kNotImported;
+      m.notes.push_back(std::string("switched off in the file, and the page's ") + name +
+                        " cannot be switched off");
+      return false;
+    }
+    if (freq.clamped && f.on) {
+      m.notes.push_back("Fc " + Hz(*f.fcHz) + " Hz outside " + Hz(FreqAt(std::max(lowest, 1))) +
+                        "-" + Hz(FreqAt(highest)) + " Hz: clamped");
+    }
+    // The type whose curve is closest to the requested one, compared at the realised frequency.
+    const CrossoverSide side = highPass ? CrossoverSide::kHighPass : CrossoverSide::kLowPass;
+    const double shapeHz = FreqAt(freq.index);
+    const CompareGrid grid({shapeHz});
+    std::vector<float> requested = grid.Zero();
+    const double q = f.q.value_or(kButterworthQ);
+    grid.Add(highPass ? CalcHighPassQ(shapeHz, DisplaySampleRate, 0.0, q)
+                      : CalcLowPassQ(shapeHz, DisplaySampleRate, 0.0, q),
+             m.sections, requested);
+    int type = p.TypeNumber();
+    if (p.Paired) {
+      double best = std::numeric_limits<double>::infinity();
+      for (int t = 0; t < CrossoverTypeCount(page); ++t) {
+        const CrossoverCascade c = MakeCrossoverCascade(side, page, t, shapeHz);
+        std::vector<float> offered = grid.Zero();
+        grid.Add(c.section, c.sections, offered);
+        const double d = LargestDifference(requested, offered);
+        if (d < best) {
+          best = d;
+          type = t;
+        }
+      }
+    }
+    const CrossoverShape shape = CrossoverShapeOf(page, type);
+    if (!p.Paired && (shape.sections != m.sections ||
+                      std::abs(shape.SectionQ() - q) > 0.01 * shape.SectionQ())) {
+      m.notes.push_back(std::string("the page's ") + name + " is always " + shape.name);
+    }
+    m.outcome = FilterOutcome::kCrossover;
+    m.target = name;
+    m.address = static_cast<int>(p.Address);
+    m.crossoverType = shape.name;
+    m.realisedHz = shapeHz;
+    const int index = f.on ? freq.index : 0;
+    if (!f.on) m.notes.push_back(std::string("switched off in the file: the ") + name + " is off");
+    if (p.Paired) {
+      FilterRecordWrite typeWrite;
+      typeWrite.address = static_cast<int>(p.Address);
+      typeWrite.Value = type;
+      plan_.writes.push_back(typeWrite);
+    }
+    FilterRecordWrite freqWrite;
+    freqWrite.address = static_cast<int>(p.FrequencyAddress());
+    freqWrite.Value = index;
+    plan_.writes.push_back(freqWrite);
+    const int number = p.Number;
+    touched_.push_back(number);
+    pointOfFilter_.emplace_back(&m, number);
+    ++plan_.mappedCount;
+    return true;
+  }
+
+  // The requested and the realised curves: per filter and in total.
+  void Compare() {
+    std::vector<double> centres;
+    for (const MappedFilter& m : plan_.filters) {
+      if (m.source.fcHz) centres.push_back(*m.source.fcHz);
+      if (m.realisedHz > 0.0) centres.push_back(m.realisedHz);
+    }
+    const CompareGrid grid(std::move(centres));
+    ApplyFilterImport(work_->store, target_.slot, plan_);
+    curves_.BuildCurvePoints();
+
+    std::vector<float> requestedTotal = grid.Zero();
+    std::vector<float> realisedTotal = grid.Zero();
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    for (int n : touched_) {
+      const std::vector<float> r = curves_.EvaluatePoint(n, grid.hz);
+      for (std::size_t j = 0; j < r.size(); ++j) realisedTotal[j] += r[j];
+    }
+    for (MappedFilter& m : plan_.filters) {
+      if (m.withLineAbove) continue;
+      std::vector<float> requested = grid.Zero();
+      if (!AddRequested(m.source, std::max(1, m.sections), grid, requested)) continue;
+      for (std::size_t j = 0; j < requested.size(); ++j) requestedTotal[j] += requested[j];
+      const auto own = std::find_if(pointOfFilter_.begin(), pointOfFilter_.end(),
+                                    [&](const auto& e) { return e.first == &m; });
+      const std::vector<float> realised =
+          own != pointOfFilter_.end() ? curves_.EvaluatePoint(own->second, grid.hz) : grid.Zero();
+      m.largestDifferenceDb = LargestDifference(requested, realised);
+    }
+    std::size_t at = 0;
+    plan_.largestDifferenceDb = LargestDifference(requestedTotal, realisedTotal, &at);
+    plan_.largestDifferenceHz = grid.hz.empty() ? 0.0 : grid.hz[at];
+  }
+
+  std::unique_ptr<ParamModel> work_;
+  NullCurveHost host_;
+  ResponseCurves curves_;
+  FilterTarget target_;
+  const FilterText& text_;
+  PagePoints points_;
+  FilterImportPlan plan_;
+  std::vector<int> touched_;  // curve points the import writes
+  std::vector<std::pair<const MappedFilter*, int>> pointOfFilter_;
+};
+
+std::string RequestedText(const MappedFilter& m) {
+  const FilterLine& f = m.source;
+  std::string text;
+  if (f.fcHz) text += Hz(*f.fcHz) + " Hz";
+  if (f.gainDb) text += "  " + Signed(*f.gainDb, 1) + " dB";
+  if (f.q) {
+    text += "  Q " + Fixed(*f.q, 2);
+  } else if (f.slopeDbPerOct) {
+    text += "  " + Fixed(*f.slopeDbPerOct, 1) + " dB/oct";
+  }
+  if (m.sections > 1) text += "  x" + std::to_string(m.sections);
+  return text.empty() ? "-" : text;
+}
+
+std::string RealisedText(const MappedFilter& m) {
+  switch (m.outcome) {
+    case FilterOutcome::kBand: {
+      std::string text = Hz(m.realisedHz) + " Hz  " + Signed(m.realisedGainDb, 1) + " dB";
+      if (m.source.shape == FilterShape::kPeaking) return text + "  Q " + Fixed(m.realisedQ, 2);
+      text += std::isfinite(m.realisedQ) ? "  Q " + Fixed(m.realisedQ, 2) : std::string();
+      return text + "  S " + Fixed(m.realisedSlope, 2);
+    }
+    case FilterOutcome::kCrossover:
+      if (m.crossoverType.empty()) return "(with the line above)";
+      return (m.source.on ? Hz(m.realisedHz) + " Hz  " : std::string("off  ")) + m.crossoverType;
+    case FilterOutcome::kNotImported:
+      return "not imported";
+    case FilterOutcome::kDropped:
+      return "dropped";
+    case FilterOutcome::kEmpty:
+      return "-";
+  }
+  return "-";
+}
+
+}  // namespace
+
+FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& target,
+                                  const FilterText& text) {
+  if (target.slot != kSlotSing && target.slot != kSlotDisco) {
+    FilterImportPlan plan;
+    plan.target = target;
+    plan.refused = true;
+    plan.refusal = "The scene slot must be 0 (SING) or 1 (DISCO).";
+    return plan;
+  }
+  Planner planner(model, target, text);
+  return planner.Run();
+}
+
+std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const FilterImportPlan& plan) {
+  std::vector<int> changed;
+  if (plan.refused) return changed;
+  for (const FilterRecordWrite& w : plan.writes) {
+    const ParamRecord* record = ReadRecord(store, w.address, slot);
+    if (record == nullptr) continue;
+    const ParamRecord before = *record;
+    WriteRecord(store, w.address, slot, [&w](ParamRecord& r) {
+      if (w.band) {
+        r.FreqIndex = w.FreqIndex;
+        r.GainCode = w.GainCode;
+        r.QIndex = w.QIndex;
+        r.SlopeIndex = w.SlopeIndex;
+        r.QType = w.QType;
+        r.EQdisabled = w.EQdisabled;
+      } else {
+        r.Value = w.Value;
+      }
+    });
+    if (!(*ReadRecord(store, w.address, slot) == before)) changed.push_back(w.address);
+  }
+  std::sort(changed.begin(), changed.end());
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  return changed;
+}
+
+std::string DescribeTarget(const FilterTarget& target) {
+  std::string text = "page " + std::to_string(target.page);
+  if (target.page >= 0 && target.page < kPageCount) {
+    text += std::string(" (") + kPageTitles[target.page];
+    if (target.page == PageEffect && target.subPage >= 0 && target.subPage <= 2) {
+      text += std::string(", ") + kSubPageTitles[target.subPage] + " equaliser";
+    }
+    text += ")";
+  }
+  return text + (target.slot == kSlotDisco ? ", DISCO" : ", SING");
+}
+
+std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& plan) {
+  std::vector<std::vector<std::string>> rows;
+  for (const MappedFilter& m : plan.filters) {
+    std::string notes;
+    for (const std::string& n : m.notes) notes += (notes.empty() ? "" : "; ") + n;
+    const bool compared = m.outcome == FilterOutcome::kBand ||
+                          (m.outcome == FilterOutcome::kCrossover && !m.crossoverType.empty());
+    rows.push_back({std::to_string(m.source.line), FilterLabel(m.source), RequestedText(m),
+                    RealisedText(m), m.target.empty() ? "-" : m.target,
+                    compared ? Fixed(m.largestDifferenceDb, 2) : "-", notes});
+  }
+  return rows;
+}
+
+std::vector<std::string> ImportReportColumns() {
+  return {"Line", "Filter", "Requested", "Realised", "Target", "Diff dB", "Notes"};
+}
+
+std::vector<std::string> ImportReportNotes(const FilterImportPlan& plan) {
+  std::vector<std::string> notes = plan.notes;
+  for (const SkippedLine& s : plan.skipped) {
+    notes.push_back("Line " + std::to_string(s.line) + " skipped (" + s.reason + "): " + s.text);
+  }
+  return notes;
+}
+
+std::string ImportReportSummary(const FilterImportPlan& plan) {
+  if (plan.refused) return plan.refusal;
+  return "Import " + std::to_string(plan.mappedCount) + " filter(s) into the " +
+         std::to_string(plan.bandCount) + " bands of " + DescribeTarget(plan.target) +
+         ". Largest difference between the requested and the realised curve (20 Hz-20 kHz): " +
+         Fixed(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) + " Hz.";
+}
+
+std::string FormatImportReport(const FilterImportPlan& plan) {
+  std::string out = ImportReportSummary(plan) + "\n";
+  if (plan.refused) return out;
+  const auto columns = ImportReportColumns();
+  const auto rows = ImportReportRows(plan);
+  std::vector<std::size_t> widths(columns.size(), 0);
+  for (std::size_t c = 0; c < columns.size(); ++c) widths[c] = columns[c].size();
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  }
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      text += cells[c];
+      if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 2, ' ');
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + "\n";
+  };
+  out += "\n" + line(columns);
+  for (const auto& row : rows) out += line(row);
+  const auto notes = ImportReportNotes(plan);
+  if (!notes.empty()) {
+    out += "\n";
+    for (const std::string& n : notes) out += n + "\n";
+  }
+  return out;
+}
+
+namespace {
+
+// The shortest text of a value that the import reads back into the same table index.
+template <class Check>
+std::string RoundTripText(double value, int minDecimals, Check readsBack) {
+  for (int decimals = minDecimals; decimals <= 9; ++decimals) {
+    std::string text = Fixed(value, decimals);
+    if (readsBack(std::stod(text))) return text;
+  }
+  return Fixed(value, 9);
+}
+
+}  // namespace
+
+std::string ExportFilterText(const ParamModel& model, const FilterTarget& target) {
+  auto work = TargetModel(model, target);
+  NullCurveHost host;
+  ResponseCurves curves(*work, host);
+  curves.BuildCurvePoints();
+  const PagePoints points = CollectPoints(curves);
+  if (points.bands.empty()) return {};
+  std::string out;
+  int number = 0;
+  const auto begin = [&](bool on) {
+    return "Filter " + std::to_string(++number) + ": " + (on ? "ON " : "OFF ");
+  };
+  for (int n : points.bands) {
+    const CurvePoint& p = *curves.Point(n);
+    const double gain = GainOfCode(p.GainCode);
+    std::string line = begin(!p.Disabled);
+    const std::string fc = " Fc " + FreqIndexToText(p.FreqIndex) + " Hz";
+    const std::string gainText = " Gain " + Fixed(gain, 1) + " dB";
+    if (p.QType == 0) {
+      line += "PK" + fc + gainText + " Q " + Fixed(QAt(p.QIndex), 2);
+    } else {
+      line += p.QType == 2 ? "HSC" : "LSC";
+      const double slope = QAt(p.SlopeIndex);
+      const double q = QOfSlope(slope, gain);
+      if (std::isfinite(q)) {
+        line += fc + gainText + " Q " + RoundTripText(q, 4, [&](double back) {
+                  return SlopeIndexOfQ(back, gain).index == p.SlopeIndex;
+                });
+      } else {
+        // No real Q has this slope at this gain: the slope itself, in dB per octave.
+        line += " " +
+                RoundTripText(slope * 12.0, 1,
+                              [&](double back) {
+                                return SlopeIndexOfDbPerOctave(back).index == p.SlopeIndex;
+                              }) +
+                "dB" + fc + gainText;
+      }
+    }
+    out += line + "\n";
+  }
+  for (int n : {points.highPass, points.lowPass}) {
+    if (n < 0) continue;
+    const CurvePoint& p = *curves.Point(n);
+    const CrossoverShape shape = CrossoverShapeOf(target.page, p.TypeNumber());
+    const bool highPass = p.Kind == kPointHighPass;
+    const std::string word = std::string(highPass ? "HP" : "LP") + (shape.bessel ? "Q" : "");
+    for (int s = 0; s < shape.sections; ++s) {
+      out += begin(p.FreqIndex != 0) + word + " Fc " + FreqIndexToText(p.FreqIndex) + " Hz" +
+             (shape.bessel ? " Q " + Fixed(shape.SectionQ(), 4) : std::string()) + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace halvo

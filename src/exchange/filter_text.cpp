@@ -1,0 +1,428 @@
+#include "exchange/filter_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "params/value_tables.h"
+
+namespace halvo {
+namespace {
+
+constexpr std::size_t kShownLineLength = 60;
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> Tokens(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && Blank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !Blank(text[i])) ++i;
+    if (i > start) out.push_back(text.substr(start, i - start));
+  }
+  return out;
+}
+
+std::string Shown(std::string_view line) {
+  std::string text(Trim(line));
+  if (text.size() > kShownLineLength) text = text.substr(0, kShownLineLength - 3) + "...";
+  return text;
+}
+
+// UTF-16 files (an editor's "Unicode" save) carry their mark; everything the parser reads is
+// ASCII, so other characters become '?'. Empty optional: not UTF-16 or a torn last unit.
+std::optional<std::string> FromUtf16(std::string_view bytes) {
+  if (bytes.size() < 2) return std::nullopt;
+  const auto b0 = static_cast<unsigned char>(bytes[0]);
+  const auto b1 = static_cast<unsigned char>(bytes[1]);
+  const bool little = b0 == 0xFF && b1 == 0xFE;
+  const bool big = b0 == 0xFE && b1 == 0xFF;
+  if (!little && !big) return std::nullopt;
+  if (bytes.size() % 2 != 0) return std::string(1, '\0');  // refused as binary below
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto lo = static_cast<unsigned char>(bytes[little ? i : i + 1]);
+    const auto hi = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
+    const unsigned unit = static_cast<unsigned>(hi) << 8 | lo;
+    out += unit < 0x80 ? static_cast<char>(unit) : '?';
+  }
+  return out;
+}
+
+bool LooksBinary(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') return false;
+    return c < 0x20 || c == 0x7F;
+  });
+}
+
+struct LineError {
+  std::string message;
+};
+
+// A number, with the decimal point or the decimal comma of other locales. The reason is set
+// when the text is not a finite number.
+std::optional<double> Number(std::string_view text, std::string& reason) {
+  if (auto v = ParseDecimal(text, '.')) return v;
+  if (auto v = ParseDecimal(text, ',')) return v;
+  std::string normal(text);
+  std::replace(normal.begin(), normal.end(), ',', '.');
+  const std::string lower = Lower(normal);
+  char* end = nullptr;
+  const double v = std::strtod(normal.c_str(), &end);
+  const bool whole = end != nullptr && *end == '\0' && !normal.empty();
+  if ((whole && !std::isfinite(v)) || lower.find("inf") != std::string::npos ||
+      lower.find("nan") != std::string::npos) {
+    reason = "'" + std::string(text) + "' is not a finite number";
+  } else {
+    reason = "'" + std::string(text) + "' is not a number";
+  }
+  return std::nullopt;
+}
+
+// Reads "<number>[unit]" from tokens[i], and a separate unit token after it when the unit is
+// not glued on. units: accepted lower-case units with their factor; an empty list takes none.
+struct Unit {
+  const char* name;
+  double factor;
+};
+
+class BodyReader {
+ public:
+  explicit BodyReader(std::vector<std::string_view> tokens) : tokens_(std::move(tokens)) {}
+
+  bool AtEnd() const { return i_ >= tokens_.size(); }
+  std::string_view Peek() const { return AtEnd() ? std::string_view{} : tokens_[i_]; }
+  std::string_view Next() { return AtEnd() ? std::string_view{} : tokens_[i_++]; }
+
+  // The value after a keyword. unitRequired: "6dB" slopes need their unit to be a slope.
+  std::optional<double> Value(const std::string& what, std::initializer_list<Unit> units,
+                              std::string& error, bool unitRequired = false) {
+    if (AtEnd()) {
+      error = what + " has no value";
+      return std::nullopt;
+    }
+    const std::string_view token = Next();
+    std::size_t split = 0;
+    while (split < token.size() &&
+           (Digit(token[split]) || token[split] == '.' || token[split] == ',' ||
+            token[split] == '+' || token[split] == '-' || token[split] == 'e' ||
+            token[split] == 'E')) {
+      ++split;
+    }
+    // "inf", "nan" and the like: the whole token is the number text.
+    if (split == 0) split = token.size();
+    std::string reason;
+    const auto number = Number(token.substr(0, split), reason);
+    if (!number) {
+      Number(token, reason);  // names the whole token ("-inf", "12x")
+      error = what + ": " + reason;
+      return std::nullopt;
+    }
+    std::string unit = Lower(token.substr(split));
+    if (unit.empty() && !AtEnd()) {
+      const std::string next = Lower(Peek());
+      for (const Unit& u : units) {
+        if (next == u.name) {
+          unit = next;
+          ++i_;
+          break;
+        }
+      }
+    }
+    double factor = 1.0;
+    if (!unit.empty()) {
+      const auto found =
+          std::find_if(units.begin(), units.end(), [&](const Unit& u) { return unit == u.name; });
+      if (found == units.end()) {
+        error = what + ": unknown unit '" + std::string(token.substr(split)) + "'";
+        return std::nullopt;
+      }
+      factor = found->factor;
+    } else if (unitRequired) {
+      error = what + " '" + std::string(token) + "' has no unit";
+      return std::nullopt;
+    }
+    return *number * factor;
+  }
+
+ private:
+  std::vector<std::string_view> tokens_;
+  std::size_t i_ = 0;
+};
+
+struct TypeWord {
+  const char* word;
+  FilterShape shape;
+};
+constexpr TypeWord kTypes[] = {
+    {"pk", FilterShape::kPeaking},    {"peq", FilterShape::kPeaking},
+    {"ls", FilterShape::kLowShelf},   {"lsc", FilterShape::kLowShelf},
+    {"lsq", FilterShape::kLowShelf},  {"hs", FilterShape::kHighShelf},
+    {"hsc", FilterShape::kHighShelf}, {"hsq", FilterShape::kHighShelf},
+    {"hp", FilterShape::kHighPass},   {"hpq", FilterShape::kHighPass},
+    {"lp", FilterShape::kLowPass},    {"lpq", FilterShape::kLowPass},
+    {"hp1", FilterShape::kHighPass1}, {"lp1", FilterShape::kLowPass1},
+    {"bp", FilterShape::kBandPass},   {"bpq", FilterShape::kBandPass},
+    {"ap", FilterShape::kAllPass},    {"no", FilterShape::kNone},
+    {"none", FilterShape::kNone},     {"off", FilterShape::kNone},
+};
+
+bool IsShelf(FilterShape s) { return s == FilterShape::kLowShelf || s == FilterShape::kHighShelf; }
+
+// The part after "Filter N:". False with the reason when the line cannot be read.
+bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
+  BodyReader in(Tokens(body));
+  if (in.AtEnd()) {
+    error = "no filter type";
+    return false;
+  }
+  const std::string state = Lower(in.Peek());
+  if (state == "on" || state == "off") {
+    f.on = state == "on";
+    in.Next();
+    if (in.AtEnd()) {
+      if (f.on) {
+        error = "no filter type after ON";
+        return false;
+      }
+      f.typeText = "OFF";
+      f.shape = FilterShape::kNone;
+      return true;
+    }
+  }
+  const std::string_view typeToken = in.Next();
+  const std::string type = Lower(typeToken);
+  const auto found = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                  [&](const TypeWord& t) { return type == t.word; });
+  if (found == std::end(kTypes)) {
+    error = "unknown filter type '" + std::string(typeToken) + "'";
+    return false;
+  }
+  f.typeText = std::string(typeToken);
+  f.shape = found->shape;
+
+  if (IsShelf(f.shape) && !in.AtEnd() && (Digit(in.Peek().front()) || in.Peek().front() == '.')) {
+    const auto slope =
+        in.Value("slope", {{"db", 1.0}, {"db/oct", 1.0}, {"db/octave", 1.0}}, error, true);
+    if (!slope) return false;
+    f.slopeDbPerOct = slope;
+  }
+  while (!in.AtEnd()) {
+    const std::string_view keywordToken = in.Next();
+    const std::string keyword = Lower(keywordToken);
+    std::optional<double>* slot = nullptr;
+    std::optional<double> value;
+    if (keyword == "fc") {
+      slot = &f.fcHz;
+      value = in.Value("Fc", {{"hz", 1.0}, {"khz", 1000.0}}, error);
+    } else if (keyword == "gain") {
+      slot = &f.gainDb;
+      value = in.Value("Gain", {{"db", 1.0}}, error);
+    } else if (keyword == "q") {
+      slot = &f.q;
+      value = in.Value("Q", {}, error);
+    } else if (keyword == "bw") {
+      slot = &f.q;
+      if (Lower(in.Peek()) == "oct") in.Next();
+      value = in.Value("BW", {}, error);
+      if (value) {
+        if (!(*value > 0.0)) {
+          error = "BW must be above 0 octaves";
+          return false;
+        }
+        // Bandwidth in octaves to Q, as the equaliser programs convert it.
+        const double ratio = std::pow(2.0, *value);
+        value = std::sqrt(ratio) / (ratio - 1.0);
+      }
+    } else {
+      error = "cannot read '" + std::string(keywordToken) + "'";
+      return false;
+    }
+    if (!value) return false;
+    if (slot->has_value()) {
+      error = std::string(keywordToken) + " is given twice";
+      return false;
+    }
+    *slot = value;
+  }
+
+  if (f.fcHz && !(*f.fcHz > 0.0)) {
+    error = "Fc must be above 0 Hz";
+    return false;
+  }
+  if (f.q && !(*f.q > 0.0 && std::isfinite(*f.q))) {
+    error = "Q must be above 0";
+    return false;
+  }
+  if (f.slopeDbPerOct && !(*f.slopeDbPerOct > 0.0)) {
+    error = "the shelf slope must be above 0 dB per octave";
+    return false;
+  }
+  if (f.shape == FilterShape::kNone && found->shape == FilterShape::kNone && type == "no" &&
+      f.fcHz) {
+    f.shape = FilterShape::kNotch;
+  }
+  const auto need = [&](bool present, const char* what) {
+    if (!present) error = std::string(FilterShapeName(f.shape)) + " filter without " + what;
+    return present;
+  };
+  switch (f.shape) {
+    case FilterShape::kPeaking:
+      return need(f.fcHz.has_value(), "Fc") && need(f.gainDb.has_value(), "Gain") &&
+             need(f.q.has_value(), "Q");
+    case FilterShape::kLowShelf:
+    case FilterShape::kHighShelf:
+      if (f.q && f.slopeDbPerOct) {
+        error = "a shelf with both a slope and a Q";
+        return false;
+      }
+      return need(f.fcHz.has_value(), "Fc") && need(f.gainDb.has_value(), "Gain");
+    case FilterShape::kHighPass:
+    case FilterShape::kLowPass:
+      return need(f.fcHz.has_value(), "Fc");
+    default:
+      return true;
+  }
+}
+
+// "Filter", "Filter 12", "Filter12" (lower-cased head before the colon); the number, 0 without.
+std::optional<int> FilterHead(std::string_view head) {
+  constexpr std::string_view kFilter = "filter";
+  if (head.substr(0, kFilter.size()) != kFilter) return std::nullopt;
+  const std::string_view rest = Trim(head.substr(kFilter.size()));
+  if (rest.empty()) return 0;
+  if (rest.size() > 6 || !std::all_of(rest.begin(), rest.end(), Digit)) return std::nullopt;
+  return std::stoi(std::string(rest));
+}
+
+}  // namespace
+
+const char* FilterShapeName(FilterShape shape) {
+  switch (shape) {
+    case FilterShape::kNone:
+      return "no";
+    case FilterShape::kPeaking:
+      return "peaking";
+    case FilterShape::kLowShelf:
+      return "low-shelf";
+    case FilterShape::kHighShelf:
+      return "high-shelf";
+    case FilterShape::kHighPass:
+      return "high-pass";
+    case FilterShape::kLowPass:
+      return "low-pass";
+    case FilterShape::kHighPass1:
+      return "first-order high-pass";
+    case FilterShape::kLowPass1:
+      return "first-order low-pass";
+    case FilterShape::kBandPass:
+      return "band-pass";
+    case FilterShape::kAllPass:
+      return "all-pass";
+    case FilterShape::kNotch:
+      return "notch";
+  }
+  return "unknown";
+}
+
+FilterTextResult ParseFilterText(std::string_view bytes) {
+  FilterTextResult result;
+  if (bytes.size() > kFilterFileMaxBytes) {
+    result.error = "The file is larger than 1 MB (" + std::to_string(bytes.size()) +
+                   " bytes); a filter file holds a few kilobytes of text.";
+    return result;
+  }
+  std::string decoded;
+  if (auto utf16 = FromUtf16(bytes)) {
+    decoded = std::move(*utf16);
+  } else {
+    decoded.assign(bytes);
+    if (decoded.rfind("\xEF\xBB\xBF", 0) == 0) decoded.erase(0, 3);
+  }
+  if (LooksBinary(decoded)) {
+    result.error = "The file is not a text file: it holds binary data.";
+    return result;
+  }
+
+  FilterText& out = result.text;
+  std::string_view text = decoded;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) continue;
+    const auto skip = [&](std::string reason) {
+      out.skipped.push_back({lineNumber, Shown(trimmed), std::move(reason)});
+    };
+    if (trimmed.front() == '#' || trimmed.front() == '*' || trimmed.front() == ';' ||
+        trimmed.substr(0, 2) == "//") {
+      skip("comment");
+      continue;
+    }
+    const std::size_t colon = trimmed.find(':');
+    if (colon == std::string_view::npos) {
+      skip("header or unknown line");
+      continue;
+    }
+    const std::string head = Lower(Trim(trimmed.substr(0, colon)));
+    const std::string_view body = trimmed.substr(colon + 1);
+    if (head == "preamp") {
+      BodyReader in(Tokens(body));
+      std::string error;
+      const auto db = in.Value("Preamp", {{"db", 1.0}}, error);
+      if (!db || !in.AtEnd()) {
+        skip("preamp value cannot be read");
+        continue;
+      }
+      out.preampDb = out.preampDb.value_or(0.0) + *db;
+      if (out.preampLine == 0) out.preampLine = lineNumber;
+      continue;
+    }
+    const auto number = FilterHead(head);
+    if (!number) {
+      skip(head == "channel" ? "channel selection (the filters apply to the page)"
+                             : "header or unknown line");
+      continue;
+    }
+    FilterLine f;
+    f.line = lineNumber;
+    f.number = *number;
+    std::string error;
+    if (!ReadFilterBody(body, f, error)) {
+      result.errorLine = lineNumber;
+      result.error = "Line " + std::to_string(lineNumber) + ": " + error + ".";
+      result.text = FilterText{};
+      return result;
+    }
+    out.filters.push_back(std::move(f));
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace halvo

@@ -1,0 +1,78 @@
+#pragma once
+
+// Equaliser filter sets as room-measurement and equaliser programs write them: plain text, one
+// filter per line ("Filter 1: ON PK Fc 63.0 Hz Gain -5.0 dB Q 4.00"), with header, comment and
+// "Preamp:" lines around them.
+//
+//   ParseFilterText(bytes)   the filters with their line numbers, the lines skipped and why, the
+//                            preamp; or the first line that names a filter but cannot be read
+//   FilterShapeName(shape)   "peaking", "low shelf", ...
+//
+// The parser is tolerant where files differ (decimal comma, "Filter:" without a number, units
+// glued to numbers, a UTF-8 or UTF-16 byte-order mark) and strict where a line claims to be a
+// filter: an unknown type, a missing or unreadable value, a non-finite number or a duplicate
+// keyword refuses the whole file, so that nothing is half-imported.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halvo {
+
+// Files above this size are refused unread: a filter set is a few kilobytes.
+inline constexpr std::size_t kFilterFileMaxBytes = 1024 * 1024;
+
+enum class FilterShape {
+  kNone,       // NO / None / OFF: an empty filter slot
+  kPeaking,    // PK, PEQ
+  kLowShelf,   // LS, LSC, LSQ
+  kHighShelf,  // HS, HSC, HSQ
+  kHighPass,   // HP, HPQ: second order
+  kLowPass,    // LP, LPQ: second order
+  kHighPass1,  // HP1: first order
+  kLowPass1,   // LP1: first order
+  kBandPass,   // BP
+  kAllPass,    // AP
+  kNotch,      // NO with a frequency
+};
+
+const char* FilterShapeName(FilterShape shape);
+
+struct FilterLine {
+  int line = 0;    // 1-based line number in the file
+  int number = 0;  // N of "Filter N:"; 0 for "Filter:"
+  bool on = true;  // ON / OFF
+  FilterShape shape = FilterShape::kNone;
+  std::string typeText;  // the type as written ("LSC", "PK")
+  std::optional<double> fcHz;
+  std::optional<double> gainDb;
+  std::optional<double> q;              // Q, or converted from "BW Oct"
+  std::optional<double> slopeDbPerOct;  // a shelf's "6dB" / "12 dB"
+};
+
+struct SkippedLine {
+  int line = 0;
+  std::string text;    // the line, trimmed and cut to a readable length
+  std::string reason;  // "header or unknown line", "comment", ...
+};
+
+struct FilterText {
+  std::vector<FilterLine> filters;
+  std::vector<SkippedLine> skipped;
+  std::optional<double> preampDb;
+  int preampLine = 0;
+};
+
+struct FilterTextResult {
+  bool ok = false;
+  FilterText text;
+  // When not ok: the line at fault (0 when the file as a whole is refused) and why.
+  int errorLine = 0;
+  std::string error;
+};
+
+FilterTextResult ParseFilterText(std::string_view bytes);
+
+}  // namespace halvo
