@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "device/virtual_processor.h"
+#include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
@@ -95,6 +96,11 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
                                    bulk_.get()},
       *window_);
   window_->SetSecondaryWindows(secondary_.get());
+  frmEQ* window = window_.get();
+  filters_ = std::make_unique<FilterExchange>(FilterExchange::Services{
+      model_, *prompts_, *window_, [window](bool busy) { window->SetMainEnabled(!busy); },
+      presetFolder_});
+  window_->SetFilterCommands(filters_.get());
   usb_->Start();
 }
 
@@ -103,6 +109,8 @@ EditorSession::~EditorSession() {
   usb_->Stop();
   window_->tmrCommBaseTicks().stop();
   window_->SetSecondaryWindows(nullptr);
+  window_->SetFilterCommands(nullptr);
+  filters_.reset();
   window_->SetPresetCommands(nullptr);
   secondary_.reset();
   presets_.reset();

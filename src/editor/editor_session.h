@@ -20,6 +20,7 @@ namespace halvo {
 class BulkTransfer;
 class DeviceLink;
 class EditorPresets;
+class FilterExchange;
 class HidBackend;
 class InProcessBackend;
 class LinkState;
@@ -61,6 +62,7 @@ class EditorSession {
   frmEQ& MainWindow() { return *window_; }
   EditorPresets& Presets() { return *presets_; }
   SecondaryWindowSet& SecondaryWindows() { return *secondary_; }
+  FilterExchange& Filters() { return *filters_; }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
   InProcessBackend* InProcess() { return inProcess_; }
@@ -83,6 +85,7 @@ class EditorSession {
   std::unique_ptr<BulkTransfer> bulk_;
   std::unique_ptr<EditorPresets> presets_;
   std::unique_ptr<SecondaryWindowSet> secondary_;
+  std::unique_ptr<FilterExchange> filters_;
 };
 
 }  // namespace halvo

@@ -302,6 +302,16 @@ void frmEQ::BuildMenus() {
           &QAction::triggered, this, [this] {
             if (presets_ != nullptr) presets_->SavePresetFile();
           });
+  file->addSeparator();
+  connect(action(file, QStringLiteral("cmdImportFilters"), QStringLiteral("Import filters…")),
+          &QAction::triggered, this, [this] {
+            if (filters_ != nullptr) filters_->ImportFilters();
+          });
+  connect(action(file, QStringLiteral("cmdExportFilters"), QStringLiteral("Export filters…")),
+          &QAction::triggered, this, [this] {
+            if (filters_ != nullptr) filters_->ExportFilters();
+          });
+  file->addSeparator();
   connect(action(file, QStringLiteral("cmdExit"), QStringLiteral("Exit")), &QAction::triggered,
           this, &QWidget::close);
 

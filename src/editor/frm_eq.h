@@ -85,6 +85,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void AttachLink(DeviceLink* link, LinkSupervisor* supervisor, LinkState* state);
   void SetPresetCommands(PresetCommands* commands) { presets_ = commands; }
   void SetSecondaryWindows(SecondaryWindows* windows) { secondary_ = windows; }
+  void SetFilterCommands(FilterCommands* commands) { filters_ = commands; }
 
   // ---- the window as the link supervision and the bulk transfer see it ----
   // (LinkWindow, link/link_window.h)
@@ -229,6 +230,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   LinkState* linkState_ = nullptr;
   PresetCommands* presets_ = nullptr;
   SecondaryWindows* secondary_ = nullptr;
+  FilterCommands* filters_ = nullptr;
   ResponseGraph* graph_ = nullptr;
 
   FormPanel* client_ = nullptr;

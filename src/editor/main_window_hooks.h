@@ -26,6 +26,14 @@ class PresetCommands {
   virtual void ShowExitSave() = 0;
 };
 
+// Equaliser filter sets of other programs (File -> "Import filters…" / "Export filters…").
+class FilterCommands {
+ public:
+  virtual ~FilterCommands() = default;
+  virtual void ImportFilters() = 0;  // cmdImportFilters
+  virtual void ExportFilters() = 0;  // cmdExportFilters
+};
+
 // The secondary windows.
 class SecondaryWindows {
  public:

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "editor/report_dialog.h"
+
 namespace halvo {
 
 namespace {
@@ -41,6 +43,13 @@ bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& ti
   QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool QtPrompts::ConfirmReport(const PromptReport& report) {
+  PromptReport titled = report;
+  titled.title = TitleOr(report.title);
+  ReportDialog dialog(titled, owner_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QString QtPrompts::OpenFileName(const QString& caption, const QString& folder,

@@ -1,10 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace halvo {
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
+
+// A question asked over a report the user should read first: one summary sentence, a table
+// and notes (the filter import's mapping, for one).
+struct PromptReport {
+  QString title;
+  QString summary;
+  QStringList columns;
+  std::vector<QStringList> rows;
+  QStringList notes;
+  QString acceptText;  // caption of the button that answers Yes
+
+  // The whole report as plain text, one row per line, cells separated by two spaces.
+  QString PlainText() const {
+    QString text = summary + QStringLiteral("\n\n") + columns.join(QStringLiteral("  "));
+    for (const QStringList& row : rows) text += QLatin1Char('\n') + row.join(QStringLiteral("  "));
+    if (!notes.isEmpty()) text += QStringLiteral("\n\n") + notes.join(QLatin1Char('\n'));
+    return text;
+  }
+};
 
 // Every message box, question and file dialog of the program goes through this interface, so
 // that each path can be driven and checked in tests. The texts are the program's own and are
@@ -24,6 +45,11 @@ class Prompts {
                                const QString& filter) = 0;
   virtual QString SaveFileName(const QString& caption, const QString& folder,
                                const QString& filter) = 0;
+  // A Yes/No question over a report; true for Yes. Without a dialog of its own, an
+  // implementation asks the plain-text report as a Question.
+  virtual bool ConfirmReport(const PromptReport& report) {
+    return Question(report.PlainText(), PromptIcon::Question, report.title);
+  }
 };
 
 }  // namespace halvo

@@ -1,0 +1,133 @@
+#include "editor/filter_exchange.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "exchange/filter_text.h"
+#include "link/prompts.h"
+#include "response/graph_host.h"
+
+namespace halvo {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList Cells(const std::vector<std::string>& cells) {
+  QStringList out;
+  for (const std::string& c : cells) out << Q(c);
+  return out;
+}
+
+QString StartFolder(const QString& last, const QString& fallback) {
+  return last.isEmpty() ? fallback : last;
+}
+
+}  // namespace
+
+FilterTarget FilterExchange::CurrentTarget() const {
+  const EditorState& st = s_.model.state;
+  return FilterTarget{st.CurrentPage, st.CurrentMode, st.EffectSubPage};
+}
+
+void FilterExchange::ImportFilters() {
+  const QString path =
+      s_.prompts.OpenFileName(kImportCaption, StartFolder(lastFolder_, s_.folder), kFileFilter);
+  if (path.isEmpty()) return;
+  lastFolder_ = QFileInfo(path).absolutePath();
+  ImportFile(path);
+}
+
+void FilterExchange::ExportFilters() {
+  if (ExportFilterText(s_.model, CurrentTarget()).empty()) {
+    s_.prompts.Message(kNoBands, PromptIcon::Warning, kExportCaption);
+    return;
+  }
+  QString path =
+      s_.prompts.SaveFileName(kExportCaption, StartFolder(lastFolder_, s_.folder), kFileFilter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
+  lastFolder_ = QFileInfo(path).absolutePath();
+  ExportFile(path);
+}
+
+void FilterExchange::Refuse(const QString& path, const QString& why) {
+  s_.prompts.Message(
+      QStringLiteral("%1\n\n%2\nNothing was changed.").arg(QFileInfo(path).fileName(), why),
+      PromptIcon::Warning, kImportCaption);
+}
+
+bool FilterExchange::ImportFile(const QString& path) {
+  const QFileInfo info(path);
+  // Refused before reading: a large file is never a filter set.
+  if (info.size() > static_cast<qint64>(kFilterFileMaxBytes)) {
+    Refuse(path, QStringLiteral("The file is larger than 1 MB (%1 bytes); a filter file holds a "
+                                "few kilobytes of text.")
+                     .arg(info.size()));
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Refuse(path, QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+    return false;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(kFilterFileMaxBytes) + 1);
+  const FilterTextResult parsed =
+      ParseFilterText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!parsed.ok) {
+    Refuse(path, Q(parsed.error));
+    return false;
+  }
+  const FilterTarget target = CurrentTarget();
+  const FilterImportPlan plan = PlanFilterImport(s_.model, target, parsed.text);
+  if (plan.refused) {
+    Refuse(path, Q(plan.refusal));
+    return false;
+  }
+
+  PromptReport report;
+  report.title = kImportCaption + QStringLiteral(" - ") + info.fileName();
+  report.summary = Q(ImportReportSummary(plan));
+  report.columns = Cells(ImportReportColumns());
+  for (const auto& row : ImportReportRows(plan)) report.rows.push_back(Cells(row));
+  report.notes = Cells(ImportReportNotes(plan));
+  report.acceptText = kImportButton;
+  if (!s_.prompts.ConfirmReport(report)) return false;
+
+  // Store first, as one undo step; the page shows the result before the writes go out.
+  s_.edits.PushUndoSnapshot();
+  const std::vector<int> changed = ApplyFilterImport(s_.model.store, target.slot, plan);
+  s_.edits.RefreshPageControls();
+  if (!changed.empty() && s_.edits.Online()) {
+    if (s_.busy) s_.busy(true);
+    for (int address : changed) {
+      // A failed write has been reported by the link, which is offline now; the store keeps
+      // the import and the next full read or edit brings the processor along.
+      if (!s_.edits.Online() || !s_.edits.SendWriteParameter(address)) break;
+    }
+    if (s_.busy) s_.busy(false);
+  }
+  return true;
+}
+
+bool FilterExchange::ExportFile(const QString& path) {
+  const std::string text = ExportFilterText(s_.model, CurrentTarget());
+  if (text.empty()) {
+    s_.prompts.Message(kNoBands, PromptIcon::Warning, kExportCaption);
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !file.commit()) {
+    s_.prompts.Message(QStringLiteral("%1\n\nThe file cannot be written: %2.")
+                           .arg(QFileInfo(path).fileName(), file.errorString()),
+                       PromptIcon::Warning, kExportCaption);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace halvo

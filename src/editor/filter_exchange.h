@@ -1,0 +1,63 @@
+#pragma once
+
+// File -> "Import filters…" and "Export filters…": equaliser filter sets of room-measurement
+// programs and equaliser configurations, read into or written from the bands of the page shown
+// (on the effect page, the set of the sub-page shown) in the current scene slot.
+//
+// The import reads and maps the whole file first (exchange/filter_mapping.h) and shows the
+// mapping for confirmation; a file that cannot be read, has too many filters or none the page
+// can take is refused with a message and changes nothing. A confirmed import is one undo step:
+// the records are written to the store, the page shows them, and while online each changed
+// address is sent as the usual write. The export saves atomically.
+
+#include <QString>
+#include <functional>
+
+#include "editor/main_window_hooks.h"
+#include "exchange/filter_mapping.h"
+#include "params/model.h"
+
+namespace halvo {
+
+class GraphHost;
+class Prompts;
+
+class FilterExchange : public FilterCommands {
+ public:
+  struct Services {
+    ParamModel& model;
+    Prompts& prompts;
+    // The edit path of the main window: undo snapshot, page refresh, online state and sends.
+    GraphHost& edits;
+    // Disables the window's controls while the import's writes wait for their replies.
+    std::function<void(bool busy)> busy;
+    QString folder;  // where the file dialogs start until a file was chosen
+  };
+
+  static inline const QString kImportCaption = QStringLiteral("Import filters");
+  static inline const QString kExportCaption = QStringLiteral("Export filters");
+  static inline const QString kFileFilter =
+      QStringLiteral("Filter settings (*.txt);;All files (*)");
+  static inline const QString kImportButton = QStringLiteral("Import");
+  static inline const QString kNoBands =
+      QStringLiteral("This page has no equaliser bands. Choose an equaliser page first.");
+
+  explicit FilterExchange(Services services) : s_(std::move(services)) {}
+
+  void ImportFilters() override;
+  void ExportFilters() override;
+
+  // The steps after the file dialogs. Import: true when the filters were applied.
+  bool ImportFile(const QString& path);
+  bool ExportFile(const QString& path);
+
+  FilterTarget CurrentTarget() const;
+
+ private:
+  void Refuse(const QString& path, const QString& why);
+
+  Services s_;
+  QString lastFolder_;
+};
+
+}  // namespace halvo

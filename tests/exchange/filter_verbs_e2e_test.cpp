@@ -1,0 +1,149 @@
+// Runs the real halvo-preset binary: export-filters and import-filters round trip, and the
+// refusals that leave the preset as it was.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "params/model.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+#include "run_program.h"
+
+namespace halvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilterVerbs : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("halvo-filter-verbs-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    defaults_ = Path("default.Orvane02");
+    ASSERT_EQ(Run({"default", defaults_}).status, 0);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  test::ProgramResult Run(std::vector<std::string> args) {
+    return test::RunProgram(HALVO_PRESET_BIN, std::move(args), dir_);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  fs::path dir_;
+  std::string defaults_;
+};
+
+// A preset whose main-output page in DISCO differs from the default in every field the text
+// carries; its export imported into the default preset gives the same file, byte for byte.
+TEST_F(FilterVerbs, ExportImportedIntoTheDefaultGivesTheSameFile) {
+  auto model = std::make_unique<ParamModel>();
+  InitializeParamModel(*model);
+  const int first = PageMain * kPageSize;
+  const auto band = [&](int local) -> ParamRecord& { return *model->store.At(first + local, 1); };
+  band(8) = {band(8).Kind,
+             0,
+             0,
+             FreqToIndex(62.5f),
+             200,
+             QToIndex(4.0f),
+             band(8).SlopeIndex,
+             band(8).Defined,
+             band(8).PerMode,
+             kFalse};
+  band(9).QType = 1;  // a low shelf
+  band(9).SlopeIndex = QToIndex(1.5f);
+  band(9).GainCode = 300;
+  band(10).QType = 2;  // a high shelf, switched off
+  band(10).SlopeIndex = 3;
+  band(10).GainCode = 215;
+  band(10).EQdisabled = kTrue;
+  band(17).FreqIndex = 361;
+  band(17).GainCode = 10;
+  model->store.At(first + 6, 1)->Value = 1;   // high-pass type: ButterWorth 24dB
+  model->store.At(first + 7, 1)->Value = 74;  // high-pass at 80.3 Hz
+  const std::string changed = Path("changed.Orvane02");
+  std::string error;
+  ASSERT_TRUE(WritePresetFile(changed, model->store, error)) << error;
+
+  const auto exported = Run({"export-filters", changed, "--page", "4", "--slot", "1"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out.substr(0, 46), "Filter 1: ON PK Fc 62.5 Hz Gain -5.0 dB Q 4.00");
+  EXPECT_NE(exported.out.find("Filter 3: OFF HSC Fc 125 Hz Gain -3.5 dB Q "), std::string::npos)
+      << exported.out;
+  EXPECT_NE(exported.out.find("Filter 11: ON HP Fc 80.3 Hz\nFilter 12: ON HP Fc 80.3 Hz\n"),
+            std::string::npos)
+      << exported.out;
+  const std::string text = Write("main.txt", exported.out);
+
+  const std::string out = Path("imported.Orvane02");
+  const auto imported =
+      Run({"import-filters", defaults_, text, "--page", "4", "--slot", "1", "--out", out});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out.rfind("Import 11 filter(s) into the 10 bands of page 4 (main output), "
+                               "DISCO. Largest difference",
+                               0),
+            0u)
+      << imported.out;
+  EXPECT_EQ(test::SlurpFile(out), test::SlurpFile(changed));
+  // Without --out the preset itself takes the import.
+  const std::string inPlace = Path("in-place.Orvane02");
+  fs::copy_file(defaults_, inPlace);
+  ASSERT_EQ(Run({"import-filters", inPlace, text, "--page", "4", "--slot", "1"}).status, 0);
+  EXPECT_EQ(test::SlurpFile(inPlace), test::SlurpFile(changed));
+}
+
+TEST_F(FilterVerbs, RefusalsLeaveThePresetAsItWas) {
+  std::string sixteen;
+  for (int i = 1; i <= 16; ++i)
+    sixteen += "Filter " + std::to_string(i) + ": ON PK Fc 1 kHz Gain 2 dB Q 1\n";
+  struct Row {
+    std::string name, bytes, message;
+  };
+  const std::vector<Row> rows = {
+      {"many.txt", sixteen,
+       "The file has 16 equaliser filters, but this page has only 15 bands. Nothing was "
+       "imported."},
+      {"broken.txt",
+       "Filter 1: ON PK Fc 63 Hz Gain -5 dB Q 4\nFilter 2: ON PK Fc 1,0,0 Hz Gain 1 dB Q 1\n",
+       "Line 2: Fc: '1,0,0' is not a number. Nothing was written."},
+      {"binary.txt", std::string("Filter 1: ON PK\0\x01\x02", 18),
+       "The file is not a text file: it holds binary data. Nothing was written."},
+      {"big.txt", std::string(1024 * 1024 + 1, '#'),
+       "the file is larger than 1 MB (1048577 bytes); a filter file holds a few kilobytes of "
+       "text."},
+  };
+  const std::string before = test::SlurpFile(defaults_);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string file = Write(row.name, row.bytes);
+    const auto r = Run({"import-filters", defaults_, file, "--page", "0", "--slot", "0"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "halvo-preset import-filters: " + file + ": " + row.message + "\n");
+    EXPECT_EQ(test::SlurpFile(defaults_), before);
+  }
+  const auto usage = Run({"import-filters", defaults_, Path("many.txt"), "--page", "0"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("--page P and --slot S are required"), std::string::npos);
+  const auto noBands = Run({"export-filters", defaults_, "--page", "9", "--slot", "0"});
+  EXPECT_EQ(noBands.status, 2);
+  EXPECT_EQ(noBands.err,
+            "halvo-preset export-filters: page 9 (recording R), SING has no equaliser bands\n");
+  EXPECT_EQ(test::SlurpFile(defaults_), before);
+}
+
+}  // namespace
+}  // namespace halvo
