@@ -23,6 +23,7 @@ class QtPrompts : public Prompts {
                        const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;
+  bool ConfirmReport(const PromptReport& report) override;
 
  private:
   QString TitleOr(const QString& title) const;

@@ -25,6 +25,7 @@ ReportDialog::ReportDialog(const PromptReport& report, QWidget* parent) : QDialo
                             static_cast<int>(report.columns.size()), this);
   table_->setHorizontalHeaderLabels(report.columns);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setAlternatingRowColors(true);

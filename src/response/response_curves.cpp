@@ -100,7 +100,10 @@ void ResponseCurves::BuildCurvePoints() {
 
   const EditorState& state = model_.state;
   const int mode = state.CurrentMode;
-  const auto [first, last] = CurveAddressRange(state);
+  // Plain variables: lambdas below use them, and clang 14 cannot capture structured bindings.
+  const std::pair<int, int> range = CurveAddressRange(state);
+  const int first = range.first;
+  const int last = range.second;
   const auto record = [&](int address) { return ReadRecord(model_.store, address, mode); };
   const auto kindAt = [&](int address) {
     const ParamRecord* r = address <= last ? record(address) : nullptr;
