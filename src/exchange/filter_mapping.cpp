@@ -789,7 +789,9 @@ template <class Check>
 std::string RoundTripText(double value, int minDecimals, Check readsBack) {
   for (int decimals = minDecimals; decimals <= 9; ++decimals) {
     std::string text = Fixed(value, decimals);
-    if (readsBack(std::stod(text))) return text;
+    // ParseDecimal, not stod: the editor runs with the user's locale, whose separator may be ','.
+    const std::optional<double> back = ParseDecimal(text);
+    if (back && readsBack(*back)) return text;
   }
   return Fixed(value, 9);
 }

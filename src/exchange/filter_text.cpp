@@ -1,8 +1,8 @@
 #include "exchange/filter_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "params/value_tables.h"
@@ -85,14 +85,15 @@ struct LineError {
 std::optional<double> Number(std::string_view text, std::string& reason) {
   if (auto v = ParseDecimal(text, '.')) return v;
   if (auto v = ParseDecimal(text, ',')) return v;
+  // Told apart only for the message: "1e999", "inf" and "nan" are numbers, but not finite ones.
   std::string normal(text);
   std::replace(normal.begin(), normal.end(), ',', '.');
-  const std::string lower = Lower(normal);
-  char* end = nullptr;
-  const double v = std::strtod(normal.c_str(), &end);
-  const bool whole = end != nullptr && *end == '\0' && !normal.empty();
-  if ((whole && !std::isfinite(v)) || lower.find("inf") != std::string::npos ||
-      lower.find("nan") != std::string::npos) {
+  if (!normal.empty() && normal.front() == '+') normal.erase(0, 1);
+  double v = 0.0;
+  const char* end = normal.data() + normal.size();
+  const auto [ptr, ec] = std::from_chars(normal.data(), end, v);
+  const bool whole = ptr == end && !normal.empty();
+  if (whole && (ec == std::errc::result_out_of_range || !std::isfinite(v))) {
     reason = "'" + std::string(text) + "' is not a finite number";
   } else {
     reason = "'" + std::string(text) + "' is not a number";
