@@ -281,6 +281,18 @@ TEST_F(FilterExchangeTest, ExportFromTheMenuReadsBackIntoTheSamePage) {
       QStringLiteral("Fc 321 Hz outside 19.7-303 Hz: clamped")));
 }
 
+TEST_F(FilterExchangeTest, ExportThatCannotBeWrittenSaysSo) {
+  const QString path = w_.folder.filePath(QStringLiteral("missing/folder/music.txt"));
+  w_.prompts.fileNames.push_back(path);
+  ChooseFileMenu("cmdExportFilters");
+  ASSERT_EQ(w_.prompts.shown.size(), 1u);
+  EXPECT_EQ(w_.prompts.shown[0].title, QStringLiteral("Export filters"));
+  EXPECT_TRUE(w_.prompts.shown[0].text.startsWith(
+      QStringLiteral("music.txt\n\nThe file cannot be written: ")))
+      << w_.prompts.shown[0].text.toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+}
+
 // The platform's dialog for the confirmation: the report's table, answered by a click.
 TEST_F(FilterExchangeTest, ReportDialogShowsTheTableAndAnswersByClick) {
   PromptReport report;
