@@ -1,8 +1,8 @@
 #pragma once
 
 // frmProgramManager, "Device Installer Password Setting": the installer enters a password that
-// the processor checks, then switches the protected setting (front-panel auto-lock, address
-// 2574; system authority, address 2592) or changes either password.
+// the processor checks, then switches the protected setting (front-panel auto-lock,
+// kLockAddress; system authority, kAuthorityAddress) or changes either password.
 //
 // The editor never keeps, compares or shows a password: the boxes echo "*", an entry goes
 // straight from its box into the packet layer's PasswordDigits (wiped by the link after each
@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+
+#include "params/device_addresses.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -44,8 +46,6 @@ class frmProgramManager : public QWidget {
   // Password kinds of PasswordCommand and the switches they protect.
   static constexpr int kLockKind = 0;
   static constexpr int kAuthorityKind = 2;
-  static constexpr int kLockAddress = 2574;
-  static constexpr int kAuthorityAddress = 2592;
   // The memory mode index in which the processor refuses program management.
   static constexpr int kRefusedDeviceMode = 10;
 

@@ -9,7 +9,7 @@
 namespace halvo {
 
 bool SavePermitted(const ParamModel& model) {
-  const ParamRecord* r = model.store.At(kSavePermissionAddress, kSlotSing);
+  const ParamRecord* r = model.store.At(kAuthorityAddress, kSlotSing);
   return r != nullptr && r->Value != 0;
 }
 

@@ -14,12 +14,8 @@ frmEffect::frmEffect(Services services, QWidget* owner)
 void frmEffect::MyScrollBar_Scroll(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
-  const int a = f->Addr();
-  ParamModel& m = services_.model;
-  const int value = StoredValue(f->Value());
   // These records are shared by the scenes: the slot rule writes both slots.
-  WriteValue(m.store, a, m.state.CurrentMode, value);
-  SendFromFader(f, a);
+  EditFromFader(f);
 }
 
 }  // namespace halvo

@@ -74,7 +74,8 @@ frmEQ::frmEQ(Services services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
       modelView_(services_.model, &services_.appClosing),
-      curves_(services_.model, *this) {
+      curves_(services_.model, *this),
+      edits_(services_.model, *this, &curves_) {
   setObjectName(QStringLiteral("frmEQ"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -503,7 +504,8 @@ void frmEQ::StartPageInit() {
   for (MScrollBar* f : myScrollBar_) {
     if (f == nullptr) continue;
     const int a = f->Addr();
-    if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a > 2047) f->Refresh();
+    if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a >= kFirstSharedAddress)
+      f->Refresh();
   }
   for (int i = 0; i < 3; ++i) {
     if (MScrollBar* f = Fader(i)) {

@@ -23,6 +23,7 @@
 #include "editor/main_window_hooks.h"
 #include "link/link_window.h"
 #include "params/model.h"
+#include "params/parameter_editor.h"
 #include "response/curve_host.h"
 #include "response/graph_host.h"
 #include "response/response_curves.h"
@@ -161,6 +162,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   ResponseCurves& Curves() { return curves_; }
   const ControlModelView& ModelView() const { return modelView_; }
   UndoHistory& Undo() { return services_.undo; }
+  // The edit rule every control, the graph and the page reset go through.
+  ParameterEditor& Edits() { return edits_; }
 
   QTimer& tmrCommBaseTicks() { return tmrCommBaseTicks_; }
   QTimer& Timer5() { return timer5_; }
@@ -208,7 +211,6 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void PlaceEffectFaders();
   bool RunCloseSequence();
   void Unload();
-  void SendIfOnline(int address);
   void WireUndo();
   // The page's controls: faders, buttons and lists whose Addr lies in the current page's range,
   // then the page's mute buttons.
@@ -220,6 +222,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   Services services_;
   ParamModelView modelView_;
   ResponseCurves curves_;
+  ParameterEditor edits_;
   FormTable table_;
   FormWidgets widgets_;
   QString loadError_;

@@ -7,6 +7,7 @@
 #include "controls/mscrollbar.h"
 #include "editor/form_panel.h"
 #include "editor/frm_eq.h"
+#include "params/device_addresses.h"
 #include "params/store_ops.h"
 
 namespace halvo {
@@ -22,12 +23,6 @@ constexpr int kEffectStepTwips = 754;
 constexpr int kEffectTopTwips = 820;
 // Far outside the panel: where the faders of the other two sets wait.
 constexpr int kParkedLeftTwips = 100000;
-
-constexpr int kAddressInput = 2563;
-constexpr int kAddressFbx = 2572;
-constexpr int kAddressFbx2 = 2573;
-constexpr int kAddressBypass = 2582;
-constexpr int kAddressSingleMute = 2593;
 
 void RefreshWidget(QWidget* w) {
   if (auto* f = qobject_cast<MScrollBar*>(w)) {
@@ -184,17 +179,17 @@ void frmEQ::RefreshPageControls() {
       f->Refresh();
     }
   }
-  if (page == PageMic1) SetOptionGroup(optionFbx_, slot0(kAddressFbx));
-  if (page == PageMic2) SetOptionGroup(optionFbx2_, slot0(kAddressFbx2));
+  if (page == PageMic1) SetOptionGroup(optionFbx_, slot0(kFeedbackMic1Address));
+  if (page == PageMic2) SetOptionGroup(optionFbx2_, slot0(kFeedbackMic2Address));
   if (page == PageEffect && mBtnFlag2_ != nullptr) {
     MComboBox* reverbMode = ComboBox(5);
     mBtnFlag2_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
   }
-  const int input = slot0(kAddressInput);
+  const int input = slot0(kInputSourceAddress);
   if (input >= 0 && input <= 2) SetOptionGroup(optionInput_, input);
   for (std::size_t i = 0; i < singleMute_.size(); ++i) {
     if (singleMute_[i] != nullptr) {
-      singleMute_[i]->SetValue(slot0(kAddressSingleMute + static_cast<int>(i)));
+      singleMute_[i]->SetValue(slot0(kSingleMuteFirstAddress + static_cast<int>(i)));
     }
   }
   for (int i : PageMuteButtons(page)) {
@@ -204,7 +199,7 @@ void frmEQ::RefreshPageControls() {
     const auto address = ParseTagNumber(row != nullptr ? row->tag.toStdString() : std::string());
     if (address) b->SetValue(slot0(static_cast<int>(*address)));
   }
-  if (cmdByPass_ != nullptr) cmdByPass_->SetValue(slot0(kAddressBypass + page));
+  if (cmdByPass_ != nullptr) cmdByPass_->SetValue(slot0(kBypassFirstAddress + page));
   if (secondary_ != nullptr) secondary_->DeviceSettingReload();
   curves_.RebuildCurve(false);
 }

@@ -39,6 +39,14 @@ int ResponseGraph::GraphKeyCode(int qtKey) {
   }
 }
 
+// Every graph edit changes a point of pages 0..7, all scene-dependent: each move or key step
+// joins the burst's undo step.
+void ResponseGraph::BeginDragStep() {
+  const CurvePoint* point = SelectedCurvePoint();
+  edits_.BeginUndoStep(point != nullptr ? static_cast<int>(point->FrequencyAddress()) : 0,
+                       UndoStep::Burst);
+}
+
 CurvePoint* ResponseGraph::SelectedCurvePoint() {
   const int selected = curves_.SelectedPoint();
   return selected < curves_.PointCount() ? curves_.Point(selected) : nullptr;
@@ -97,7 +105,7 @@ void ResponseGraph::StepQ(bool up) {
 void ResponseGraph::MouseMove(double x, double y) {
   if (!dragging_) return;
   x = std::clamp(x, 0.0, static_cast<double>(width()));
-  host_.BeginEditStep();
+  BeginDragStep();
   if (!qDrag_) {
     DragPoint(x, y, true);
     return;
@@ -122,14 +130,14 @@ void ResponseGraph::GraphKeyDown(int key) {
   switch (key) {
     case kKeyUp:
     case kKeyDown:
-      host_.BeginEditStep();
+      BeginDragStep();
       if (point->Kind == kPointBand) {
         point->GainCode = ClampGainCode(point->GainCode + (key == kKeyUp ? 1 : -1));
       }
       break;
     case kKeyHome:
     case kKeyEnd:
-      host_.BeginEditStep();
+      BeginDragStep();
       StepQ(key == kKeyHome);
       break;
     case kKeyLeft:
@@ -203,9 +211,9 @@ void ResponseGraph::DrawWaveTick() {
   if (pendingSendPoint_ == kNoPendingSend) return;
   const int point = pendingSendPoint_;
   pendingSendPoint_ = kNoPendingSend;
-  const CurvePoint* p = curves_.Point(point);
-  if (p != nullptr && host_.Online())
-    host_.SendWriteParameter(static_cast<int>(p->FrequencyAddress()));
+  if (const CurvePoint* p = curves_.Point(point)) {
+    edits_.SendIfOnline(static_cast<int>(p->FrequencyAddress()));
+  }
 }
 
 void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {
@@ -232,14 +240,13 @@ void ResponseGraph::WheelTick() {
 void ResponseGraph::ResetPageFromDefaults() {
   host_.PushUndoSnapshot();
   const int count = curves_.PointCount();
-  const int mode = model_.state.CurrentMode;
-  // Copies from the defaults (slot 2) into the scene slot and sends while online; false when a
-  // send failed.
+  // Copies from the defaults (slot 2) into the scene slot and sends while online, inside the
+  // page's one undo step; false when a send failed.
   const auto resetRecord = [&](int address, bool band) {
     const ParamRecord* defaults = model_.store.At(address, kSlotDefaults);
     if (defaults == nullptr) return true;
     const ParamRecord d = *defaults;
-    WriteRecord(model_.store, address, mode, [&d, band](ParamRecord& r) {
+    return edits_.EditRecord(address, UndoStep::None, [&d, band](ParamRecord& r) {
       if (band) {
         r.GainCode = d.GainCode;
         r.QIndex = d.QIndex;
@@ -251,7 +258,6 @@ void ResponseGraph::ResetPageFromDefaults() {
         r.Value = d.Value;
       }
     });
-    return !host_.Online() || host_.SendWriteParameter(address);
   };
   for (int n = 0; n < count; ++n) {
     const CurvePoint& point = *curves_.Point(n);

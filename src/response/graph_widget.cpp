@@ -8,7 +8,12 @@ namespace halvo {
 
 ResponseGraph::ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHost& host,
                              QWidget* parent, GraphTimers timers)
-    : QWidget(parent), model_(model), curves_(curves), host_(host), renderer_(model, curves) {
+    : QWidget(parent),
+      model_(model),
+      curves_(curves),
+      host_(host),
+      edits_(model, host),
+      renderer_(model, curves) {
   setObjectName(QStringLiteral("Picture1"));
   // Clicks give the graph the focus, so its keys work after a point was picked.
   setFocusPolicy(Qt::ClickFocus);

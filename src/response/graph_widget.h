@@ -152,6 +152,7 @@ class ResponseGraph : public QWidget {
                      void (ResponseGraph::*handler)());
   // The selected point when it belongs to the page, else nullptr.
   CurvePoint* SelectedCurvePoint();
+  void BeginDragStep();
   bool Selectable(int point) const;
   void MouseMove(double x, double y);
   // One Q or slope step of the selected band (crossovers are not changed).
@@ -161,6 +162,7 @@ class ResponseGraph : public QWidget {
   ParamModel& model_;
   ResponseCurves& curves_;
   GraphHost& host_;
+  ParameterEditor edits_;
   GraphRenderer renderer_;
   GraphFade fade_;
   bool markerBlink_ = false;

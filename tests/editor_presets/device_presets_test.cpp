@@ -35,7 +35,7 @@ TEST_F(DevicePresetsTest, MenusOfferTheModesInOrder) {
 
 TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   w.Store(3, 0).GainCode = 301;
   w.session.Link().SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3);
   w.requests.clear();
@@ -64,7 +64,7 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
 
 TEST_F(DevicePresetsTest, FailedStoreKeepsTheModeShown) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   const int before = w.Button("cmdPreShow")->Value();
   w.processor().Faults().silent = true;
   w.ExpireEveryAttempt();
@@ -86,7 +86,7 @@ TEST_F(DevicePresetsTest, GuestsCannotStorePresets) {
     if (online) {
       ASSERT_TRUE(w.GoOnline());
     }
-    ASSERT_EQ(w.Store(kSavePermissionAddress, 0).Value, 0);  // the default image's setting
+    ASSERT_EQ(w.Store(kAuthorityAddress, 0).Value, 0);  // the default image's setting
     w.prompts.shown.clear();
     Trigger(QStringLiteral("cmdModeSave(6)"));
     EXPECT_EQ(w.prompts.Texts(), QStringList{DevicePresets::kNoPermission});
@@ -96,7 +96,7 @@ TEST_F(DevicePresetsTest, GuestsCannotStorePresets) {
 }
 
 TEST_F(DevicePresetsTest, StoringOfflineDoesNothingElse) {
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   Trigger(QStringLiteral("cmdModeSave(2)"));
   EXPECT_TRUE(w.prompts.shown.empty());
   EXPECT_TRUE(w.requests.empty());

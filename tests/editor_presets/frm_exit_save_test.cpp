@@ -114,7 +114,7 @@ TEST_F(ExitSaveTest, RefusesNamesThatAreNotPlain) {
 
 TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
   ASSERT_TRUE(w.GoOnline());
-  ASSERT_EQ(w.Store(kSavePermissionAddress, 0).Value, 0);
+  ASSERT_EQ(w.Store(kAuthorityAddress, 0).Value, 0);
   TypeFileName(QStringLiteral("club"));
   ASSERT_TRUE(dialog->Check1()->isChecked());
 
@@ -128,7 +128,7 @@ TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
 
 TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));

@@ -113,7 +113,7 @@ TEST_F(SceneModesTest, AnsweringNoCopiesNothing) {
 // DISCO onto SING: the scene records follow, the device-wide records (slot 0 alone from 2048
 // on) keep their values instead of taking the unused slot 1.
 TEST_F(SceneModesTest, CopyFromDiscoKeepsTheDeviceWideRecords) {
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   PresetWorld::Click(w.Button("cmdBassMode", 1));
   const ParameterStore before = w.model().store;
   w.prompts.shown.clear();
