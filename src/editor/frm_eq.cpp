@@ -90,8 +90,8 @@ void frmEQ::WireUndo() {
   callbacks.Online = [this] { return Online(); };
   callbacks.Send = [this](int address) { return SendWriteParameter(address); };
   callbacks.RestartBurstTimer = [this] {
-    tmrMoveTimeout_.stop();
-    tmrMoveTimeout_.start();
+    editBurstTimer_.stop();
+    editBurstTimer_.start();
   };
   // The restore's sends wait with the event loop running; the user cannot edit meanwhile.
   callbacks.Busy = [this](bool busy) { SetMainEnabled(!busy); };
@@ -118,9 +118,9 @@ void frmEQ::Load() {
   BindControls();
   services_.model.state.CurrentPage = 0;
   services_.undo.ClearUndoHistory();
-  tmrMoveWindow_.start();
+  edgeHoverTimer_.start();
   // The supervision searches for the processor from the moment the window exists.
-  tmrCommBaseTicks_.start();
+  supervisionTimer_.start();
 }
 
 void frmEQ::SetupTimers() {
@@ -129,23 +129,24 @@ void frmEQ::SetupTimers() {
     int interval;
     bool singleShot;
   };
-  const Spec specs[] = {
-      {&tmrCommBaseTicks_, 50, false}, {&timer5_, 700, false},   {&tmrMoveWindow_, 150, false},
-      {&tmrMoveTimeout_, 1000, false}, {&timer7_, 10, true},     {&tmrNoOper_, 700, false},
-      {&tmrGradient_, 70, false},      {&tmrDrawWave_, 1, true}, {&tmrLongPress_, 50, false}};
+  const Spec specs[] = {{&supervisionTimer_, 50, false}, {&deferredCloseTimer_, 700, false},
+                        {&edgeHoverTimer_, 150, false},  {&editBurstTimer_, 1000, false},
+                        {&wheelForwardTimer_, 10, true}, {&idleFadeTimer_, 700, false},
+                        {&fadeStepTimer_, 70, false},    {&redrawTimer_, 1, true},
+                        {&longPressTimer_, 50, false}};
   for (const Spec& s : specs) {
     s.timer->setInterval(s.interval);
     s.timer->setSingleShot(s.singleShot);
   }
-  tmrCommBaseTicks_.setObjectName(QStringLiteral("tmrCommBaseTicks"));
-  connect(&tmrCommBaseTicks_, &QTimer::timeout, this, [this] {
+  supervisionTimer_.setObjectName(QStringLiteral("supervisionTimer"));
+  connect(&supervisionTimer_, &QTimer::timeout, this, [this] {
     if (linkState_ != nullptr) linkState_->SupervisionTick();
   });
-  connect(&timer5_, &QTimer::timeout, this, &frmEQ::Timer5Tick);
-  connect(&tmrMoveWindow_, &QTimer::timeout, this, &frmEQ::MoveWindowTick);
-  connect(&tmrMoveTimeout_, &QTimer::timeout, this, [this] { services_.undo.BurstTimeout(); });
-  // tmrDrawWave, tmrNoOper, tmrGradient, tmrLongPress and Timer7 are lent to the graph, which
-  // sets them up and handles their ticks.
+  connect(&deferredCloseTimer_, &QTimer::timeout, this, &frmEQ::DeferredCloseTick);
+  connect(&edgeHoverTimer_, &QTimer::timeout, this, &frmEQ::EdgeHoverTick);
+  connect(&editBurstTimer_, &QTimer::timeout, this, [this] { services_.undo.BurstTimeout(); });
+  // redrawTimer, idleFadeTimer, fadeStepTimer, longPressTimer and wheelForwardTimer are lent to the
+  // graph, which sets them up and handles their ticks.
 }
 
 // Left edge at 1000 twips, 980 wide, and half of the screen height above 520 added to the
@@ -172,7 +173,8 @@ bool frmEQ::BuildControls() {
   setCentralWidget(client_);
   WidgetFactories factories = Factories(modelView_);
   factories[QStringLiteral("Graph")] = [this](const FormControl&, QWidget* parent) -> QWidget* {
-    GraphTimers timers{&tmrDrawWave_, &tmrLongPress_, &tmrNoOper_, &tmrGradient_, &timer7_};
+    GraphTimers timers{&redrawTimer_, &longPressTimer_, &idleFadeTimer_, &fadeStepTimer_,
+                       &wheelForwardTimer_};
     graph_ = new ResponseGraph(services_.model, curves_, *this, parent, timers);
     return graph_;
   };
@@ -594,7 +596,8 @@ void frmEQ::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// True when the window may close at once; false while a request still waits (Timer5 closes it).
+// True when the window may close at once; false while a request still waits (deferredCloseTimer
+// closes it).
 bool frmEQ::RunCloseSequence() {
   closeSequenceRunning_ = true;
   if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
@@ -602,14 +605,14 @@ bool frmEQ::RunCloseSequence() {
   }
   services_.appClosing = true;
   QCoreApplication::processEvents();
-  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
-                    &tmrCommBaseTicks_}) {
+  for (QTimer* t : {&idleFadeTimer_, &fadeStepTimer_, &redrawTimer_, &wheelForwardTimer_,
+                    &editBurstTimer_, &supervisionTimer_}) {
     t->stop();
   }
   if (link_ != nullptr && link_->WaitInProgress()) {
     // Setting AppClosing ends the wait as soon as this handler returns.
     services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
-    timer5_.start();
+    deferredCloseTimer_.start();
     return false;
   }
   return true;
@@ -617,16 +620,16 @@ bool frmEQ::RunCloseSequence() {
 
 void frmEQ::Terminate() {
   services_.appClosing = true;
-  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
-                    &tmrCommBaseTicks_, &timer5_}) {
+  for (QTimer* t : {&idleFadeTimer_, &fadeStepTimer_, &redrawTimer_, &wheelForwardTimer_,
+                    &editBurstTimer_, &supervisionTimer_, &deferredCloseTimer_}) {
     t->stop();
   }
   closeConfirmed_ = true;
   close();
 }
 
-void frmEQ::Timer5Tick() {
-  timer5_.stop();
+void frmEQ::DeferredCloseTick() {
+  deferredCloseTimer_.stop();
   closeConfirmed_ = true;
   close();
 }
@@ -634,9 +637,9 @@ void frmEQ::Timer5Tick() {
 void frmEQ::Unload() {
   if (secondary_ != nullptr) secondary_->CloseAll();
   if (graph_ != nullptr) graph_->ReleaseSurfaces();
-  tmrMoveWindow_.stop();
-  timer5_.stop();
-  tmrLongPress_.stop();
+  edgeHoverTimer_.stop();
+  deferredCloseTimer_.stop();
+  longPressTimer_.stop();
   firstActivation_ = false;
 }
 

@@ -113,7 +113,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void StartPageInit();
   bool FirstActivationDone() const { return firstActivation_; }
   bool AppClosing() const { return services_.appClosing; }
-  void Timer5Tick();
+  void DeferredCloseTick();
   // Closes at once without the exit question (the program received a termination signal): a
   // waiting request ends, the timers stop and the window unloads.
   void Terminate();
@@ -138,7 +138,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   // ---- keyboard and window behaviour ----
   // A character typed anywhere in the window (key preview); true when it was a shortcut.
   bool ShortcutKey(const QString& text);
-  void MoveWindowTick();  // tmrMoveWindow: hover detection of the lower edge
+  void EdgeHoverTick();  // edgeHoverTimer: hover detection of the lower edge
   QString ResizeMode() const { return resizeMode_; }
   bool WindowDragActive() const { return windowDragActive_; }
   // The edge of the last sizing command sent to the window system (none when none).
@@ -165,15 +165,15 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   // The edit rule every control, the graph and the page reset go through.
   ParameterEditor& Edits() { return edits_; }
 
-  QTimer& tmrCommBaseTicks() { return tmrCommBaseTicks_; }
-  QTimer& Timer5() { return timer5_; }
-  QTimer& tmrMoveWindow() { return tmrMoveWindow_; }
-  QTimer& tmrMoveTimeout() { return tmrMoveTimeout_; }
-  QTimer& Timer7() { return timer7_; }
-  QTimer& tmrNoOper() { return tmrNoOper_; }
-  QTimer& tmrGradient() { return tmrGradient_; }
-  QTimer& tmrDrawWave() { return tmrDrawWave_; }
-  QTimer& tmrLongPress() { return tmrLongPress_; }
+  QTimer& SupervisionTimer() { return supervisionTimer_; }
+  QTimer& DeferredCloseTimer() { return deferredCloseTimer_; }
+  QTimer& EdgeHoverTimer() { return edgeHoverTimer_; }
+  QTimer& EditBurstTimer() { return editBurstTimer_; }
+  QTimer& WheelForwardTimer() { return wheelForwardTimer_; }
+  QTimer& IdleFadeTimer() { return idleFadeTimer_; }
+  QTimer& FadeStepTimer() { return fadeStepTimer_; }
+  QTimer& RedrawTimer() { return redrawTimer_; }
+  QTimer& LongPressTimer() { return longPressTimer_; }
 
   // ---- CurveHost ----
   int FaderOfAddress(int address) override;
@@ -258,15 +258,15 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   QMenu* loadMenu_ = nullptr;
   QMenu* saveMenu_ = nullptr;
 
-  QTimer tmrCommBaseTicks_;
-  QTimer timer5_;
-  QTimer tmrMoveWindow_;
-  QTimer tmrMoveTimeout_;
-  QTimer timer7_;
-  QTimer tmrNoOper_;
-  QTimer tmrGradient_;
-  QTimer tmrDrawWave_;
-  QTimer tmrLongPress_;
+  QTimer supervisionTimer_;
+  QTimer deferredCloseTimer_;
+  QTimer edgeHoverTimer_;
+  QTimer editBurstTimer_;
+  QTimer wheelForwardTimer_;
+  QTimer idleFadeTimer_;
+  QTimer fadeStepTimer_;
+  QTimer redrawTimer_;
+  QTimer longPressTimer_;
 
   bool onlineModeTick_ = true;
   bool offlineModeTick_ = false;

@@ -134,7 +134,7 @@ void frmEQ::cmdByPass_Click() {
   edits_.EditValue(kBypassFirstAddress + services_.model.state.CurrentPage, cmdByPass_->Value(),
                    UndoStep::Snapshot);
   // The graph shows the bypass banner or the live curve at its next draw.
-  tmrDrawWave_.start();
+  redrawTimer_.start();
 }
 
 // ---- CurveHost: the faders bound to the curve points ----

@@ -44,7 +44,7 @@ bool frmEQ::ShortcutKey(const QString& text) {
   return false;
 }
 
-void frmEQ::MoveWindowTick() {
+void frmEQ::EdgeHoverTick() {
   const QRect frame = frameGeometry();
   const int y = QCursor::pos().y();
   const int bottom = frame.y() + frame.height();

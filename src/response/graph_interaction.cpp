@@ -1,6 +1,6 @@
 // Editing on the response graph: picking and dragging points, Q drags, keys, the wheel and the
 // page reset. Every change goes to the selected CurvePoint, then through CommitSelectedPoint to
-// the bound fader and the store; tmrDrawWave draws the frame and sends one coalesced write.
+// the bound fader and the store; redrawTimer draws the frame and sends one coalesced write.
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -84,10 +84,10 @@ void ResponseGraph::DragPoint(double x, double y, bool move) {
   curves_.CommitSelectedPoint();
   curves_.ComputePointResponse(curves_.SelectedPoint());
   curves_.SumResponses();
-  tmrNoOper_->stop();
-  tmrGradient_->stop();
+  idleFadeTimer_->stop();
+  fadeStepTimer_->stop();
   pendingSendPoint_ = curves_.SelectedPoint();
-  tmrDrawWave_->start();
+  redrawTimer_->start();
 }
 
 void ResponseGraph::StepQ(bool up) {
@@ -147,7 +147,7 @@ void ResponseGraph::GraphKeyDown(int key) {
         longPressActive_ = true;
         longPressTicks_ = 0;
         longPressKey_ = key;
-        tmrLongPress_->start();
+        longPressTimer_->start();
       }
       return;
     default:
@@ -159,7 +159,7 @@ void ResponseGraph::GraphKeyDown(int key) {
 }
 
 void ResponseGraph::LongPressTick() {
-  tmrLongPress_->stop();
+  longPressTimer_->stop();
   longPressTicks_ += 1;
   if (longPressTicks_ > kLongPressTaps) {
     longPressTicks_ = kLongPressTaps + 1;
@@ -172,13 +172,13 @@ void ResponseGraph::LongPressTick() {
       curves_.UpdatePointCurve(curves_.SelectedPoint());
     }
   }
-  tmrLongPress_->start();
+  longPressTimer_->start();
 }
 
 void ResponseGraph::GraphKeyUp(int /*key*/) {
   if (!longPressActive_) return;
   longPressActive_ = false;
-  tmrLongPress_->stop();
+  longPressTimer_->stop();
   if (longPressTicks_ <= kLongPressTaps) {
     // A tap: the key selects the neighbouring point instead of moving this one.
     const int next = longPressKey_ == kKeyRight ? NextSelectablePoint() : PreviousSelectablePoint();
@@ -205,8 +205,8 @@ int ResponseGraph::PreviousSelectablePoint() const {
   return -1;
 }
 
-void ResponseGraph::DrawWaveTick() {
-  tmrDrawWave_->stop();
+void ResponseGraph::RedrawTick() {
+  redrawTimer_->stop();
   DrawGraph();
   if (pendingSendPoint_ == kNoPendingSend) return;
   const int point = pendingSendPoint_;
@@ -227,11 +227,11 @@ void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {
     return;
   }
   wheelKey_ = delta > 0 ? (ctrl ? kKeyHome : kKeyUp) : (ctrl ? kKeyEnd : kKeyDown);
-  timer7_->start();
+  wheelForwardTimer_->start();
 }
 
 void ResponseGraph::WheelTick() {
-  timer7_->stop();
+  wheelForwardTimer_->stop();
   const int key = wheelKey_;
   wheelKey_ = 0;
   if (key != 0) GraphKeyDown(key);
@@ -292,7 +292,7 @@ void ResponseGraph::mouseReleaseEvent(QMouseEvent* event) {
   if (dragging_) {
     dragging_ = false;
     qDrag_ = false;
-    tmrNoOper_->start();
+    idleFadeTimer_->start();
   }
   event->accept();
 }
@@ -331,7 +331,7 @@ void ResponseGraph::focusOutEvent(QFocusEvent* event) {
   if (longPressActive_) {
     longPressActive_ = false;
     longPressTicks_ = 0;
-    tmrLongPress_->stop();
+    longPressTimer_->stop();
   }
   QWidget::focusOutEvent(event);
 }

@@ -243,13 +243,13 @@ TEST(BulkRead, SyncBytesKeepFlowingDuringASlowRead) {
   });
 
   // The main window's timer, at a faster pace so that the slow read spans many ticks.
-  QTimer tmrCommBaseTicks;
-  tmrCommBaseTicks.setInterval(1);
-  QObject::connect(&tmrCommBaseTicks, &QTimer::timeout, [&] { world.state.SupervisionTick(); });
+  QTimer supervisionTimer;
+  supervisionTimer.setInterval(1);
+  QObject::connect(&supervisionTimer, &QTimer::timeout, [&] { world.state.SupervisionTick(); });
   world.usb.Start();
-  tmrCommBaseTicks.start();
+  supervisionTimer.start();
   ASSERT_TRUE(LinkWorld::RunUntil([&] { return world.window.events.contains("hide progress"); }));
-  tmrCommBaseTicks.stop();
+  supervisionTimer.stop();
   world.usb.Stop();
 
   EXPECT_GT(syncsDuringRead, 0);

@@ -1,4 +1,4 @@
-// Link supervision driven by direct calls of the 50 ms tick (tmrCommBaseTicks' handler) and of
+// Link supervision driven by direct calls of the 50 ms tick (supervisionTimer' handler) and of
 // the transport's poll tick.
 
 #include <gtest/gtest.h>

@@ -41,7 +41,7 @@ bool Save(halvo::frmEQ& window, const QString& path) {
   const QDeadlineTimer deadline(2000);
   do {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
-  } while (window.tmrDrawWave().isActive() && !deadline.hasExpired());
+  } while (window.RedrawTimer().isActive() && !deadline.hasExpired());
   const bool ok = window.grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                path.toLocal8Bit().constData());
