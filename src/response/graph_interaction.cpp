@@ -20,22 +20,17 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 }  // namespace
 
-int ResponseGraph::GraphKeyCode(int qtKey) {
+bool ResponseGraph::GraphKey(int qtKey) {
   switch (qtKey) {
     case Qt::Key_End:
-      return kKeyEnd;
     case Qt::Key_Home:
-      return kKeyHome;
     case Qt::Key_Left:
-      return kKeyLeft;
     case Qt::Key_Up:
-      return kKeyUp;
     case Qt::Key_Right:
-      return kKeyRight;
     case Qt::Key_Down:
-      return kKeyDown;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
@@ -123,25 +118,25 @@ void ResponseGraph::MouseMove(double x, double y) {
 }
 
 void ResponseGraph::GraphKeyDown(int key) {
-  if (key < kKeyEnd || key > kKeyDown) return;
+  if (!GraphKey(key)) return;
   if (curves_.CurveLocked()) return;
   CurvePoint* point = SelectedCurvePoint();
   if (point == nullptr || point->Disabled || point->Hidden) return;
   switch (key) {
-    case kKeyUp:
-    case kKeyDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
       BeginDragStep();
       if (point->Kind == kPointBand) {
-        point->GainCode = ClampGainCode(point->GainCode + (key == kKeyUp ? 1 : -1));
+        point->GainCode = ClampGainCode(point->GainCode + (key == Qt::Key_Up ? 1 : -1));
       }
       break;
-    case kKeyHome:
-    case kKeyEnd:
+    case Qt::Key_Home:
+    case Qt::Key_End:
       BeginDragStep();
-      StepQ(key == kKeyHome);
+      StepQ(key == Qt::Key_Home);
       break;
-    case kKeyLeft:
-    case kKeyRight:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
       // A held key repeats its key downs; the long press is already running then.
       if (!longPressActive_) {
         longPressActive_ = true;
@@ -164,7 +159,7 @@ void ResponseGraph::LongPressTick() {
   if (longPressTicks_ > kLongPressTaps) {
     longPressTicks_ = kLongPressTaps + 1;
     if (CurvePoint* point = SelectedCurvePoint()) {
-      const int step = longPressKey_ == kKeyLeft ? -1 : 1;
+      const int step = longPressKey_ == Qt::Key_Left ? -1 : 1;
       point->FreqIndex =
           ClampFreqIndex(point->FreqIndex + step, true, point->Kind, model_.state.CurrentPage);
       curves_.CommitSelectedPoint();
@@ -181,7 +176,8 @@ void ResponseGraph::GraphKeyUp(int /*key*/) {
   longPressTimer_->stop();
   if (longPressTicks_ <= kLongPressTaps) {
     // A tap: the key selects the neighbouring point instead of moving this one.
-    const int next = longPressKey_ == kKeyRight ? NextSelectablePoint() : PreviousSelectablePoint();
+    const int next =
+        longPressKey_ == Qt::Key_Right ? NextSelectablePoint() : PreviousSelectablePoint();
     if (next >= 0) curves_.UpdatePointCurve(next);
   }
   longPressTicks_ = 0;
@@ -226,7 +222,7 @@ void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {
   } else {
     return;
   }
-  wheelKey_ = delta > 0 ? (ctrl ? kKeyHome : kKeyUp) : (ctrl ? kKeyEnd : kKeyDown);
+  wheelKey_ = delta > 0 ? (ctrl ? Qt::Key_Home : Qt::Key_Up) : (ctrl ? Qt::Key_End : Qt::Key_Down);
   wheelForwardTimer_->start();
 }
 
@@ -298,12 +294,11 @@ void ResponseGraph::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ResponseGraph::keyPressEvent(QKeyEvent* event) {
-  const int key = GraphKeyCode(event->key());
-  if (key == 0) {
+  if (!GraphKey(event->key())) {
     QWidget::keyPressEvent(event);
     return;
   }
-  GraphKeyDown(key);
+  GraphKeyDown(event->key());
   event->accept();
 }
 
@@ -313,7 +308,7 @@ void ResponseGraph::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  GraphKeyUp(GraphKeyCode(event->key()));
+  GraphKeyUp(event->key());
   QWidget::keyReleaseEvent(event);
 }
 

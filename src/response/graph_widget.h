@@ -58,14 +58,6 @@ class ResponseGraph : public QWidget {
   static constexpr int kFadeStepMs = 70;
   static constexpr int kWheelMs = 10;
   static constexpr int kPulseTicks = 4;  // supervision ticks per marker phase
-  enum Key : int {
-    kKeyEnd = 35,
-    kKeyHome = 36,
-    kKeyLeft = 37,
-    kKeyUp = 38,
-    kKeyRight = 39,
-    kKeyDown = 40,
-  };
 
   ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHost& host,
                 QWidget* parent = nullptr, GraphTimers timers = {});
@@ -97,7 +89,7 @@ class ResponseGraph : public QWidget {
   // Picks the first selectable point within 13 pixels of (x, y); false when none (or locked).
   bool HitTestAndSelect(double x, double y);
   void DragPoint(double x, double y, bool move);
-  // Key down and key up of the graph (codes above; others are ignored).
+  // Key down and key up of the graph (Qt::Key values; keys other than GraphKey are ignored).
   void GraphKeyDown(int key);
   void GraphKeyUp(int key);
   // A wheel step as the graph receives it: delta +-120 with no modifier or Ctrl only starts
@@ -133,8 +125,8 @@ class ResponseGraph : public QWidget {
   QTimer& FadeStepTimer() { return *fadeStepTimer_; }
   QTimer& WheelForwardTimer() { return *wheelForwardTimer_; }
 
-  // Qt key to graph key code; 0 for keys the graph does not use.
-  static int GraphKeyCode(int qtKey);
+  // The arrow keys, Home and End: the keys the graph uses.
+  static bool GraphKey(int qtKey);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
