@@ -63,12 +63,12 @@ class frmProgramManager : public QWidget {
   QGroupBox* ChangeGroup() const { return changeGroup_; }
 
   // ---- handlers ----
-  void Command4_Click();  // verify the front-panel lock password (Text8)
-  void Command5_Click();  // verify the system authority password (Text9)
-  void Command6_Click();  // change the system authority password (Text2..Text4)
-  void Command7_Click();  // change the front-panel lock password (Text5..Text7)
-  void Option1_Click(int index);
-  void Option2_Click(int index);
+  void VerifyLockPassword();       // verify the front-panel lock password (Text8)
+  void VerifyAuthorityPassword();  // verify the system authority password (Text9)
+  void ChangeAuthorityPassword();  // change the system authority password (Text2..Text4)
+  void ChangeLockPassword();       // change the front-panel lock password (Text5..Text7)
+  void LockOptionChosen(int index);
+  void AuthorityOptionChosen(int index);
 
   // A request of this window is waiting for its reply.
   bool Sending() const { return sending_; }

@@ -11,7 +11,7 @@ frmEffect::frmEffect(Services services, QWidget* owner)
   if (Loaded()) LoadFaderValues();
 }
 
-void frmEffect::MyScrollBar_Scroll(int index) {
+void frmEffect::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
   // These records are shared by the scenes: the slot rule writes both slots.

@@ -232,12 +232,12 @@ void frmEQ::ConnectControls() {
   for (std::size_t i = 0; i < myScrollBar_.size(); ++i) {
     if (myScrollBar_[i] == nullptr) continue;
     connect(myScrollBar_[i], &MScrollBar::Scroll, this,
-            [this, i] { MyScrollBar_Scroll(static_cast<int>(i)); });
+            [this, i] { FaderEdited(static_cast<int>(i)); });
   }
   for (std::size_t i = 0; i < myComboBox_.size(); ++i) {
     if (myComboBox_[i] == nullptr) continue;
     connect(myComboBox_[i], &MComboBox::Click, this,
-            [this, i](int item) { MyComboBox_Click(static_cast<int>(i), item); });
+            [this, i](int item) { ListChosen(static_cast<int>(i), item); });
   }
   auto connectArray = [this](const std::vector<MBtnFlag*>& array, void (frmEQ::*handler)(int)) {
     for (std::size_t i = 0; i < array.size(); ++i) {
@@ -246,23 +246,23 @@ void frmEQ::ConnectControls() {
               [this, i, handler] { (this->*handler)(static_cast<int>(i)); });
     }
   };
-  connectArray(myBtn_, &frmEQ::MyBTN_Click);
-  connectArray(myMute_, &frmEQ::MyMute_Click);
-  connectArray(singleMute_, &frmEQ::SingleMute_Click);
-  connectArray(optionInput_, &frmEQ::OptionInput_Click);
-  connectArray(optionFbx_, &frmEQ::OptionFBX_Click);
-  connectArray(optionFbx2_, &frmEQ::OptionFBX2_Click);
-  connectArray(cmdPage_, &frmEQ::cmdPage_Click);
-  connectArray(command3_, &frmEQ::Command3_Click);
+  connectArray(myBtn_, &frmEQ::SwitchClicked);
+  connectArray(myMute_, &frmEQ::OutputMuteClicked);
+  connectArray(singleMute_, &frmEQ::SingleMuteClicked);
+  connectArray(optionInput_, &frmEQ::InputSourceChosen);
+  connectArray(optionFbx_, &frmEQ::FeedbackMic1Chosen);
+  connectArray(optionFbx2_, &frmEQ::FeedbackMic2Chosen);
+  connectArray(cmdPage_, &frmEQ::ShowPage);
+  connectArray(command3_, &frmEQ::ShowEffectSet);
 
   auto onClick = [this](const QString& name, int index, auto&& action) {
     if (MBtnFlag* button = Button(name, index)) connect(button, &MBtnFlag::Click, this, action);
   };
-  onClick(QStringLiteral("cmdByPass"), -1, [this] { cmdByPass_Click(); });
-  onClick(QStringLiteral("cmdRecordPage"), -1, [this] { cmdRecordPage_Click(); });
-  onClick(QStringLiteral("cmdMinForm"), -1, [this] { cmdMinForm_Click(); });
+  onClick(QStringLiteral("cmdByPass"), -1, [this] { BypassClicked(); });
+  onClick(QStringLiteral("cmdRecordPage"), -1, [this] { OpenRecordingSettings(); });
+  onClick(QStringLiteral("cmdMinForm"), -1, [this] { MinimizeClicked(); });
   onClick(QStringLiteral("cmdConnectStatus"), -1, [this] {
-    if (linkState_ != nullptr) linkState_->cmdConnectStatus_Click();
+    if (linkState_ != nullptr) linkState_->ConnectStatusClicked();
   });
   onClick(QStringLiteral("MBtnFlag2"), -1, [this] {
     if (secondary_ != nullptr) secondary_->ShowAdvancedSettings();
@@ -274,17 +274,17 @@ void frmEQ::ConnectControls() {
   });
   for (int i = 0; i < 2; ++i) {
     onClick(QStringLiteral("cmdBassMode"), i, [this, i] {
-      if (presets_ != nullptr) presets_->BassModeClick(i);
+      if (presets_ != nullptr) presets_->ChooseScene(i);
     });
     onClick(QStringLiteral("cmdBassAutoControl2"), i, [this, i] {
-      if (presets_ != nullptr) presets_->BassAutoControl2Click(i);
+      if (presets_ != nullptr) presets_->ChooseSceneControl(i);
     });
   }
   onClick(QStringLiteral("cmdBassAutoControl"), -1, [this] {
-    if (presets_ != nullptr) presets_->BassAutoControlClick();
+    if (presets_ != nullptr) presets_->ToggleSceneControl();
   });
   onClick(QStringLiteral("cmdModeCopy"), -1, [this] {
-    if (presets_ != nullptr) presets_->ModeCopyClick();
+    if (presets_ != nullptr) presets_->CopyScene();
   });
   onClick(QStringLiteral("cmdLoad"), -1, [this] { loadMenu_->popup(QCursor::pos()); });
   onClick(QStringLiteral("cmdSaveDevice"), -1, [this] { saveMenu_->popup(QCursor::pos()); });
@@ -329,11 +329,11 @@ void frmEQ::BuildMenus() {
   SetMenuTicks(true, false);
   connect(online, &QAction::triggered, this, [this] {
     SetMenuTicks(onlineModeTick_, offlineModeTick_);
-    if (linkState_ != nullptr) linkState_->cmdConMode_Click();
+    if (linkState_ != nullptr) linkState_->OnlineModeChosen();
   });
   connect(offline, &QAction::triggered, this, [this] {
     SetMenuTicks(onlineModeTick_, offlineModeTick_);
-    if (linkState_ != nullptr) linkState_->cmdOfflineMode_Click();
+    if (linkState_ != nullptr) linkState_->OfflineModeChosen();
   });
 
   QAction* about = menuBar()->addAction(QStringLiteral("About"));
@@ -519,7 +519,7 @@ void frmEQ::StartPageInit() {
   // Page 0 shown through the page selection, so that its panel is the one visible and the
   // device-wide buttons show the store as well; it rebuilds and draws the page's curve
   // (RefreshPageControls) and highlights the selected point's fader.
-  cmdPage_Click(0);
+  ShowPage(0);
   if (QWindow* handle = windowHandle()) {
     handle->installEventFilter(this);
     keyPreviewWindow_ = handle;
@@ -582,7 +582,7 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
 
 void frmEQ::ShowAbout() { services_.prompts.Message(kAboutText, PromptIcon::Warning, kAboutTitle); }
 
-void frmEQ::cmdMinForm_Click() { showMinimized(); }
+void frmEQ::MinimizeClicked() { showMinimized(); }
 
 // ---- close sequence ----
 

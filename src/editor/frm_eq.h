@@ -99,7 +99,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   bool ProgressShowContent() const override;
   int ProgressValue() const override;
   void SetProgressValue(int value) override;
-  void cmdPage_Init0() override;
+  void ShowFirstPage() override;
   void ApplyModelVariant(bool reduced) override;
   void RefreshPageControls() override;
   void SetCommonFaderMaxValue(int fader, int maxValue) override;
@@ -119,21 +119,21 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void Terminate();
 
   // ---- page navigation ----
-  void cmdPage_Click(int page);
+  void ShowPage(int page);
   void ChangePage();
-  void Command3_Click(int subPage);
-  void cmdRecordPage_Click();
+  void ShowEffectSet(int subPage);
+  void OpenRecordingSettings();
 
   // ---- edits ----
-  void MyScrollBar_Scroll(int index);
-  void MyComboBox_Click(int index, int item);
-  void MyBTN_Click(int index);
-  void MyMute_Click(int index);
-  void SingleMute_Click(int index);
-  void OptionInput_Click(int index);
-  void OptionFBX_Click(int index);
-  void OptionFBX2_Click(int index);
-  void cmdByPass_Click();
+  void FaderEdited(int index);
+  void ListChosen(int index, int item);
+  void SwitchClicked(int index);
+  void OutputMuteClicked(int index);
+  void SingleMuteClicked(int index);
+  void InputSourceChosen(int index);
+  void FeedbackMic1Chosen(int index);
+  void FeedbackMic2Chosen(int index);
+  void BypassClicked();
 
   // ---- keyboard and window behaviour ----
   // A character typed anywhere in the window (key preview); true when it was a shortcut.
@@ -143,7 +143,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   bool WindowDragActive() const { return windowDragActive_; }
   // The edge of the last sizing command sent to the window system (none when none).
   Qt::Edges LastSizingEdge() const { return lastSizingEdge_; }
-  void cmdMinForm_Click();
+  void MinimizeClicked();
   void ShowAbout();
 
   // ---- controls and state for the subsystems and tests ----

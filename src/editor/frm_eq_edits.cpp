@@ -30,7 +30,7 @@ int StoredValue(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-void frmEQ::MyScrollBar_Scroll(int index) {
+void frmEQ::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
   const EditorState& st = services_.model.state;
@@ -57,7 +57,7 @@ void frmEQ::MyScrollBar_Scroll(int index) {
   f->SetEnabled(true);
 }
 
-void frmEQ::MyComboBox_Click(int index, int item) {
+void frmEQ::ListChosen(int index, int item) {
   MComboBox* c = ComboBox(index);
   if (c == nullptr) return;
   const int a = c->Addr();
@@ -87,14 +87,14 @@ void frmEQ::MyComboBox_Click(int index, int item) {
   edits_.SendIfOnline(a);
 }
 
-void frmEQ::MyBTN_Click(int index) {
+void frmEQ::SwitchClicked(int index) {
   if (index < 0 || index >= static_cast<int>(myBtn_.size())) return;
   MBtnFlag* b = myBtn_[static_cast<std::size_t>(index)];
   if (b == nullptr) return;
   edits_.EditValue(b->Addr(), b->Value(), UndoStep::Snapshot);
 }
 
-void frmEQ::MyMute_Click(int index) {
+void frmEQ::OutputMuteClicked(int index) {
   if (index < 0 || index >= static_cast<int>(myMute_.size())) return;
   MBtnFlag* b = myMute_[static_cast<std::size_t>(index)];
   const FormControl* row = widgets_.RowOf(b);
@@ -106,7 +106,7 @@ void frmEQ::MyMute_Click(int index) {
   RefreshPageControls();
 }
 
-void frmEQ::SingleMute_Click(int index) {
+void frmEQ::SingleMuteClicked(int index) {
   if (index < 0 || index >= static_cast<int>(singleMute_.size())) return;
   MBtnFlag* b = singleMute_[static_cast<std::size_t>(index)];
   if (b == nullptr) return;
@@ -114,22 +114,22 @@ void frmEQ::SingleMute_Click(int index) {
   RefreshPageControls();
 }
 
-void frmEQ::OptionInput_Click(int index) {
+void frmEQ::InputSourceChosen(int index) {
   SetOptionGroup(optionInput_, index);
   edits_.EditValue(kInputSourceAddress, index, UndoStep::Snapshot);
 }
 
-void frmEQ::OptionFBX_Click(int index) {
+void frmEQ::FeedbackMic1Chosen(int index) {
   SetOptionGroup(optionFbx_, index);
   edits_.EditValue(kFeedbackMic1Address, index, UndoStep::Snapshot);
 }
 
-void frmEQ::OptionFBX2_Click(int index) {
+void frmEQ::FeedbackMic2Chosen(int index) {
   SetOptionGroup(optionFbx2_, index);
   edits_.EditValue(kFeedbackMic2Address, index, UndoStep::Snapshot);
 }
 
-void frmEQ::cmdByPass_Click() {
+void frmEQ::BypassClicked() {
   if (cmdByPass_ == nullptr) return;
   edits_.EditValue(kBypassFirstAddress + services_.model.state.CurrentPage, cmdByPass_->Value(),
                    UndoStep::Snapshot);

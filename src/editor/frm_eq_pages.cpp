@@ -36,7 +36,7 @@ void RefreshWidget(QWidget* w) {
 
 }  // namespace
 
-void frmEQ::cmdPage_Click(int page) {
+void frmEQ::ShowPage(int page) {
   if (page < 0 || page >= static_cast<int>(pictureMode_.size())) return;
   for (std::size_t i = 0; i < cmdPage_.size(); ++i) {
     if (cmdPage_[i] != nullptr) cmdPage_[i]->SetValue(static_cast<int>(i) == page ? 1 : 0);
@@ -45,7 +45,7 @@ void frmEQ::cmdPage_Click(int page) {
   ChangePage();
 }
 
-void frmEQ::cmdPage_Init0() { cmdPage_Click(0); }
+void frmEQ::ShowFirstPage() { ShowPage(0); }
 
 std::vector<int> frmEQ::PageMuteButtons(int page) const {
   switch (page) {
@@ -115,7 +115,7 @@ void frmEQ::PlaceEffectFaders() {
   if (FormPanel* panel = Panel(PageEffect)) panel->update();
 }
 
-void frmEQ::Command3_Click(int subPage) {
+void frmEQ::ShowEffectSet(int subPage) {
   if (subPage < 0 || subPage >= static_cast<int>(command3_.size())) return;
   services_.model.state.EffectSubPage = subPage;
   for (MBtnFlag* b : command3_) {
@@ -132,7 +132,7 @@ void frmEQ::Command3_Click(int subPage) {
   curves_.ShowSelectedFader();
 }
 
-void frmEQ::cmdRecordPage_Click() {
+void frmEQ::OpenRecordingSettings() {
   if (secondary_ != nullptr) secondary_->ShowRecording();
 }
 

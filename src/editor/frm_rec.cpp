@@ -11,7 +11,7 @@ frmRec::frmRec(Services services, QWidget* owner)
   if (Loaded()) LoadFaderValues();
 }
 
-void frmRec::MyScrollBar_Scroll(int index) {
+void frmRec::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
   // Slot 0 only: these addresses lie above the scene-dependent part.

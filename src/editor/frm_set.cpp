@@ -15,7 +15,7 @@ frmSet::frmSet(Services services, LinkWindow* mainWindow, QWidget* owner)
   for (std::size_t j = 0; j < lists_.size(); ++j) {
     if (lists_[j] == nullptr) continue;
     connect(lists_[j], &MComboBox::Click, this,
-            [this, j](int item) { MComboBox1_Click(static_cast<int>(j), item); });
+            [this, j](int item) { ListChosen(static_cast<int>(j), item); });
   }
   LoadValues();
 }
@@ -34,7 +34,7 @@ void frmSet::LoadValues() {
   }
 }
 
-void frmSet::MyScrollBar_Scroll(int index) {
+void frmSet::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
   // Page 10 lives in slot 0 only; the writer keeps it there whatever the scene.
@@ -47,7 +47,7 @@ void frmSet::MyScrollBar_Scroll(int index) {
   }
 }
 
-void frmSet::MComboBox1_Click(int index, int item) {
+void frmSet::ListChosen(int index, int item) {
   const MComboBox* list = ComboBox(index);
   if (list == nullptr) return;
   edits_.EditValue(list->Addr(), item, UndoStep::None);

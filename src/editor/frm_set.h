@@ -27,11 +27,11 @@ class frmSet : public SettingWindow {
 
   MComboBox* ComboBox(int index) const;
 
-  void MyScrollBar_Scroll(int index);
-  void MComboBox1_Click(int index, int item);
+  void FaderEdited(int index);
+  void ListChosen(int index, int item);
 
  protected:
-  void FaderScroll(int index) override { MyScrollBar_Scroll(index); }
+  void FaderScroll(int index) override { FaderEdited(index); }
 
  private:
   LinkWindow* mainWindow_;

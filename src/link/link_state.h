@@ -7,7 +7,7 @@
 //                       0xFF, identification request every 10 ticks while searching, the full
 //                       read after going online, the graph's marker pulse
 //   GoOnline/GoOffline  the receive path's handshake and the failed request (LinkSupervisor)
-//   cmdOfflineMode_Click, cmdConMode_Click, cmdConnectStatus_Click   the user's choice
+//   OfflineModeChosen, OnlineModeChosen, ConnectStatusClicked   the user's choice
 //
 // Derived states: Searching (not Online, not OfflineMode), Online, Offline mode (OfflineMode).
 //
@@ -81,9 +81,9 @@ class LinkState : public QObject, public LinkSupervisor {
   bool AppClosing() const override { return appClosing_; }
 
   // ---- user commands ----
-  void cmdOfflineMode_Click();
-  void cmdConMode_Click();
-  void cmdConnectStatus_Click();
+  void OfflineModeChosen();
+  void OnlineModeChosen();
+  void ConnectStatusClicked();
 
   // ---- state ----
   bool OfflineMode() const { return offlineMode_; }

@@ -504,8 +504,8 @@ TEST_F(MainWindowTest, NothingOverlapsAndNothingIsCutOff) {
     window_->resize(size);
     QApplication::processEvents();
     for (int subPage = 0; subPage < 3; ++subPage) {
-      window_->cmdPage_Click(PageEffect);
-      window_->Command3_Click(subPage);
+      window_->ShowPage(PageEffect);
+      window_->ShowEffectSet(subPage);
       std::vector<FormPanel*> panels{window_->TitleStrip(), window_->BottomStrip()};
       for (int p = 0; p < 8; ++p) panels.push_back(window_->Panel(p));
       panels.push_back(qobject_cast<FormPanel*>(window_->centralWidget()));

@@ -109,7 +109,7 @@ TEST_F(Secondary, RecordingEditsStayInSlotZeroWithoutUndo) {
   ASSERT_TRUE(w.GoOnline());
   w.model().state.CurrentMode = kSlotDisco;
   const ParamRecord slot1Before = w.Store(2051, kSlotDisco);
-  w.window().cmdRecordPage_Click();
+  w.window().OpenRecordingSettings();
   frmRec* rec = w.windows().Recording();
   ASSERT_NE(rec, nullptr);
   EXPECT_TRUE(rec->isModal());
