@@ -192,7 +192,7 @@ void MScrollBar::ApplyLayout() {
 
 bool MScrollBar::ComputeLocked() const {
   if (model_ == nullptr) return false;
-  return model_->AddressVisible(addr_) == 1 ||
+  return model_->AddressHidden(addr_) ||
          (model_->AutoModeControl() && model_->PerMode(addr_));
 }
 
