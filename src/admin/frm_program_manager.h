@@ -63,8 +63,8 @@ class frmProgramManager : public QWidget {
   QGroupBox* ChangeGroup() const { return changeGroup_; }
 
   // ---- handlers ----
-  void VerifyLockPassword();       // verify the front-panel lock password (Text8)
-  void VerifyAuthorityPassword();  // verify the system authority password (Text9)
+  void VerifyLockPassword();       // verify the front-panel lock password (Text(8))
+  void VerifyAuthorityPassword();  // verify the system authority password (Text(9))
   void ChangeAuthorityPassword();  // change the system authority password (Text2..Text4)
   void ChangeLockPassword();       // change the front-panel lock password (Text5..Text7)
   void LockOptionChosen(int index);

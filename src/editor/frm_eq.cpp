@@ -187,36 +187,36 @@ bool frmEQ::BuildControls() {
   ConnectControls();
   BuildMenus();
   client_->installEventFilter(this);
-  picture2_->installEventFilter(this);
+  titleStrip_->installEventFilter(this);
   LayoutClient();
   return true;
 }
 
 void frmEQ::CollectControls() {
-  myScrollBar_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
-  myComboBox_ = widgets_.Array<MComboBox>(QStringLiteral("MyComboBox"));
-  myBtn_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyBTN"));
-  myMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyMute"));
-  singleMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("SingleMute"));
-  optionInput_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionInput"));
-  optionFbx_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX"));
-  optionFbx2_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX2"));
-  cmdPage_ = widgets_.Array<MBtnFlag>(QStringLiteral("cmdPage"));
-  command3_ = widgets_.Array<MBtnFlag>(QStringLiteral("Command3"));
-  cmdByPass_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdByPass"));
-  cmdRecordPage_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdRecordPage"));
-  cmdConnectStatus_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdConnectStatus"));
-  mBtnFlag2_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
-  cmdPreShow_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
+  faders_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
+  lists_ = widgets_.Array<MComboBox>(QStringLiteral("MyComboBox"));
+  switches_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyBTN"));
+  outputMutes_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyMute"));
+  singleMutes_ = widgets_.Array<MBtnFlag>(QStringLiteral("SingleMute"));
+  inputSourceButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionInput"));
+  feedbackMic1Buttons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX"));
+  feedbackMic2Buttons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX2"));
+  pageButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("cmdPage"));
+  effectSetButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("Command3"));
+  bypassButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdByPass"));
+  recordingButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdRecordPage"));
+  connectStatusButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdConnectStatus"));
+  reverbSettingsButton_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
+  deviceModeDisplay_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
   progress_ = widgets_.As<CProgressBar>(QStringLiteral("C_ProgressBar1"));
-  picture2_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
-  picture4_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
+  titleStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
+  bottomStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
   for (int p = 0; p < 8; ++p) {
-    pictureMode_[static_cast<std::size_t>(p)] =
+    pagePanels_[static_cast<std::size_t>(p)] =
         qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("PictureMode"), p));
   }
-  myScrollBar_.resize(kFaderCount, nullptr);
-  if (picture2_ != nullptr) picture2_->SetTitle(QStringLiteral("HALVO"));
+  faders_.resize(kFaderCount, nullptr);
+  if (titleStrip_ != nullptr) titleStrip_->SetTitle(QStringLiteral("HALVO"));
 }
 
 // Every control with a tag gets its address from it; tags of another form give -1.
@@ -229,14 +229,13 @@ void frmEQ::BindControls() {
 }
 
 void frmEQ::ConnectControls() {
-  for (std::size_t i = 0; i < myScrollBar_.size(); ++i) {
-    if (myScrollBar_[i] == nullptr) continue;
-    connect(myScrollBar_[i], &MScrollBar::Scroll, this,
-            [this, i] { FaderEdited(static_cast<int>(i)); });
+  for (std::size_t i = 0; i < faders_.size(); ++i) {
+    if (faders_[i] == nullptr) continue;
+    connect(faders_[i], &MScrollBar::Scroll, this, [this, i] { FaderEdited(static_cast<int>(i)); });
   }
-  for (std::size_t i = 0; i < myComboBox_.size(); ++i) {
-    if (myComboBox_[i] == nullptr) continue;
-    connect(myComboBox_[i], &MComboBox::Click, this,
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    if (lists_[i] == nullptr) continue;
+    connect(lists_[i], &MComboBox::Click, this,
             [this, i](int item) { ListChosen(static_cast<int>(i), item); });
   }
   auto connectArray = [this](const std::vector<MBtnFlag*>& array, void (frmEQ::*handler)(int)) {
@@ -246,14 +245,14 @@ void frmEQ::ConnectControls() {
               [this, i, handler] { (this->*handler)(static_cast<int>(i)); });
     }
   };
-  connectArray(myBtn_, &frmEQ::SwitchClicked);
-  connectArray(myMute_, &frmEQ::OutputMuteClicked);
-  connectArray(singleMute_, &frmEQ::SingleMuteClicked);
-  connectArray(optionInput_, &frmEQ::InputSourceChosen);
-  connectArray(optionFbx_, &frmEQ::FeedbackMic1Chosen);
-  connectArray(optionFbx2_, &frmEQ::FeedbackMic2Chosen);
-  connectArray(cmdPage_, &frmEQ::ShowPage);
-  connectArray(command3_, &frmEQ::ShowEffectSet);
+  connectArray(switches_, &frmEQ::SwitchClicked);
+  connectArray(outputMutes_, &frmEQ::OutputMuteClicked);
+  connectArray(singleMutes_, &frmEQ::SingleMuteClicked);
+  connectArray(inputSourceButtons_, &frmEQ::InputSourceChosen);
+  connectArray(feedbackMic1Buttons_, &frmEQ::FeedbackMic1Chosen);
+  connectArray(feedbackMic2Buttons_, &frmEQ::FeedbackMic2Chosen);
+  connectArray(pageButtons_, &frmEQ::ShowPage);
+  connectArray(effectSetButtons_, &frmEQ::ShowEffectSet);
 
   auto onClick = [this](const QString& name, int index, auto&& action) {
     if (MBtnFlag* button = Button(name, index)) connect(button, &MBtnFlag::Click, this, action);
@@ -371,11 +370,11 @@ QAction* frmEQ::MenuAction(const QString& name) const {
 // ---- the window as the link sees it ----
 
 void frmEQ::SetConnectStatus(int value) {
-  if (cmdConnectStatus_ != nullptr) cmdConnectStatus_->SetValue(value);
+  if (connectStatusButton_ != nullptr) connectStatusButton_->SetValue(value);
 }
 
 int frmEQ::ConnectStatus() const {
-  return cmdConnectStatus_ != nullptr ? cmdConnectStatus_->Value() : 0;
+  return connectStatusButton_ != nullptr ? connectStatusButton_->Value() : 0;
 }
 
 void frmEQ::SetMenuTicks(bool onlineMode, bool offlineMode) {
@@ -400,7 +399,7 @@ void frmEQ::SetMainEnabled(bool enabled) {
 
 void frmEQ::ApplyModelVariant(bool reduced) {
   for (MBtnFlag* b : {Button(QStringLiteral("cmdPage"), 2), Button(QStringLiteral("cmdPage"), 5),
-                      cmdRecordPage_, Button(QStringLiteral("OptionInput"), 2)}) {
+                      recordingButton_, Button(QStringLiteral("OptionInput"), 2)}) {
     if (b != nullptr) b->SetEnabled(!reduced);
   }
 }
@@ -421,7 +420,7 @@ void frmEQ::ShowScene(int currentMode, bool autoModeControl) {
 }
 
 void frmEQ::SetDeviceModeDisplay(int deviceMode) {
-  if (cmdPreShow_ != nullptr) cmdPreShow_->SetValue(deviceMode);
+  if (deviceModeDisplay_ != nullptr) deviceModeDisplay_->SetValue(deviceMode);
 }
 
 void frmEQ::CloseRecordingWindow() {
@@ -459,13 +458,13 @@ void frmEQ::SetProgressValue(int value) {
 // ---- controls ----
 
 MScrollBar* frmEQ::Fader(int index) const {
-  if (index < 0 || index >= static_cast<int>(myScrollBar_.size())) return nullptr;
-  return myScrollBar_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(faders_.size())) return nullptr;
+  return faders_[static_cast<std::size_t>(index)];
 }
 
 MComboBox* frmEQ::ComboBox(int index) const {
-  if (index < 0 || index >= static_cast<int>(myComboBox_.size())) return nullptr;
-  return myComboBox_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(lists_.size())) return nullptr;
+  return lists_[static_cast<std::size_t>(index)];
 }
 
 MBtnFlag* frmEQ::Button(const QString& name, int index) const {
@@ -474,7 +473,7 @@ MBtnFlag* frmEQ::Button(const QString& name, int index) const {
 
 FormPanel* frmEQ::Panel(int page) const {
   if (page < 0 || page >= 8) return nullptr;
-  return pictureMode_[static_cast<std::size_t>(page)];
+  return pagePanels_[static_cast<std::size_t>(page)];
 }
 
 // ---- first activation ----
@@ -503,7 +502,7 @@ void frmEQ::StartPageInit() {
   // The skinned controls capture their backgrounds once the panels are in place.
   BkGroundInitAll();
   const EditorState& st = services_.model.state;
-  for (MScrollBar* f : myScrollBar_) {
+  for (MScrollBar* f : faders_) {
     if (f == nullptr) continue;
     const int a = f->Addr();
     if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a >= kFirstSharedAddress)
@@ -532,18 +531,17 @@ void frmEQ::LayoutClient() {
   if (client_ == nullptr || graph_ == nullptr) return;
   const int width = client_->width();
   const int height = client_->height();
-  const int panelBottom =
-      pictureMode_[0] != nullptr ? pictureMode_[0]->geometry().bottom() + 1 : 322;
+  const int panelBottom = pagePanels_[0] != nullptr ? pagePanels_[0]->geometry().bottom() + 1 : 322;
   const int graphWidth = std::max(1, width - 15);
   const int graphHeight = std::max(1, height - 355);
   // The graph takes its new size in its own resize handling (SetGraphSize, buffers,
   // columns); while the user drags the window's edge it redraws at once, so the curves follow.
   graph_->setGeometry(graph_->x(), panelBottom + 2, graphWidth, graphHeight);
   const int stripTop = graph_->geometry().bottom() + 1;
-  if (picture4_ != nullptr) {
-    picture4_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
+  if (bottomStrip_ != nullptr) {
+    bottomStrip_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
   }
-  if (picture2_ != nullptr) picture2_->resize(std::max(1, width - 13), picture2_->height());
+  if (titleStrip_ != nullptr) titleStrip_->resize(std::max(1, width - 13), titleStrip_->height());
   // The window system's resize loop may keep the button's release to itself.
   if (QGuiApplication::mouseButtons() == Qt::NoButton) windowDragActive_ = false;
   if (windowDragActive_) {
@@ -557,14 +555,14 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
     LayoutClient();
     if (firstActivation_) {
       // Controls anchored to a strip's right edge moved: their backgrounds are taken again.
-      for (FormPanel* strip : {picture2_, picture4_}) {
+      for (FormPanel* strip : {titleStrip_, bottomStrip_}) {
         if (strip == nullptr) continue;
         for (auto* b : strip->findChildren<MBtnFlag*>(Qt::FindDirectChildrenOnly)) {
           b->BkGround_Init();
         }
       }
     }
-  } else if (watched == picture2_ && event->type() == QEvent::MouseButtonPress) {
+  } else if (watched == titleStrip_ && event->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::LeftButton && windowHandle() != nullptr) {
       windowHandle()->startSystemMove();

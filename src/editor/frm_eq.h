@@ -94,7 +94,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   int ConnectStatus() const;
   void SetMenuTicks(bool onlineMode, bool offlineMode) override;
   void SetMainEnabled(bool enabled) override;
-  CProgressBar* C_ProgressBar1() const { return progress_; }
+  CProgressBar* TransferProgress() const { return progress_; }
   void ShowProgress(bool visible) override;
   bool ProgressShowContent() const override;
   int ProgressValue() const override;
@@ -152,8 +152,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   MBtnFlag* Button(const QString& name, int index = -1) const;
   FormPanel* Panel(int page) const;
   ResponseGraph* Graph() const { return graph_; }
-  FormPanel* TitleStrip() const { return picture2_; }
-  FormPanel* BottomStrip() const { return picture4_; }
+  FormPanel* TitleStrip() const { return titleStrip_; }
+  FormPanel* BottomStrip() const { return bottomStrip_; }
   const FormWidgets& Widgets() const { return widgets_; }
   const FormTable& Table() const { return table_; }
   QAction* MenuAction(const QString& name) const;
@@ -235,25 +235,25 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   ResponseGraph* graph_ = nullptr;
 
   FormPanel* client_ = nullptr;
-  FormPanel* picture2_ = nullptr;
-  FormPanel* picture4_ = nullptr;
+  FormPanel* titleStrip_ = nullptr;
+  FormPanel* bottomStrip_ = nullptr;
   CProgressBar* progress_ = nullptr;
-  std::array<FormPanel*, 8> pictureMode_{};
-  std::vector<MScrollBar*> myScrollBar_;
-  std::vector<MComboBox*> myComboBox_;
-  std::vector<MBtnFlag*> myBtn_;
-  std::vector<MBtnFlag*> myMute_;
-  std::vector<MBtnFlag*> singleMute_;
-  std::vector<MBtnFlag*> optionInput_;
-  std::vector<MBtnFlag*> optionFbx_;
-  std::vector<MBtnFlag*> optionFbx2_;
-  std::vector<MBtnFlag*> cmdPage_;
-  std::vector<MBtnFlag*> command3_;
-  MBtnFlag* cmdByPass_ = nullptr;
-  MBtnFlag* cmdRecordPage_ = nullptr;
-  MBtnFlag* cmdConnectStatus_ = nullptr;
-  MBtnFlag* mBtnFlag2_ = nullptr;
-  MBtnFlag* cmdPreShow_ = nullptr;
+  std::array<FormPanel*, 8> pagePanels_{};
+  std::vector<MScrollBar*> faders_;
+  std::vector<MComboBox*> lists_;
+  std::vector<MBtnFlag*> switches_;
+  std::vector<MBtnFlag*> outputMutes_;
+  std::vector<MBtnFlag*> singleMutes_;
+  std::vector<MBtnFlag*> inputSourceButtons_;
+  std::vector<MBtnFlag*> feedbackMic1Buttons_;
+  std::vector<MBtnFlag*> feedbackMic2Buttons_;
+  std::vector<MBtnFlag*> pageButtons_;
+  std::vector<MBtnFlag*> effectSetButtons_;
+  MBtnFlag* bypassButton_ = nullptr;
+  MBtnFlag* recordingButton_ = nullptr;
+  MBtnFlag* connectStatusButton_ = nullptr;
+  MBtnFlag* reverbSettingsButton_ = nullptr;
+  MBtnFlag* deviceModeDisplay_ = nullptr;
 
   QMenu* loadMenu_ = nullptr;
   QMenu* saveMenu_ = nullptr;

@@ -68,7 +68,7 @@ void frmEQ::ListChosen(int index, int item) {
   }
   edits_.BeginUndoStep(a, UndoStep::Snapshot);
   WriteValue(services_.model.store, a, services_.model.state.CurrentMode, c->Value());
-  if (mBtnFlag2_ != nullptr) mBtnFlag2_->SetEnabled(item == 0);
+  if (reverbSettingsButton_ != nullptr) reverbSettingsButton_->SetEnabled(item == 0);
   if (item >= 1 && item < kReverbPresetCount) {
     const ReverbPreset& preset = kReverbPresets[item];
     const std::pair<int, int> faders[] = {{kReverbHighCutFader, FreqToIndex(preset.highCutHz)},
@@ -88,15 +88,15 @@ void frmEQ::ListChosen(int index, int item) {
 }
 
 void frmEQ::SwitchClicked(int index) {
-  if (index < 0 || index >= static_cast<int>(myBtn_.size())) return;
-  MBtnFlag* b = myBtn_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(switches_.size())) return;
+  MBtnFlag* b = switches_[static_cast<std::size_t>(index)];
   if (b == nullptr) return;
   edits_.EditValue(b->Addr(), b->Value(), UndoStep::Snapshot);
 }
 
 void frmEQ::OutputMuteClicked(int index) {
-  if (index < 0 || index >= static_cast<int>(myMute_.size())) return;
-  MBtnFlag* b = myMute_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(outputMutes_.size())) return;
+  MBtnFlag* b = outputMutes_[static_cast<std::size_t>(index)];
   const FormControl* row = widgets_.RowOf(b);
   if (b == nullptr || row == nullptr) return;
   const auto address = ParseTagNumber(row->tag.toStdString());
@@ -107,31 +107,31 @@ void frmEQ::OutputMuteClicked(int index) {
 }
 
 void frmEQ::SingleMuteClicked(int index) {
-  if (index < 0 || index >= static_cast<int>(singleMute_.size())) return;
-  MBtnFlag* b = singleMute_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(singleMutes_.size())) return;
+  MBtnFlag* b = singleMutes_[static_cast<std::size_t>(index)];
   if (b == nullptr) return;
   edits_.EditValue(kSingleMuteFirstAddress + index, b->Value(), UndoStep::Snapshot);
   RefreshPageControls();
 }
 
 void frmEQ::InputSourceChosen(int index) {
-  SetOptionGroup(optionInput_, index);
+  SetOptionGroup(inputSourceButtons_, index);
   edits_.EditValue(kInputSourceAddress, index, UndoStep::Snapshot);
 }
 
 void frmEQ::FeedbackMic1Chosen(int index) {
-  SetOptionGroup(optionFbx_, index);
+  SetOptionGroup(feedbackMic1Buttons_, index);
   edits_.EditValue(kFeedbackMic1Address, index, UndoStep::Snapshot);
 }
 
 void frmEQ::FeedbackMic2Chosen(int index) {
-  SetOptionGroup(optionFbx2_, index);
+  SetOptionGroup(feedbackMic2Buttons_, index);
   edits_.EditValue(kFeedbackMic2Address, index, UndoStep::Snapshot);
 }
 
 void frmEQ::BypassClicked() {
-  if (cmdByPass_ == nullptr) return;
-  edits_.EditValue(kBypassFirstAddress + services_.model.state.CurrentPage, cmdByPass_->Value(),
+  if (bypassButton_ == nullptr) return;
+  edits_.EditValue(kBypassFirstAddress + services_.model.state.CurrentPage, bypassButton_->Value(),
                    UndoStep::Snapshot);
   // The graph shows the bypass banner or the live curve at its next draw.
   redrawTimer_.start();
@@ -140,8 +140,8 @@ void frmEQ::BypassClicked() {
 // ---- CurveHost: the faders bound to the curve points ----
 
 int frmEQ::FaderOfAddress(int address) {
-  for (std::size_t i = 0; i < myScrollBar_.size(); ++i) {
-    if (myScrollBar_[i] != nullptr && myScrollBar_[i]->Addr() == address) {
+  for (std::size_t i = 0; i < faders_.size(); ++i) {
+    if (faders_[i] != nullptr && faders_[i]->Addr() == address) {
       return static_cast<int>(i);
     }
   }

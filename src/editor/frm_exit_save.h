@@ -49,7 +49,7 @@ class frmExitSave : public QDialog {
   QLineEdit* Text1() const { return text1_; }
   QPushButton* Command1() const { return command1_; }
   QPushButton* Command2() const { return command2_; }
-  CProgressBar* C_ProgressBar1() const { return progress_; }
+  CProgressBar* TransferProgress() const { return progress_; }
 
  private:
   void StoreIntoPreset();

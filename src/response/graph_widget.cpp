@@ -14,7 +14,7 @@ ResponseGraph::ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHos
       host_(host),
       edits_(model, host),
       renderer_(model, curves) {
-  setObjectName(QStringLiteral("Picture1"));
+  setObjectName(QStringLiteral("ResponseGraph"));
   // Clicks give the graph the focus, so its keys work after a point was picked.
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);

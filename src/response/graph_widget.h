@@ -1,6 +1,6 @@
 #pragma once
 
-// ResponseGraph: the response graph of the main window (Picture1), drawing the curves of the
+// ResponseGraph: the response graph of the main window, drawing the curves of the
 // current page (graph_renderer.h) and editing its points with mouse, keys and wheel.
 //
 // Wiring (the main window):

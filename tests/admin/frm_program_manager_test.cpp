@@ -112,11 +112,11 @@ TEST_P(ProgramManagerRefuses, VerifyEntrySendingNothing) {
 }
 
 const RefusedEntry kRefusedEntries[] = {
-    {"LetterInText8", 8, "12a4", M::kEntryDigits},
-    {"ThreeDigitsInText8", 8, "123", M::kFourDigits},
-    {"EmptyText8", 8, "", QString()},
-    {"FiveDigitsInText9", 9, "13579", M::kSixDigits},
-    {"SignInText9", 9, "13579-", M::kEntryDigits},
+    {"LetterInLockBox", 8, "12a4", M::kEntryDigits},
+    {"ThreeDigitsInLockBox", 8, "123", M::kFourDigits},
+    {"EmptyLockBox", 8, "", QString()},
+    {"FiveDigitsInAuthorityBox", 9, "13579", M::kSixDigits},
+    {"SignInAuthorityBox", 9, "13579-", M::kEntryDigits},
 };
 INSTANTIATE_TEST_SUITE_P(Window, ProgramManagerRefuses, testing::ValuesIn(kRefusedEntries),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -42,7 +42,7 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   bool busyShown = false;
   w.onRequest = [&](const ProcessorRequest&) {
     busyShown =
-        !w.window().centralWidget()->isEnabled() && w.window().C_ProgressBar1()->isVisible();
+        !w.window().centralWidget()->isEnabled() && w.window().TransferProgress()->isVisible();
   };
 
   Trigger(QStringLiteral("cmdModeSave(3)"));
@@ -59,7 +59,7 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   EXPECT_EQ(w.prompts.shown[0].icon, PromptIcon::Warning);
   EXPECT_TRUE(busyShown);
   EXPECT_TRUE(w.window().centralWidget()->isEnabled());
-  EXPECT_FALSE(w.window().C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(w.window().TransferProgress()->isVisible());
 }
 
 TEST_F(DevicePresetsTest, FailedStoreKeepsTheModeShown) {
@@ -75,7 +75,7 @@ TEST_F(DevicePresetsTest, FailedStoreKeepsTheModeShown) {
   EXPECT_EQ(w.session.Bulk().DeviceMode(), before);
   EXPECT_FALSE(w.prompts.Texts().contains(DevicePresets::kWritingCompleted));
   EXPECT_TRUE(w.window().centralWidget()->isEnabled());
-  EXPECT_FALSE(w.window().C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(w.window().TransferProgress()->isVisible());
 }
 
 // Authority management on (2592 at 0) refuses every preset, online or not, before anything

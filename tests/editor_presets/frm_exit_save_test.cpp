@@ -57,7 +57,7 @@ TEST_F(ExitSaveTest, OpensWithThePresetListChosen) {
   EXPECT_FALSE(dialog->Check2()->isChecked());
   EXPECT_FALSE(dialog->Text1()->isEnabled());
   EXPECT_TRUE(dialog->Text1()->text().isEmpty());
-  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(dialog->TransferProgress()->isVisible());
   EXPECT_EQ(dialog->Check1()->text(), QStringLiteral("Save the current setting to preset."));
   EXPECT_EQ(dialog->Check2()->text(), QStringLiteral("Save the current setting to preset file."));
 }
@@ -134,7 +134,7 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));
   bool busyShown = false;
   w.onRequest = [&](const ProcessorRequest&) {
-    busyShown = !dialog->isEnabled() && dialog->C_ProgressBar1()->isVisible();
+    busyShown = !dialog->isEnabled() && dialog->TransferProgress()->isVisible();
   };
 
   PresetWorld::Click(dialog->Command1());
@@ -146,7 +146,7 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kCompleted});
   EXPECT_TRUE(Files().isEmpty());
   EXPECT_TRUE(busyShown);
-  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(dialog->TransferProgress()->isVisible());
 }
 
 TEST_F(ExitSaveTest, AsksBeforeReplacingAFile) {
