@@ -65,7 +65,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   static inline const QString kDiscontinueWarning =
       QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software.");
   static inline const QString kAboutTitle = QStringLiteral("About Halvo");
-  static inline const QString kAboutText = QStringLiteral("HalvoEN Version 1.0.2");
+  static inline const QString kAboutText = QStringLiteral("HalvoEN Version " HALVO_VERSION);
   static constexpr int kMinimumWidth = 980;
   static constexpr int kMinimumHeight = 520;
   static constexpr int kFaderCount = 183;
