@@ -98,8 +98,8 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   window_->SetSecondaryWindows(secondary_.get());
   frmEQ* window = window_.get();
   filters_ = std::make_unique<FilterExchange>(FilterExchange::Services{
-      model_, *prompts_, *window_, [window](bool busy) { window->SetMainEnabled(!busy); },
-      presetFolder_});
+      model_, *prompts_, window_->Edits(), [window] { window->RefreshPageControls(); },
+      [window](bool busy) { window->SetMainEnabled(!busy); }, presetFolder_});
   window_->SetFilterCommands(filters_.get());
   usb_->Start();
 }
@@ -107,7 +107,7 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
 EditorSession::~EditorSession() {
   // Nothing may tick into the parts below while they go.
   usb_->Stop();
-  window_->tmrCommBaseTicks().stop();
+  window_->SupervisionTimer().stop();
   window_->SetSecondaryWindows(nullptr);
   window_->SetFilterCommands(nullptr);
   filters_.reset();

@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "exchange/filter_text.h"
 #include "link/prompts.h"
-#include "response/graph_host.h"
+#include "params/parameter_editor.h"
+#include "params/store_ops.h"
 
 namespace halvo {
 
@@ -95,19 +97,28 @@ bool FilterExchange::ImportFile(const QString& path) {
   report.acceptText = kImportButton;
   if (!s_.prompts.ConfirmReport(report)) return false;
 
-  // Store first, as one undo step; the page shows the result before the writes go out.
-  s_.edits.PushUndoSnapshot();
-  const std::vector<int> changed = ApplyFilterImport(s_.model.store, target.slot, plan);
-  s_.edits.RefreshPageControls();
-  if (!changed.empty() && s_.edits.Online()) {
-    if (s_.busy) s_.busy(true);
-    for (int address : changed) {
-      // A failed write has been reported by the link, which is offline now; the store keeps
-      // the import and the next full read or edit brings the processor along.
-      if (!s_.edits.Online() || !s_.edits.SendWriteParameter(address)) break;
-    }
-    if (s_.busy) s_.busy(false);
+  // One undo step for the whole file, then each changed record by the edit rule. A failed send
+  // puts the link offline: the rest of the file is still stored (no half-imported page), and
+  // the next full read or edit brings the processor along.
+  std::vector<FilterRecordWrite> writes;
+  for (const FilterRecordWrite& w : plan.writes) {
+    const ParamRecord* current = ReadRecord(s_.model.store, w.address, target.slot);
+    if (current == nullptr) continue;
+    ParamRecord next = *current;
+    ApplyFilterWrite(w, next);
+    if (!(next == *current)) writes.push_back(w);
   }
+  if (writes.empty()) return true;
+  std::stable_sort(writes.begin(), writes.end(),
+                   [](const auto& a, const auto& b) { return a.address < b.address; });
+  s_.edits.BeginUndoStep(writes.front().address, UndoStep::Snapshot);
+  if (s_.busy) s_.busy(true);
+  for (const FilterRecordWrite& w : writes) {
+    s_.edits.EditRecord(w.address, UndoStep::None,
+                        [&w](ParamRecord& r) { ApplyFilterWrite(w, r); });
+  }
+  if (s_.busy) s_.busy(false);
+  if (s_.refresh) s_.refresh();
   return true;
 }
 

@@ -6,9 +6,10 @@
 //
 // The import reads and maps the whole file first (exchange/filter_mapping.h) and shows the
 // mapping for confirmation; a file that cannot be read, has too many filters or none the page
-// can take is refused with a message and changes nothing. A confirmed import is one undo step:
-// the records are written to the store, the page shows them, and while online each changed
-// address is sent as the usual write. The export saves atomically.
+// can take is refused with a message and changes nothing. A confirmed import goes through the
+// edit rule (ParameterEditor) as one undo step: every changed record is written by the slot
+// rule and, while online, sent as the usual write; then the page shows the result. The export
+// saves atomically.
 
 #include <QString>
 #include <functional>
@@ -19,7 +20,7 @@
 
 namespace halvo {
 
-class GraphHost;
+class ParameterEditor;
 class Prompts;
 
 class FilterExchange : public FilterCommands {
@@ -27,8 +28,10 @@ class FilterExchange : public FilterCommands {
   struct Services {
     ParamModel& model;
     Prompts& prompts;
-    // The edit path of the main window: undo snapshot, page refresh, online state and sends.
-    GraphHost& edits;
+    // The main window's edit rule: undo step, slot-rule write, send while online.
+    ParameterEditor& edits;
+    // RefreshPageControls: the page's faders and curves show the store.
+    std::function<void()> refresh;
     // Disables the window's controls while the import's writes wait for their replies.
     std::function<void(bool busy)> busy;
     QString folder;  // where the file dialogs start until a file was chosen

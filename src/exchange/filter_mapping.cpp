@@ -681,6 +681,19 @@ FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& t
   return planner.Run();
 }
 
+void ApplyFilterWrite(const FilterRecordWrite& w, ParamRecord& r) {
+  if (w.band) {
+    r.FreqIndex = w.FreqIndex;
+    r.GainCode = w.GainCode;
+    r.QIndex = w.QIndex;
+    r.SlopeIndex = w.SlopeIndex;
+    r.QType = w.QType;
+    r.EQdisabled = w.EQdisabled;
+  } else {
+    r.Value = w.Value;
+  }
+}
+
 std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const FilterImportPlan& plan) {
   std::vector<int> changed;
   if (plan.refused) return changed;
@@ -688,18 +701,7 @@ std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const Filter
     const ParamRecord* record = ReadRecord(store, w.address, slot);
     if (record == nullptr) continue;
     const ParamRecord before = *record;
-    WriteRecord(store, w.address, slot, [&w](ParamRecord& r) {
-      if (w.band) {
-        r.FreqIndex = w.FreqIndex;
-        r.GainCode = w.GainCode;
-        r.QIndex = w.QIndex;
-        r.SlopeIndex = w.SlopeIndex;
-        r.QType = w.QType;
-        r.EQdisabled = w.EQdisabled;
-      } else {
-        r.Value = w.Value;
-      }
-    });
+    WriteRecord(store, w.address, slot, [&w](ParamRecord& r) { ApplyFilterWrite(w, r); });
     if (!(*ReadRecord(store, w.address, slot) == before)) changed.push_back(w.address);
   }
   std::sort(changed.begin(), changed.end());

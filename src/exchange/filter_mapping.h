@@ -97,6 +97,8 @@ inline constexpr double kCompareHighHz = 20000.0;
 
 FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& target,
                                   const FilterText& text);
+// The fields one write sets in a record (a band's six fields, or the Value).
+void ApplyFilterWrite(const FilterRecordWrite& write, ParamRecord& record);
 std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const FilterImportPlan& plan);
 std::string FormatImportReport(const FilterImportPlan& plan);
 // The parts of the report, for a dialog: one sentence, the table and the notes (skipped

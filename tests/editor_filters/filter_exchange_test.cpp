@@ -172,8 +172,8 @@ TEST_F(FilterExchangeTest, ImportFromTheMenuIsSentAndOneUndoRestoresThePage) {
 }
 
 TEST_F(FilterExchangeTest, OfflineImportChangesOnlyTheStoreOfTheShownEffectSet) {
-  w_.window().cmdPage_Click(PageEffect);
-  w_.window().Command3_Click(1);  // reverb equaliser
+  w_.window().ShowPage(PageEffect);
+  w_.window().ShowEffectSet(1);  // reverb equaliser
   const std::vector<ParamRecord> echo = PageRecords(768, 780);
   w_.prompts.fileNames.push_back(WriteFile(
       QStringLiteral("reverb.txt"),
@@ -250,7 +250,7 @@ TEST_F(FilterExchangeTest, CancelledConfirmationChangesNothing) {
 
 // The export of the page, read back through the import into a changed page, restores it.
 TEST_F(FilterExchangeTest, ExportFromTheMenuReadsBackIntoTheSamePage) {
-  w_.window().cmdPage_Click(PageSub);
+  w_.window().ShowPage(PageSub);
   const std::vector<ParamRecord> before = PageRecords(1792, 1817);
   w_.prompts.fileNames.push_back(w_.folder.filePath(QStringLiteral("sub")));
   ChooseFileMenu("cmdExportFilters");

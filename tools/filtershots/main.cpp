@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   options.presetFolder = presets.path();
   EditorSession session(options, &prompts);
   frmEQ& window = session.MainWindow();
-  window.tmrCommBaseTicks().stop();
+  window.SupervisionTimer().stop();
   prompts.owner = &window;
   window.show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   const QDeadlineTimer deadline(5000);
   do {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
-  } while (window.tmrDrawWave().isActive() && !deadline.hasExpired());
+  } while (window.RedrawTimer().isActive() && !deadline.hasExpired());
   const QString page = out.filePath(QStringLiteral("filter-import-page.png"));
   const bool ok = prompts.saved && window.grab().save(page);
   std::printf("%s\n%s\n", qPrintable(prompts.confirmPicture), qPrintable(page));
