@@ -50,13 +50,12 @@ class NoPrompts : public halvo::Prompts {
 class CountingBackend : public halvo::HidBackend {
  public:
   explicit CountingBackend(halvo::HidBackend& inner) : inner_(inner) {}
-  std::vector<halvo::HidDeviceInfo> Enumerate() override {
+  std::vector<halvo::HidDeviceInfo> Enumerate(std::uint16_t vendorId,
+                                              std::uint16_t productId) override {
     ++enumerations;
-    return inner_.Enumerate();
+    return inner_.Enumerate(vendorId, productId);
   }
-  std::unique_ptr<halvo::HidHandle> Open(const std::string& path) override {
-    return inner_.Open(path);
-  }
+  halvo::HidOpenResult Open(const std::string& path) override { return inner_.Open(path); }
   int enumerations = 0;
 
  private:

@@ -32,8 +32,12 @@ const QString kProductId = QStringLiteral("&H0042");
 // No device at all (a build without hidapi): the editor works offline.
 class NoDevices : public HidBackend {
  public:
-  std::vector<HidDeviceInfo> Enumerate() override { return {}; }
-  std::unique_ptr<HidHandle> Open(const std::string&) override { return nullptr; }
+  std::vector<HidDeviceInfo> Enumerate(std::uint16_t, std::uint16_t) override { return {}; }
+  HidOpenResult Open(const std::string&) override {
+    HidOpenResult absent;
+    absent.failure = HidOpenResult::Failure::Absent;
+    return absent;
+  }
 };
 
 }  // namespace
