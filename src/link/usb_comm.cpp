@@ -77,9 +77,9 @@ int DeviceCheckExitCode(const DeviceFinding& finding) {
 
 UsbComm::UsbComm(HidBackend& backend, Prompts& prompts, QObject* parent)
     : QObject(parent), backend_(backend), prompts_(prompts) {
-  timer1_.setTimerType(Qt::PreciseTimer);
+  pollTimer_.setTimerType(Qt::PreciseTimer);
   UpdateTimerInterval();
-  connect(&timer1_, &QTimer::timeout, this, &UsbComm::PollTick);
+  connect(&pollTimer_, &QTimer::timeout, this, &UsbComm::PollTick);
 }
 
 UsbComm::~UsbComm() { Close(); }
@@ -92,12 +92,12 @@ void UsbComm::SetAutoReadData(bool on) {
 void UsbComm::Start() {
   if (!autoReadData_) return;
   running_ = true;
-  timer1_.start();
+  pollTimer_.start();
 }
 
 void UsbComm::Stop() {
   running_ = false;
-  timer1_.stop();
+  pollTimer_.stop();
 }
 
 void UsbComm::SetPollInterval(int ms) {
@@ -108,7 +108,7 @@ void UsbComm::SetPollInterval(int ms) {
 void UsbComm::UpdateTimerInterval() {
   // No busy polling while there is nothing to read: the timer then only paces the search.
   const int interval = handle_ ? pollIntervalMs_ : kSearchIntervalMs;
-  if (timer1_.interval() != interval) timer1_.setInterval(interval);
+  if (pollTimer_.interval() != interval) pollTimer_.setInterval(interval);
 }
 
 void UsbComm::Close() {
@@ -342,7 +342,7 @@ void UsbComm::CheckOpenDevice() {
 }
 
 void UsbComm::PollTick() {
-  timer1_.stop();
+  pollTimer_.stop();
   if (handle_) {
     if (++usbplugticks_ > kReopenAfterTicks) {
       usbplugticks_ = 0;
@@ -354,7 +354,7 @@ void UsbComm::PollTick() {
     ConnectIfDue();
   }
   UpdateTimerInterval();
-  if (running_) timer1_.start();
+  if (running_) pollTimer_.start();
 }
 
 bool UsbComm::ReadData(QByteArray& out) {

@@ -5,10 +5,10 @@
 //
 //   Connect()          find and open the device now (raises Plug)
 //   SendData(bytes)    write as output reports: id 1, count, payload, zero fill
-//   PollTick()         Timer1 handler: drain input reports (5 ms) while open; every 101st tick
+//   PollTick()         pollTimer handler: drain input reports (5 ms) while open; every 101st tick
 //                      look whether the device is still listed; search (500 ms) while closed
 //   ReadData(out)      one report on demand, only while AutoReadData is false
-//   Start() / Stop()   Timer1 on/off, as when the component runs in a window
+//   Start() / Stop()   pollTimer on/off, as when the component runs in a window
 //   Finding()          what the last search found: the open device, none, one without access
 //                      rights, or one that cannot be used (and why)
 //
@@ -123,7 +123,7 @@ class UsbComm : public QObject {
   int InputReportLength() const { return inputReportLength_; }
   int OutputReportLength() const { return outputReportLength_; }
   int UsbPlugTicks() const { return usbplugticks_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& PollTimer() { return pollTimer_; }
   // The poll interval while open; 5 ms unless a benchmark asks for another cadence.
   void SetPollInterval(int ms);
 
@@ -169,7 +169,7 @@ class UsbComm : public QObject {
   int outputReportLength_ = 0;
   int usbplugticks_ = 0;
   int pollIntervalMs_ = kPollIntervalMs;
-  QTimer timer1_;
+  QTimer pollTimer_;
   bool running_ = false;
   bool draining_ = false;
   std::optional<Clock::time_point> lastSearch_;

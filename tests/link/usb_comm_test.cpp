@@ -273,7 +273,7 @@ TEST_P(Transport, ReadErrorClosesAndTheRePluggedDeviceIsFoundAtTheNextSearch) {
     Usb().PollTick();
     return !Usb().IsOpen();
   }));
-  EXPECT_EQ(Usb().Timer1().interval(), UsbComm::kSearchIntervalMs);
+  EXPECT_EQ(Usb().PollTimer().interval(), UsbComm::kSearchIntervalMs);
   Usb().PollTick();  // the last search was long ago: one now, finding nothing
   EXPECT_FALSE(Usb().IsOpen());
   rig_->Replug(0);
@@ -283,7 +283,7 @@ TEST_P(Transport, ReadErrorClosesAndTheRePluggedDeviceIsFoundAtTheNextSearch) {
   now += std::chrono::milliseconds(1);
   Usb().PollTick();
   ASSERT_TRUE(Usb().IsOpen());
-  EXPECT_EQ(Usb().Timer1().interval(), UsbComm::kPollIntervalMs);
+  EXPECT_EQ(Usb().PollTimer().interval(), UsbComm::kPollIntervalMs);
   EXPECT_TRUE(IdentifyRoundTrip(0));
 }
 

@@ -28,7 +28,7 @@ RhythmRun FullReadAndWrites(UsbComm::ReopenPolicy policy) {
   RhythmRun run;
   QObject::connect(&world.link, &DeviceLink::RequestSent, &world.link,
                    [&run](DeviceCommand, int attempt) { run.retries += attempt > 1 ? 1 : 0; });
-  QObject::connect(&world.usb.Timer1(), &QTimer::timeout, [&run] { ++run.pollTicks; });
+  QObject::connect(&world.usb.PollTimer(), &QTimer::timeout, [&run] { ++run.pollTicks; });
   world.usb.Start();
   world.Tick(LinkState::kSearchEveryTicks);
   if (LinkWorld::RunUntil([&] { return world.state.Online(); })) {
