@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(halvo::kEditorProgramName));
     command = halvo::ParseCommandLine(QCoreApplication::arguments());
+    if (command.action == halvo::CommandLine::Action::CheckDevice) {
+      QString report;
+      const int code = halvo::RunDeviceCheck(command.options, report);
+      std::printf("%s\n", report.toLocal8Bit().constData());
+      return code;
+    }
   }
   switch (command.action) {
     case halvo::CommandLine::Action::ShowHelp:
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
       return 2;
     case halvo::CommandLine::Action::Run:
+    case halvo::CommandLine::Action::CheckDevice:
       break;
   }
 

@@ -18,6 +18,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("Talk to the processor (or an emulator such as halvo-sim) over the report "
                      "socket at <path>; several paths separated by ':' are searched in order."),
       QStringLiteral("path"));
+  const QCommandLineOption checkDevice(
+      QStringLiteral("check-device"),
+      QStringLiteral("Look for the processor once, print what was found and exit: 0 found and "
+                     "usable, 1 none found (or none usable), 2 found but this user has no "
+                     "access rights to it."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -25,6 +30,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(demo);
   parser.addOption(socket);
   AddPresetScriptOptions(parser);
+  parser.addOption(checkDevice);
   parser.addOption(help);
   parser.addOption(version);
 
@@ -62,6 +68,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(socket) && result.options.deviceSocket.isEmpty()) {
     result.action = CommandLine::Action::Error;
     result.text = QStringLiteral("--device-socket needs a path.");
+    return result;
+  }
+  if (parser.isSet(checkDevice)) {
+    result.action = CommandLine::Action::CheckDevice;
     return result;
   }
   QString scriptError;

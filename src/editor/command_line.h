@@ -7,6 +7,7 @@
 //   --device-socket PATH   talk to a processor (or emulator) over a report socket
 //   --open-preset FILE, --save-preset FILE, --online-timeout S
 //                          unattended preset steps (editor/preset_script.h)
+//   --check-device         look for the processor once, print the finding, exit 0/1/2
 //   --help, --version
 
 #include <QString>
@@ -18,7 +19,7 @@
 namespace halvo {
 
 struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, Error };
+  enum class Action { Run, ShowHelp, ShowVersion, CheckDevice, Error };
   Action action = Action::Run;
   EditorOptions options;
   PresetScriptOptions script;

@@ -33,11 +33,73 @@ const QString kProductId = QStringLiteral("&H0042");
 // No device at all (a build without hidapi): the editor works offline.
 class NoDevices : public HidBackend {
  public:
-  std::vector<HidDeviceInfo> Enumerate() override { return {}; }
-  std::unique_ptr<HidHandle> Open(const std::string&) override { return nullptr; }
+  std::vector<HidDeviceInfo> Enumerate(std::uint16_t, std::uint16_t) override { return {}; }
+  HidOpenResult Open(const std::string&) override {
+    HidOpenResult absent;
+    absent.failure = HidOpenResult::Failure::Absent;
+    return absent;
+  }
 };
 
+// The device check prints the finding itself.
+class SilentPrompts : public Prompts {
+ public:
+  void Message(const QString&, PromptIcon, const QString&) override {}
+  bool Question(const QString&, PromptIcon, const QString&) override { return false; }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+struct DeviceBackend {
+  std::unique_ptr<VirtualProcessor> demoProcessor;
+  std::unique_ptr<HidBackend> backend;
+  InProcessBackend* inProcess = nullptr;
+};
+
+DeviceBackend MakeDeviceBackend(const EditorOptions& options) {
+  DeviceBackend made;
+  const QStringList sockets = DeviceSocketPaths(options.deviceSocket);
+  if (options.demo) {
+    made.demoProcessor = std::make_unique<VirtualProcessor>();
+    auto inProcess = std::make_unique<InProcessBackend>();
+    inProcess->Attach(*made.demoProcessor);
+    made.inProcess = inProcess.get();
+    made.backend = std::move(inProcess);
+  } else if (!sockets.isEmpty()) {
+    std::vector<std::string> paths;
+    for (const QString& p : sockets) paths.push_back(p.toStdString());
+    made.backend = std::make_unique<SocketBackend>(std::move(paths));
+  } else {
+#ifdef HALVO_HAVE_HIDAPI
+    made.backend = std::make_unique<HidapiBackend>();
+#else
+    made.backend = std::make_unique<NoDevices>();
+#endif
+  }
+  return made;
+}
+
+void SetProcessorIds(UsbComm& usb) {
+  usb.SetVendorID(kVendorId);
+  usb.SetProductID(kProductId);
+}
+
 }  // namespace
+
+DeviceFinding CheckForDevice(HidBackend& backend) {
+  SilentPrompts prompts;
+  UsbComm usb(backend, prompts);
+  SetProcessorIds(usb);
+  usb.Connect();
+  return usb.Finding();
+}
+
+int RunDeviceCheck(const EditorOptions& options, QString& report) {
+  DeviceBackend made = MakeDeviceBackend(options);
+  const DeviceFinding finding = CheckForDevice(*made.backend);
+  report = DescribeFinding(finding);
+  return DeviceCheckExitCode(finding);
+}
 
 EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   if (prompts == nullptr) {
@@ -46,27 +108,12 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   }
   prompts_ = prompts;
 
-  const QStringList sockets = DeviceSocketPaths(options.deviceSocket);
-  if (options.demo) {
-    demoProcessor_ = std::make_unique<VirtualProcessor>();
-    auto inProcess = std::make_unique<InProcessBackend>();
-    inProcess->Attach(*demoProcessor_);
-    inProcess_ = inProcess.get();
-    backend_ = std::move(inProcess);
-  } else if (!sockets.isEmpty()) {
-    std::vector<std::string> paths;
-    for (const QString& p : sockets) paths.push_back(p.toStdString());
-    backend_ = std::make_unique<SocketBackend>(std::move(paths));
-  } else {
-#ifdef HALVO_HAVE_HIDAPI
-    backend_ = std::make_unique<HidapiBackend>();
-#else
-    backend_ = std::make_unique<NoDevices>();
-#endif
-  }
+  DeviceBackend made = MakeDeviceBackend(options);
+  demoProcessor_ = std::move(made.demoProcessor);
+  backend_ = std::move(made.backend);
+  inProcess_ = made.inProcess;
   usb_ = std::make_unique<UsbComm>(*backend_, *prompts_);
-  usb_->SetVendorID(kVendorId);
-  usb_->SetProductID(kProductId);
+  SetProcessorIds(*usb_);
   usb_->SetReadTimeOut(0);
 
   presetFolder_ = options.presetFolder;

@@ -19,6 +19,7 @@ namespace halvo {
 
 class BulkTransfer;
 class DeviceLink;
+struct DeviceFinding;
 class EditorPresets;
 class FilterExchange;
 class HidBackend;
@@ -41,6 +42,12 @@ struct EditorOptions {
   // when the program's folder cannot take it.
   QString presetFolder;
 };
+
+// halvo-editor --check-device: looks once for the processor where the editor would (the options
+// choose the backend), and returns the finding described for the user and its exit code.
+int RunDeviceCheck(const EditorOptions& options, QString& report);
+// The same search on a given backend.
+DeviceFinding CheckForDevice(HidBackend& backend);
 
 class EditorSession {
  public:

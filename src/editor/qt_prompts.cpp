@@ -39,6 +39,13 @@ void QtPrompts::Message(const QString& text, PromptIcon icon, const QString& tit
   box.exec();
 }
 
+void QtPrompts::Notice(const QString& text, PromptIcon icon, const QString& title) {
+  auto* box = new QMessageBox(BoxIcon(icon), TitleOr(title), text, QMessageBox::Ok, owner_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
 bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& title) {
   QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::Yes);

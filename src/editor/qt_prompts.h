@@ -18,6 +18,8 @@ class QtPrompts : public Prompts {
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
   void Message(const QString& text, PromptIcon icon, const QString& title) override;
+  // A box that is not modal: it shows and returns; it deletes itself when closed.
+  void Notice(const QString& text, PromptIcon icon, const QString& title) override;
   bool Question(const QString& text, PromptIcon icon, const QString& title) override;
   QString OpenFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;

@@ -1,15 +1,13 @@
 #include "link/hidapi_backend.h"
 
-#include <fcntl.h>
 #include <hidapi/hidapi.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <vector>
-
-#if defined(__linux__)
-#include <linux/hidraw.h>
-#include <sys/ioctl.h>
-#endif
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace halvo {
 
@@ -18,7 +16,7 @@ namespace {
 class HidapiHandle : public HidHandle {
  public:
   HidapiHandle(hid_device* device, HidAttributes attributes)
-      : device_(device), attributes_(attributes) {}
+      : device_(device), attributes_(std::move(attributes)) {}
   ~HidapiHandle() override { hid_close(device_); }
 
   HidAttributes Attributes() const override { return attributes_; }
@@ -28,8 +26,12 @@ class HidapiHandle : public HidHandle {
   }
 
   int ReadReport(std::span<std::uint8_t> buffer, int timeoutMs) override {
+    // hidapi 0.13 answers an interrupted poll with -1 as it answers a vanished device; only
+    // errno tells them apart, and it is left untouched when poll itself reported the hang-up.
+    errno = 0;
     const int got = hid_read_timeout(device_, buffer.data(), buffer.size(), timeoutMs);
-    return got < 0 ? -1 : got;
+    if (got >= 0) return got;
+    return errno == EINTR ? 0 : -1;
   }
 
  private:
@@ -39,26 +41,14 @@ class HidapiHandle : public HidHandle {
 
 }  // namespace
 
-ReportLengths HidrawReportLengths(const std::string& path) {
-#if defined(__linux__)
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return kDefaultReportLengths;
-  int size = 0;
-  hidraw_report_descriptor descriptor{};
-  std::optional<ReportLengths> lengths;
-  if (::ioctl(fd, HIDIOCGRDESCSIZE, &size) == 0 && size > 0 && size <= HID_MAX_DESCRIPTOR_SIZE) {
-    descriptor.size = static_cast<__u32>(size);
-    if (::ioctl(fd, HIDIOCGRDESC, &descriptor) == 0) {
-      lengths = ReportLengthsFromDescriptor(
-          std::span<const std::uint8_t>(descriptor.value, static_cast<std::size_t>(size)));
-    }
-  }
-  ::close(fd);
-  if (lengths && lengths->input > 0 && lengths->output > 0) return *lengths;
-#else
-  (void)path;
-#endif
-  return kDefaultReportLengths;
+std::optional<ReportDescriptor> HidrawReportDescriptor(const std::string& path) {
+  const std::string node = std::filesystem::path(path).filename().string();
+  if (node.rfind("hidraw", 0) != 0) return std::nullopt;
+  std::ifstream file("/sys/class/hidraw/" + node + "/device/report_descriptor", std::ios::binary);
+  if (!file) return std::nullopt;
+  ReportDescriptor bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (bytes.empty()) return std::nullopt;
+  return bytes;
 }
 
 HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
@@ -67,14 +57,24 @@ HidapiBackend::~HidapiBackend() {
   if (initialised_) hid_exit();
 }
 
-std::vector<HidDeviceInfo> HidapiBackend::Enumerate() {
+std::vector<HidDeviceInfo> HidapiBackend::Enumerate(std::uint16_t vendorId,
+                                                    std::uint16_t productId) {
   std::vector<HidDeviceInfo> list;
   lastSeen_.clear();
-  if (!initialised_) return list;
-  hid_device_info* all = hid_enumerate(0, 0);
+  // hid_enumerate(0, 0) would list (and read the strings of) every HID device on the machine.
+  if (!initialised_ || vendorId == 0 || productId == 0) return list;
+  hid_device_info* all = hid_enumerate(vendorId, productId);
   for (const hid_device_info* d = all; d != nullptr; d = d->next) {
     if (d->path == nullptr) continue;
-    HidDeviceInfo info{d->path, true, d->vendor_id, d->product_id};
+    // A node with several top-level collections is listed once per collection.
+    if (lastSeen_.contains(d->path)) continue;
+    HidDeviceInfo info{d->path,
+                       true,
+                       d->vendor_id,
+                       d->product_id,
+                       d->interface_number,
+                       d->usage_page,
+                       HidrawReportDescriptor(d->path)};
     lastSeen_[info.path] = info;
     list.push_back(std::move(info));
   }
@@ -82,29 +82,35 @@ std::vector<HidDeviceInfo> HidapiBackend::Enumerate() {
   return list;
 }
 
-std::unique_ptr<HidHandle> HidapiBackend::Open(const std::string& path) {
-  if (!initialised_) return nullptr;
+HidOpenResult HidapiBackend::Open(const std::string& path) {
+  HidOpenResult result;
+  result.failure = HidOpenResult::Failure::Absent;
   const auto seen = lastSeen_.find(path);
-  if (seen == lastSeen_.end()) return nullptr;
-  hid_device* device = hid_open_path(path.c_str());
-  if (device == nullptr) return nullptr;
-#if defined(__linux__)
-  const ReportLengths lengths = HidrawReportLengths(path);
-#elif HID_API_VERSION >= HID_API_MAKE_VERSION(0, 14, 0)
-  ReportLengths lengths = kDefaultReportLengths;
-  std::vector<unsigned char> descriptor(HID_API_MAX_REPORT_DESCRIPTOR_SIZE);
-  const int size = hid_get_report_descriptor(device, descriptor.data(), descriptor.size());
-  if (size > 0) {
-    const auto parsed = ReportLengthsFromDescriptor(
-        std::span<const std::uint8_t>(descriptor.data(), static_cast<std::size_t>(size)));
-    if (parsed && parsed->input > 0 && parsed->output > 0) lengths = *parsed;
+  if (!initialised_ || seen == lastSeen_.end()) return result;
+  // hidapi 0.13.1 writes into freed memory when the node vanishes between its open() and its
+  // descriptor ioctl; a node that is already gone is not handed to it.
+  struct stat node {};
+  if (::stat(path.c_str(), &node) != 0) return result;
+  if (!S_ISCHR(node.st_mode)) {
+    result.failure = HidOpenResult::Failure::NotUsable;
+    result.reason = "it is not a device node";
+    return result;
   }
-#else
-  const ReportLengths lengths = kDefaultReportLengths;
-#endif
-  return std::make_unique<HidapiHandle>(
+  errno = 0;
+  hid_device* device = hid_open_path(path.c_str());
+  const int error = errno;  // before anything else can change it
+  if (device == nullptr) {
+    if (error == ENOENT || error == ENODEV || error == ENXIO) return result;
+    result.failure = error == EACCES || error == EPERM ? HidOpenResult::Failure::NoAccess
+                                                       : HidOpenResult::Failure::NotUsable;
+    result.reason = error != 0 ? std::strerror(error) : "it could not be opened";
+    return result;
+  }
+  result.failure = HidOpenResult::Failure::None;
+  result.handle = std::make_unique<HidapiHandle>(
       device,
-      HidAttributes{seen->second.vendorId, seen->second.productId, lengths.input, lengths.output});
+      HidAttributes{seen->second.vendorId, seen->second.productId, seen->second.reportDescriptor});
+  return result;
 }
 
 }  // namespace halvo

@@ -1,10 +1,9 @@
 #pragma once
 
-// HID backend for real hardware through hidapi (hidraw on Linux). Enumeration lists every HID
-// device with its ids (no need to open a keyboard to learn it is not ours). Report lengths come
-// from the report descriptor, read with the hidraw HIDIOCGRDESC ioctl on Linux and with
-// hid_get_report_descriptor elsewhere (hidapi 0.14 and later); where the platform cannot tell
-// them, 65/65.
+// HID backend for real hardware through hidapi (hidraw on Linux). The enumeration asks only for
+// our vendor and product id, so no other HID node is read. On Linux the report descriptor comes
+// from sysfs, readable without opening (and without rights to) the device node, so the
+// interface is judged before it is opened.
 
 #include <map>
 
@@ -19,8 +18,8 @@ class HidapiBackend : public HidBackend {
   HidapiBackend(const HidapiBackend&) = delete;
   HidapiBackend& operator=(const HidapiBackend&) = delete;
 
-  std::vector<HidDeviceInfo> Enumerate() override;
-  std::unique_ptr<HidHandle> Open(const std::string& path) override;
+  std::vector<HidDeviceInfo> Enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
+  HidOpenResult Open(const std::string& path) override;
   bool Initialised() const { return initialised_; }
 
  private:
@@ -28,8 +27,8 @@ class HidapiBackend : public HidBackend {
   std::map<std::string, HidDeviceInfo> lastSeen_;
 };
 
-// Report lengths of a hidraw device node, from its report descriptor; the defaults when the
-// node cannot be asked.
-ReportLengths HidrawReportLengths(const std::string& path);
+// The report descriptor of a hidraw node ("/dev/hidraw3") as the kernel publishes it in sysfs;
+// nullopt when there is none to read.
+std::optional<ReportDescriptor> HidrawReportDescriptor(const std::string& path);
 
 }  // namespace halvo

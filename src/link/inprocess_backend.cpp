@@ -16,16 +16,23 @@ class InProcessHandle : public HidHandle {
       : backend_(backend), index_(index), generation_(backend.devices_[Index()].generation) {
     ++backend_.openHandles_;
     backend_.handles_.push_back(this);
-    queue_ = std::move(Device().inFlight);
-    Device().inFlight.clear();
   }
   ~InProcessHandle() override {
     --backend_.openHandles_;
     std::erase(backend_.handles_, this);
-    if (!Alive()) return;
     const auto now = InProcessBackend::Clock::now();
+    std::vector<InProcessHandle*> others;
+    if (Alive()) {
+      for (InProcessHandle* h : backend_.handles_) {
+        if (h->index_ == index_ && h->Alive()) others.push_back(h);
+      }
+    }
     for (auto& pending : queue_) {
-      if (pending.due > now) Device().inFlight.push_back(std::move(pending));
+      if (pending.due > now && !others.empty()) {
+        for (InProcessHandle* other : others) other->queue_.push_back(pending);
+      } else {
+        ++backend_.lostReports_;
+      }
     }
   }
 
@@ -36,7 +43,7 @@ class InProcessHandle : public HidHandle {
 
   HidAttributes Attributes() const override {
     const VirtualProcessorOptions& o = Processor().Options();
-    return {o.vendorId, o.productId, o.inputReportLength, o.outputReportLength};
+    return {o.vendorId, o.productId, backend_.DescriptorOf(Device())};
   }
 
   bool WriteReport(std::span<const std::uint8_t> report) override {
@@ -78,14 +85,15 @@ class InProcessHandle : public HidHandle {
     return static_cast<int>(n);
   }
 
- private:
-  using Pending = InProcessBackend::Pending;
-  InProcessBackend::Attachment& Device() const { return backend_.devices_[Index()]; }
-  std::size_t Index() const { return static_cast<std::size_t>(index_); }
   bool Alive() const {
     const auto& device = backend_.devices_[Index()];
     return device.plugged && device.generation == generation_;
   }
+
+ private:
+  using Pending = InProcessBackend::Pending;
+  InProcessBackend::Attachment& Device() const { return backend_.devices_[Index()]; }
+  std::size_t Index() const { return static_cast<std::size_t>(index_); }
   VirtualProcessor& Processor() const { return *backend_.devices_[Index()].processor; }
 
   InProcessBackend& backend_;
@@ -96,9 +104,12 @@ class InProcessHandle : public HidHandle {
   InProcessBackend::Clock::time_point lastIn_{};
 };
 
-int InProcessBackend::Attach(VirtualProcessor& processor) {
+int InProcessBackend::Attach(VirtualProcessor& processor) { return Attach(processor, {}); }
+
+int InProcessBackend::Attach(VirtualProcessor& processor, Interface face) {
   Attachment device;
   device.processor = &processor;
+  device.face = std::move(face);
   devices_.push_back(std::move(device));
   return static_cast<int>(devices_.size()) - 1;
 }
@@ -130,23 +141,54 @@ std::string InProcessBackend::PathOf(int index) {
   return std::string(kPathPrefix) + std::to_string(index);
 }
 
-std::vector<HidDeviceInfo> InProcessBackend::Enumerate() {
+std::optional<ReportDescriptor> InProcessBackend::DescriptorOf(const Attachment& device) const {
+  if (device.face.descriptorUnreadable) return std::nullopt;
+  if (device.face.descriptor) return device.face.descriptor;
+  const VirtualProcessorOptions& o = device.processor->Options();
+  return DescriptorForReportLengths({o.inputReportLength, o.outputReportLength});
+}
+
+int InProcessBackend::LiveHandles(int index) const {
+  return static_cast<int>(std::count_if(handles_.begin(), handles_.end(), [index](auto* h) {
+    return h->DeviceIndex() == index && h->Alive();
+  }));
+}
+
+std::vector<HidDeviceInfo> InProcessBackend::Enumerate(std::uint16_t vendorId,
+                                                       std::uint16_t productId) {
+  ++enumerations_;
   std::vector<HidDeviceInfo> list;
   for (std::size_t i = 0; i < devices_.size(); ++i) {
-    if (!devices_[i].plugged) continue;
-    const VirtualProcessorOptions& o = devices_[i].processor->Options();
-    list.push_back({PathOf(static_cast<int>(i)), true, o.vendorId, o.productId});
+    const Attachment& device = devices_[i];
+    if (!device.plugged) continue;
+    const VirtualProcessorOptions& o = device.processor->Options();
+    if (o.vendorId != vendorId || o.productId != productId) continue;
+    list.push_back({PathOf(static_cast<int>(i)), true, o.vendorId, o.productId,
+                    device.face.interfaceNumber, device.face.usagePage, DescriptorOf(device)});
   }
   return list;
 }
 
-std::unique_ptr<HidHandle> InProcessBackend::Open(const std::string& path) {
-  if (path.rfind(kPathPrefix, 0) != 0) return nullptr;
+HidOpenResult InProcessBackend::Open(const std::string& path) {
+  HidOpenResult result;
+  result.failure = HidOpenResult::Failure::Absent;
+  if (path.rfind(kPathPrefix, 0) != 0) return result;
   const int index = std::atoi(path.c_str() + kPathPrefix.size());
-  if (index < 0 || index >= static_cast<int>(devices_.size())) return nullptr;
+  if (index < 0 || index >= static_cast<int>(devices_.size())) return result;
   const Attachment& device = devices_[static_cast<std::size_t>(index)];
-  if (!device.plugged || device.accessDenied) return nullptr;
-  return std::make_unique<InProcessHandle>(*this, index);
+  if (!device.plugged) return result;
+  if (device.accessDenied) {
+    result.failure = HidOpenResult::Failure::NoAccess;
+    result.reason = "Permission denied";
+    return result;
+  }
+  if (LiveHandles(index) == 0 && firstOpenDelayMs_ > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(firstOpenDelayMs_));
+  }
+  ++opens_;
+  result.failure = HidOpenResult::Failure::None;
+  result.handle = std::make_unique<InProcessHandle>(*this, index);
+  return result;
 }
 
 }  // namespace halvo

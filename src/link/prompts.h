@@ -37,6 +37,13 @@ class Prompts {
   // A message box with an OK button; returns when the user has closed it.
   virtual void Message(const QString& text, PromptIcon icon = PromptIcon::Warning,
                        const QString& title = {}) = 0;
+  // A message that does not wait for the user: it returns at once, the message stays until
+  // closed. For what a timer handler or a request's wait has to say, where a modal loop would
+  // stall the link. Implementations whose Message returns at once may keep this default.
+  virtual void Notice(const QString& text, PromptIcon icon = PromptIcon::Warning,
+                      const QString& title = {}) {
+    Message(text, icon, title);
+  }
   // A Yes/No question; true for Yes.
   virtual bool Question(const QString& text, PromptIcon icon = PromptIcon::Question,
                         const QString& title = {}) = 0;

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ int WaitReadable(int fd, int timeoutMs) {
 
 class SocketHandle : public HidHandle {
  public:
-  SocketHandle(int fd, HidAttributes attributes) : fd_(fd), attributes_(attributes) {}
+  SocketHandle(int fd, HidAttributes attributes) : fd_(fd), attributes_(std::move(attributes)) {}
   ~SocketHandle() override { ::close(fd_); }
 
   HidAttributes Attributes() const override { return attributes_; }
@@ -50,34 +51,53 @@ class SocketHandle : public HidHandle {
 
 }  // namespace
 
-std::vector<HidDeviceInfo> SocketBackend::Enumerate() {
+std::vector<HidDeviceInfo> SocketBackend::Enumerate(std::uint16_t, std::uint16_t) {
+  // The ids come with the greeting, once connected. A path without a socket is no device; that
+  // a listed one leaves the list when its server goes lets the transport forget a refusal.
   std::vector<HidDeviceInfo> list;
-  for (const std::string& path : paths_) list.push_back({path, false, 0, 0});
+  for (const std::string& path : paths_) {
+    struct stat node {};
+    if (::stat(path.c_str(), &node) != 0 || !S_ISSOCK(node.st_mode)) continue;
+    HidDeviceInfo info;
+    info.path = path;
+    list.push_back(std::move(info));
+  }
   return list;
 }
 
-std::unique_ptr<HidHandle> SocketBackend::Open(const std::string& path) {
+HidOpenResult SocketBackend::Open(const std::string& path) {
+  HidOpenResult result;
+  result.failure = HidOpenResult::Failure::Absent;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof address.sun_path) return nullptr;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return result;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int fd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
-  if (fd < 0) return nullptr;
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      WaitReadable(fd, kSocketGreetingTimeoutMs) <= 0) {
+  if (fd < 0) return result;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
     ::close(fd);
-    return nullptr;
+    if (error == EACCES || error == EPERM) {
+      result.failure = HidOpenResult::Failure::NoAccess;
+      result.reason = std::strerror(error);
+    }
+    return result;
   }
   std::uint8_t greeting[kSocketGreetingSize + 1];
-  const ssize_t got = ::recv(fd, greeting, sizeof greeting, MSG_DONTWAIT);
+  const ssize_t got = WaitReadable(fd, kSocketGreetingTimeoutMs) > 0
+                          ? ::recv(fd, greeting, sizeof greeting, MSG_DONTWAIT)
+                          : -1;
   if (got != kSocketGreetingSize) {
     ::close(fd);
-    return nullptr;
+    return result;
   }
   const auto u16 = [&](int at) {
     return static_cast<std::uint16_t>(greeting[at] | (greeting[at + 1] << 8));
   };
-  return std::make_unique<SocketHandle>(fd, HidAttributes{u16(0), u16(2), u16(4), u16(6)});
+  result.failure = HidOpenResult::Failure::None;
+  result.handle = std::make_unique<SocketHandle>(
+      fd, HidAttributes{u16(0), u16(2), DescriptorForReportLengths({u16(4), u16(6)})});
+  return result;
 }
 
 QStringList DeviceSocketPaths(const QString& optionValue) {

@@ -5,10 +5,80 @@
 
 namespace halvo {
 
+namespace {
+
+QString UsbIds(const DeviceFinding& f) {
+  return QStringLiteral("USB %1:%2")
+      .arg(f.vendorId, 4, 16, QLatin1Char('0'))
+      .arg(f.productId, 4, 16, QLatin1Char('0'));
+}
+
+struct Verdict : InterfaceVerdict {
+  bool oversize = false;
+};
+
+// The processor's interface, with reports this transport can carry.
+Verdict JudgeInterface(const std::optional<ReportDescriptor>& descriptor, std::uint16_t usagePage) {
+  Verdict verdict{ProcessorReportLengths(descriptor, usagePage)};
+  if (!verdict.lengths) return verdict;
+  if (verdict.lengths->output <= 2) {
+    verdict.reason = "its output report leaves no room for data";
+  } else if (verdict.lengths->output > UsbComm::kReportBufferSize) {
+    verdict.reason = "its output report is longer than 67 bytes";
+    verdict.oversize = true;
+  }
+  if (!verdict.reason.empty()) verdict.lengths.reset();
+  return verdict;
+}
+
+}  // namespace
+
+QString DescribeFinding(const DeviceFinding& f) {
+  switch (f.status) {
+    case DeviceFinding::Status::Open: {
+      QString text = QStringLiteral("Processor found at %1 (%2").arg(f.path, UsbIds(f));
+      if (f.interfaceNumber >= 0) text += QStringLiteral(", interface %1").arg(f.interfaceNumber);
+      text += QStringLiteral("); it can be used.");
+      if (f.listed > 1) {
+        text += QStringLiteral(
+                    " %1 interfaces carry its ids; the first usable one in "
+                    "enumeration order is used.")
+                    .arg(f.listed);
+      }
+      return text;
+    }
+    case DeviceFinding::Status::NoAccess:
+      return QStringLiteral(
+                 "The processor is connected (%1, %2), but this user has no access rights to "
+                 "it. Install the udev rule packaging/70-halvo.rules (see \"Connecting the "
+                 "processor\" in the README), then unplug the processor and plug it in again.")
+          .arg(f.path, UsbIds(f));
+    case DeviceFinding::Status::NotUsable:
+      return QStringLiteral("A device with the processor's ids (%1) at %2 cannot be used: %3.")
+          .arg(UsbIds(f), f.path, f.reason);
+    case DeviceFinding::Status::NoDevice:
+      break;
+  }
+  return QStringLiteral("No processor found (%1).").arg(UsbIds(f));
+}
+
+int DeviceCheckExitCode(const DeviceFinding& finding) {
+  switch (finding.status) {
+    case DeviceFinding::Status::Open:
+      return 0;
+    case DeviceFinding::Status::NoAccess:
+      return 2;
+    case DeviceFinding::Status::NotUsable:
+    case DeviceFinding::Status::NoDevice:
+      break;
+  }
+  return 1;
+}
+
 UsbComm::UsbComm(HidBackend& backend, Prompts& prompts, QObject* parent)
     : QObject(parent), backend_(backend), prompts_(prompts) {
-  pollTimer_.setInterval(kPollIntervalMs);
   pollTimer_.setTimerType(Qt::PreciseTimer);
+  UpdateTimerInterval();
   connect(&pollTimer_, &QTimer::timeout, this, &UsbComm::PollTick);
 }
 
@@ -30,7 +100,22 @@ void UsbComm::Stop() {
   pollTimer_.stop();
 }
 
-void UsbComm::Close() { handle_.reset(); }
+void UsbComm::SetPollInterval(int ms) {
+  pollIntervalMs_ = ms;
+  UpdateTimerInterval();
+}
+
+void UsbComm::UpdateTimerInterval() {
+  // No busy polling while there is nothing to read: the timer then only paces the search.
+  const int interval = handle_ ? pollIntervalMs_ : kSearchIntervalMs;
+  if (pollTimer_.interval() != interval) pollTimer_.setInterval(interval);
+}
+
+void UsbComm::Close() {
+  handle_.reset();
+  handlePath_.clear();
+  UpdateTimerInterval();
+}
 
 int UsbComm::ParseId(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -44,53 +129,135 @@ int UsbComm::ParseId(const QString& text) {
   return ok && value >= 0 && value <= 0xFFFF ? value : -1;
 }
 
+std::pair<int, int> UsbComm::Ids() const {
+  const bool fallBack = productId_.isEmpty();
+  return {ParseId(fallBack ? kDefaultVendorID : vendorId_),
+          ParseId(fallBack ? kDefaultProductID : productId_)};
+}
+
+void UsbComm::ForgetVanished(const std::vector<HidDeviceInfo>& listed) {
+  const auto present = [&listed](const std::string& path) {
+    return std::any_of(listed.begin(), listed.end(),
+                       [&path](const HidDeviceInfo& info) { return info.path == path; });
+  };
+  std::erase_if(rejected_, [&](const auto& entry) { return !present(entry.first); });
+  std::erase_if(accessExplained_, [&](const std::string& path) { return !present(path); });
+}
+
+void UsbComm::Reject(const std::string& path, const std::string& reason, bool oversize) {
+  rejected_[path] = reason;
+  // Shown once per appearance of such a device (it is not opened again until it leaves);
+  // without waiting, as the search runs in a timer handler.
+  if (oversize) prompts_.Notice(kDeviceFailedMessage, PromptIcon::Warning);
+}
+
+void UsbComm::Publish(const DeviceFinding& finding) {
+  finding_ = finding;
+  if (finding.status != DeviceFinding::Status::NoAccess) return;
+  const std::string path = finding.path.toStdString();
+  if (!accessExplained_.insert(path).second) return;
+  prompts_.Notice(DescribeFinding(finding), PromptIcon::Warning);
+}
+
 bool UsbComm::Connect() {
   Close();
-  const bool fallBack = productId_.isEmpty();
-  const int vendor = ParseId(fallBack ? kDefaultVendorID : vendorId_);
-  const int product = ParseId(fallBack ? kDefaultProductID : productId_);
+  lastSearch_ = now_();
+  const auto [vendor, product] = Ids();
+  DeviceFinding finding;
+  finding.vendorId = vendor;
+  finding.productId = product;
+  if (vendor < 0 || product < 0) {
+    Publish(finding);
+    emit Plug(false);
+    return false;
+  }
 
-  bool found = false;
-  bool denied = false;
-  bool oversize = false;
-  QString deniedPath;
-  for (const HidDeviceInfo& info : backend_.Enumerate()) {
+  const std::vector<HidDeviceInfo> listed =
+      backend_.Enumerate(static_cast<std::uint16_t>(vendor), static_cast<std::uint16_t>(product));
+  ForgetVanished(listed);
+  std::optional<DeviceFinding> denied;
+  std::optional<DeviceFinding> unusable;
+  const auto note = [&finding](std::optional<DeviceFinding>& slot, DeviceFinding::Status status,
+                               const HidDeviceInfo& info, const std::string& reason) {
+    if (slot) return;
+    slot = finding;
+    slot->status = status;
+    slot->path = QString::fromStdString(info.path);
+    slot->interfaceNumber = info.interfaceNumber;
+    slot->reason = QString::fromStdString(reason);
+  };
+
+  for (const HidDeviceInfo& info : listed) {
     if (info.idsKnown && (info.vendorId != vendor || info.productId != product)) continue;
-    std::unique_ptr<HidHandle> handle = backend_.Open(info.path);
-    if (!handle) {
-      // A device that is listed with our ids but cannot be opened lacks access rights.
-      if (info.idsKnown && !denied) {
-        denied = true;
-        deniedPath = QString::fromStdString(info.path);
+    ++finding.listed;
+    if (handle_) continue;  // counting the rest only
+    if (const auto refused = rejected_.find(info.path); refused != rejected_.end()) {
+      note(unusable, DeviceFinding::Status::NotUsable, info, refused->second);
+      continue;
+    }
+    // Judged before opening where the platform tells the descriptor without it.
+    std::optional<Verdict> verdict;
+    if (info.reportDescriptor) {
+      verdict = JudgeInterface(info.reportDescriptor, info.usagePage);
+      if (!verdict->lengths) {
+        Reject(info.path, verdict->reason, verdict->oversize);
+        note(unusable, DeviceFinding::Status::NotUsable, info, verdict->reason);
+        continue;
       }
+    }
+    HidOpenResult opened = backend_.Open(info.path);
+    if (opened.failure == HidOpenResult::Failure::NoAccess) {
+      // Not remembered: a failed open for want of rights costs nothing, and the rights may
+      // come without a re-plug.
+      note(denied, DeviceFinding::Status::NoAccess, info, opened.reason);
       continue;
     }
-    const HidAttributes attributes = handle->Attributes();
-    if (attributes.vendorId != vendor || attributes.productId != product) continue;
-    // No room for a payload, or more than the report buffer holds: not a device we can drive.
-    if (attributes.outputReportLength <= 2) continue;
-    if (attributes.outputReportLength > kReportBufferSize) {
-      oversize = true;
+    if (opened.failure == HidOpenResult::Failure::NotUsable) {
+      note(unusable, DeviceFinding::Status::NotUsable, info, opened.reason);
       continue;
     }
-    handle_ = std::move(handle);
-    inputReportLength_ = std::max(attributes.inputReportLength, 0);
-    outputReportLength_ = attributes.outputReportLength;
-    found = true;
-    break;
+    if (!opened.handle) continue;  // gone meanwhile
+    const HidAttributes attributes = opened.handle->Attributes();
+    if (attributes.vendorId != vendor || attributes.productId != product) {
+      --finding.listed;
+      continue;
+    }
+    if (!verdict) verdict = JudgeInterface(attributes.reportDescriptor, info.usagePage);
+    if (!verdict->lengths) {
+      Reject(info.path, verdict->reason, verdict->oversize);
+      note(unusable, DeviceFinding::Status::NotUsable, info, verdict->reason);
+      continue;
+    }
+    handle_ = std::move(opened.handle);
+    handlePath_ = info.path;
+    inputReportLength_ = verdict->lengths->input;
+    outputReportLength_ = verdict->lengths->output;
+    accessExplained_.erase(info.path);
+    finding.status = DeviceFinding::Status::Open;
+    finding.path = QString::fromStdString(info.path);
+    finding.interfaceNumber = info.interfaceNumber;
   }
 
-  accessDenied_ = denied && !found;
-  accessDeniedPath_ = accessDenied_ ? deniedPath : QString();
-  // Connect runs twice a second; the message is shown once per appearance of such a device.
-  if (oversize && !found && !oversizeReported_) {
-    oversizeReported_ = true;
-    prompts_.Message(kDeviceFailedMessage, PromptIcon::Warning);
-  } else if (!oversize) {
-    oversizeReported_ = false;
+  if (!handle_) {
+    const int listedCount = finding.listed;
+    if (denied) {
+      finding = *denied;
+    } else if (unusable) {
+      finding = *unusable;
+    }
+    finding.listed = listedCount;
   }
-  emit Plug(found);
-  return found;
+  UpdateTimerInterval();
+  Publish(finding);
+  emit Plug(handle_ != nullptr);
+  return handle_ != nullptr;
+}
+
+bool UsbComm::ConnectIfDue() {
+  if (lastSearch_ && now_() - *lastSearch_ < std::chrono::milliseconds(kSearchIntervalMs)) {
+    return false;
+  }
+  return Connect();
 }
 
 bool UsbComm::WriteOneReport(std::span<const std::uint8_t> payload) {
@@ -103,12 +270,16 @@ bool UsbComm::WriteOneReport(std::span<const std::uint8_t> payload) {
 }
 
 bool UsbComm::SendData(std::span<const std::uint8_t> bytes) {
-  if (outputReportLength_ == 0 && !Connect()) return false;
+  if (!handle_ && !ConnectIfDue()) return false;
   const std::size_t chunk = static_cast<std::size_t>(outputReportLength_ - 2);
   for (std::size_t at = 0; at < bytes.size(); at += chunk) {
     const auto payload = bytes.subspan(at, std::min(chunk, bytes.size() - at));
     if (WriteOneReport(payload)) continue;
-    if (!Connect() || !WriteOneReport(payload)) return false;
+    // A failed write leaves the handle in doubt: open again (unless a search just ran) and
+    // write the same report once more.
+    Drain(0);
+    Close();
+    if (!ConnectIfDue() || !WriteOneReport(payload)) return false;
   }
   return true;
 }
@@ -131,38 +302,66 @@ void UsbComm::Drain(int waitMs) {
   if (draining_ || !handle_ || inputReportLength_ <= 0) return;
   draining_ = true;
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(inputReportLength_));
-  // A DataArrival handler may close the device (the re-open path); stop then.
+  // A DataArrival handler may close the device; stop then.
   while (handle_) {
     const int got = handle_->ReadReport(buffer, waitMs);
-    if (got <= 0) break;
+    if (got < 0) {
+      // The device is gone (unplugged) or failed: the handle will not recover.
+      Close();
+      DeviceFinding lost;
+      std::tie(lost.vendorId, lost.productId) = Ids();
+      finding_ = lost;
+      emit Plug(false);
+      break;
+    }
+    if (got == 0) break;
     Deliver(std::span(buffer).first(static_cast<std::size_t>(got)));
   }
   draining_ = false;
 }
 
-void UsbComm::PollTick() {
-  if (++usbplugticks_ > kReopenAfterTicks) {
-    // Closing a handle discards the reports queued on it; a reply that has already arrived
-    // would be lost and its request would wait for a retry. Take them first.
-    Drain(0);
+void UsbComm::CheckOpenDevice() {
+  // Reports that have arrived would be lost with the handle: take them first.
+  Drain(0);
+  if (!handle_) return;
+  if (reopenPolicy_ == ReopenPolicy::EveryCheck) {
     Close();
     Connect();
-    usbplugticks_ = 0;
+    return;
   }
-  pollTimer_.stop();
-  if (handle_ && inputReportLength_ > 0) {
-    Drain(kDrainWaitMs);
-  } else {
+  const auto [vendor, product] = Ids();
+  const std::vector<HidDeviceInfo> listed =
+      backend_.Enumerate(static_cast<std::uint16_t>(vendor), static_cast<std::uint16_t>(product));
+  ForgetVanished(listed);
+  const bool stillListed = std::any_of(
+      listed.begin(), listed.end(), [this](const auto& info) { return info.path == handlePath_; });
+  if (!stillListed) {
+    Close();
     Connect();
   }
+}
+
+void UsbComm::PollTick() {
+  pollTimer_.stop();
+  if (handle_) {
+    if (++usbplugticks_ > kReopenAfterTicks) {
+      usbplugticks_ = 0;
+      CheckOpenDevice();
+    }
+    if (handle_ && inputReportLength_ > 0) Drain(kDrainWaitMs);
+  } else {
+    usbplugticks_ = 0;
+    ConnectIfDue();
+  }
+  UpdateTimerInterval();
   if (running_) pollTimer_.start();
 }
 
 bool UsbComm::ReadData(QByteArray& out) {
   if (autoReadData_) return false;
-  if (inputReportLength_ == 0 && !Connect()) return false;
+  if (!handle_ && !Connect()) return false;
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(inputReportLength_));
-  int got = handle_ ? handle_->ReadReport(buffer, readTimeOut_) : -1;
+  int got = handle_->ReadReport(buffer, readTimeOut_);
   if (got < 0) {
     if (!Connect()) return false;
     buffer.assign(static_cast<std::size_t>(inputReportLength_), 0);

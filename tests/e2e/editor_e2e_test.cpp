@@ -48,8 +48,7 @@ int SyncBytes(const std::uint8_t* report, ssize_t size, std::uint8_t id) {
   return syncs;
 }
 
-// Relays every connection of the editor to a new connection to the simulator; the transport
-// reconnects every half second, so there are many.
+// Relays every connection of the editor to a new connection to the simulator.
 class SyncCountingRelay {
  public:
   SyncCountingRelay(std::string listenPath, std::string upstreamPath)
@@ -216,6 +215,44 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   ASSERT_TRUE(sim.waitForFinished(10000));
   EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(sim.exitCode(), 0);
+}
+
+// --check-device: one search where the editor would look, the finding on stdout, the exit code.
+TEST(EditorEndToEnd, CheckDeviceFindsTheSimulatorAndNothingWhereNoneIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString simSocket = dir.filePath(QStringLiteral("sim.sock"));
+  QProcess sim;
+  sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  sim.start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), simSocket});
+  ASSERT_TRUE(sim.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(simSocket); }, 10000));
+
+  struct Row {
+    QString socket;
+    int exitCode;
+    QString output;
+  };
+  const Row rows[] = {
+      {simSocket, 0,
+       QStringLiteral("Processor found at %1 (USB 1210:0042); it can be used.\n").arg(simSocket)},
+      {dir.filePath(QStringLiteral("none.sock")), 1,
+       QStringLiteral("No processor found (USB 1210:0042).\n")},
+  };
+  for (const Row& row : rows) {
+    QProcess check;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("HALVO_DEVICE_SOCKET"));
+    check.setProcessEnvironment(env);
+    check.start(QStringLiteral(HALVO_EDITOR_BIN),
+                {QStringLiteral("--check-device"), QStringLiteral("--device-socket"), row.socket});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), row.exitCode) << row.socket.toStdString();
+    EXPECT_EQ(QString::fromLocal8Bit(check.readAllStandardOutput()), row.output);
+  }
+
+  sim.terminate();
+  ASSERT_TRUE(sim.waitForFinished(10000));
 }
 
 }  // namespace

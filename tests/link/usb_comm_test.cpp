@@ -260,20 +260,37 @@ TEST_P(Transport, EmptyProductIdFallsBackToBothDefaults) {
   EXPECT_FALSE(Usb().Connect());
 }
 
-TEST_P(Transport, DataFlowsAgainAfterTheReopenThatFollowsAReplug) {
+// A vanished device fails its next read; that closes the handle, and the search that follows is
+// paced: at most one enumeration per 500 ms, so a re-plugged processor is back within 0.6 s.
+TEST_P(Transport, ReadErrorClosesAndTheRePluggedDeviceIsFoundAtTheNextSearch) {
   rig_->AddDevice({});
+  auto now = std::chrono::steady_clock::now();
+  Usb().SetClock([&now] { return now; });
   ASSERT_TRUE(IdentifyRoundTrip(0));
+  now += std::chrono::seconds(1);
   rig_->Unplug(0);
-  Usb().PollTick();
+  ASSERT_TRUE(WaitFor([&] {
+    Usb().PollTick();
+    return !Usb().IsOpen();
+  }));
+  EXPECT_EQ(Usb().PollTimer().interval(), UsbComm::kSearchIntervalMs);
+  Usb().PollTick();  // the last search was long ago: one now, finding nothing
+  EXPECT_FALSE(Usb().IsOpen());
   rig_->Replug(0);
-  while (Usb().UsbPlugTicks() != 0) Usb().PollTick();  // up to the next re-open
-  EXPECT_TRUE(Usb().IsOpen());
+  now += std::chrono::milliseconds(499);
+  Usb().PollTick();
+  EXPECT_FALSE(Usb().IsOpen()) << "searched again within 500 ms";
+  now += std::chrono::milliseconds(1);
+  Usb().PollTick();
+  ASSERT_TRUE(Usb().IsOpen());
+  EXPECT_EQ(Usb().PollTimer().interval(), UsbComm::kPollIntervalMs);
   EXPECT_TRUE(IdentifyRoundTrip(0));
 }
 
 // A reply already waiting when the periodic re-open comes must not be thrown away.
 TEST_P(Transport, ReplyWaitingAtTheReopenIsDelivered) {
   rig_->AddDevice({});
+  Usb().SetReopenPolicy(UsbComm::ReopenPolicy::EveryCheck);
   ASSERT_TRUE(Usb().Connect());
   while (Usb().UsbPlugTicks() < UsbComm::kReopenAfterTicks) Usb().PollTick();
   ASSERT_TRUE(Usb().SendData(BuildIdentifyRequest()));
@@ -311,7 +328,15 @@ TEST_P(Transport, OutputReportsTooShortOrTooLongAreNotOurDevice) {
   rig_->AddDevice(test::Options([](auto& o) { o.outputReportLength = 68; }));
   EXPECT_FALSE(Usb().Connect());
   EXPECT_FALSE(Usb().Connect());
-  EXPECT_EQ(prompts_.Texts(), QStringList{UsbComm::kDeviceFailedMessage});
+  // Once per appearance, and without waiting: the search runs in a timer handler.
+  ASSERT_EQ(prompts_.Texts(), QStringList{UsbComm::kDeviceFailedMessage});
+  EXPECT_TRUE(prompts_.shown[0].notice);
+  EXPECT_EQ(Usb().Finding().status, DeviceFinding::Status::NotUsable);
+  rig_->Unplug(1);
+  EXPECT_FALSE(Usb().Connect());
+  rig_->Replug(1);
+  EXPECT_FALSE(Usb().Connect());
+  EXPECT_EQ(prompts_.Texts().size(), 2);
 }
 
 TEST_P(Transport, ReportsWithoutPayloadForUsRaiseNothing) {
@@ -333,9 +358,9 @@ TEST_P(Transport, ReportsWithoutPayloadForUsRaiseNothing) {
   EXPECT_EQ(arrivals_[0], QByteArray("\x07\x08\x09"));
 }
 
-// Only reports that have reached the host are lost with its handle; one still on its way waits
-// in the device for the next handle.
-TEST(TransportInProcess, ReplyOnItsWayOutlivesTheReopen) {
+// The kernel's behaviour at the last close of a HID interface: reports on their way are lost,
+// not kept for the next handle.
+TEST(TransportInProcess, ReplyOnItsWayIsLostWithTheLastHandle) {
   InProcessBackend backend;
   VirtualProcessor processor;
   backend.Attach(processor);
@@ -346,30 +371,120 @@ TEST(TransportInProcess, ReplyOnItsWayOutlivesTheReopen) {
   usb.SetProductID(QStringLiteral("&H0042"));
   ASSERT_TRUE(usb.SendData(BuildIdentifyRequest()));
   usb.Close();
+  EXPECT_EQ(backend.LostReports(), 1);
   ASSERT_TRUE(usb.Connect());
   std::vector<QByteArray> arrivals;
   QObject::connect(&usb, &UsbComm::DataArrival, &usb,
                    [&](const QByteArray& bytes) { arrivals.push_back(bytes); });
-  for (int tick = 0; tick < 10 && arrivals.empty(); ++tick) usb.PollTick();
-  ASSERT_EQ(arrivals.size(), 1u);
-  EXPECT_EQ(arrivals[0].mid(2, 8), QByteArray("HLV-88K1"));
+  for (int tick = 0; tick < 10; ++tick) usb.PollTick();
+  EXPECT_TRUE(arrivals.empty());
 }
 
-TEST(TransportInProcess, ListedDeviceThatCannotBeOpenedIsAnAccessProblem) {
-  InProcessBackend backend;
-  VirtualProcessor processor;
-  backend.Attach(processor);
-  backend.SetAccessDenied(0, true);
-  test::ScriptedPrompts prompts;
-  UsbComm usb(backend, prompts);
-  usb.SetVendorID(QStringLiteral("&H1210"));
-  usb.SetProductID(QStringLiteral("&H0042"));
-  EXPECT_FALSE(usb.Connect());
-  EXPECT_TRUE(usb.AccessDenied());
-  EXPECT_EQ(usb.AccessDeniedPath(), QStringLiteral("inprocess:0"));
-  backend.SetAccessDenied(0, false);
-  EXPECT_TRUE(usb.Connect());
-  EXPECT_FALSE(usb.AccessDenied());
+class InProcessTransport : public testing::Test {
+ protected:
+  InProcessTransport() {
+    usb_.SetVendorID(QStringLiteral("&H1210"));
+    usb_.SetProductID(QStringLiteral("&H0042"));
+  }
+  InProcessBackend backend_;
+  VirtualProcessor processor_;
+  test::ScriptedPrompts prompts_;
+  UsbComm usb_{backend_, prompts_};
+};
+
+// A consumer-control interface of the same device (same ids, input reports only) listed first.
+TEST_F(InProcessTransport, InterfaceWithoutTheProcessorsReportsIsPassedOver) {
+  InProcessBackend::Interface consumer;
+  consumer.descriptor = ReportDescriptor{0x05, 0x0C, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75,
+                                         0x10, 0x95, 0x01, 0x09, 0xE9, 0x81, 0x02, 0xC0};
+  consumer.interfaceNumber = 1;
+  consumer.usagePage = 0x0C;
+  backend_.Attach(processor_, consumer);
+  InProcessBackend::Interface vendor;
+  vendor.interfaceNumber = 0;
+  backend_.Attach(processor_, vendor);
+  ASSERT_TRUE(usb_.Connect());
+  EXPECT_EQ(backend_.Opens(), 1);  // judged from its descriptor, never opened
+  const DeviceFinding& found = usb_.Finding();
+  EXPECT_EQ(found.path, QStringLiteral("inprocess:1"));
+  EXPECT_EQ(found.interfaceNumber, 0);
+  EXPECT_EQ(found.listed, 2);
+  EXPECT_EQ(usb_.InputReportLength(), 65);
+  EXPECT_TRUE(DescribeFinding(found).contains(QStringLiteral("2 interfaces")));
+  EXPECT_EQ(DeviceCheckExitCode(found), 0);
+}
+
+TEST_F(InProcessTransport, DescriptorWithoutReportIdsIsRefusedWithItsReason) {
+  InProcessBackend::Interface unnumbered;
+  unnumbered.descriptor = ReportDescriptor{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75,
+                                           0x08, 0x95, 0x40, 0x81, 0x02, 0x91, 0x02, 0xC0};
+  backend_.Attach(processor_, unnumbered);
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_EQ(backend_.Opens(), 0);
+  const DeviceFinding& found = usb_.Finding();
+  EXPECT_EQ(found.status, DeviceFinding::Status::NotUsable);
+  EXPECT_EQ(DescribeFinding(found),
+            QStringLiteral("A device with the processor's ids (USB 1210:0042) at inprocess:0 "
+                           "cannot be used: its report descriptor declares no report ids (the "
+                           "processor's reports are numbered 1 and 2)."));
+  EXPECT_EQ(DeviceCheckExitCode(found), 1);
+  EXPECT_TRUE(prompts_.shown.empty());
+}
+
+// Without a descriptor only a vendor-defined interface is taken, with 65-byte reports.
+TEST_F(InProcessTransport, UnreadableDescriptorOnlyOnAVendorPage) {
+  struct Row {
+    std::uint16_t usagePage;
+    bool taken;
+  };
+  for (const Row row : {Row{0xFF00, true}, Row{0xFFA0, true}, Row{0x0C, false}, Row{0, false}}) {
+    InProcessBackend backend;
+    InProcessBackend::Interface face;
+    face.descriptorUnreadable = true;
+    face.usagePage = row.usagePage;
+    backend.Attach(processor_, face);
+    UsbComm usb(backend, prompts_);
+    usb.SetVendorID(QStringLiteral("&H1210"));
+    usb.SetProductID(QStringLiteral("&H0042"));
+    EXPECT_EQ(usb.Connect(), row.taken) << row.usagePage;
+    if (row.taken) {
+      EXPECT_EQ(usb.OutputReportLength(), 65);
+    }
+  }
+}
+
+// The processor is listed but may not be opened: explained once per appearance, without
+// waiting for the user, and distinct from an absent processor.
+TEST_F(InProcessTransport, MissingAccessRightsAreExplainedOncePerAppearance) {
+  backend_.Attach(processor_);
+  backend_.SetAccessDenied(0, true);
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_TRUE(usb_.AccessDenied());
+  EXPECT_EQ(usb_.AccessDeniedPath(), QStringLiteral("inprocess:0"));
+  EXPECT_EQ(DeviceCheckExitCode(usb_.Finding()), 2);
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_TRUE(prompts_.shown[0].notice);
+  EXPECT_EQ(prompts_.shown[0].text, DescribeFinding(usb_.Finding()));
+  EXPECT_EQ(prompts_.shown[0].text,
+            QStringLiteral("The processor is connected (inprocess:0, USB 1210:0042), but this "
+                           "user has no access rights to it. Install the udev rule "
+                           "packaging/70-halvo.rules (see \"Connecting the processor\" in the "
+                           "README), then unplug the processor and plug it in again."));
+
+  backend_.Unplug(0);
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_EQ(usb_.Finding().status, DeviceFinding::Status::NoDevice);
+  EXPECT_EQ(DeviceCheckExitCode(usb_.Finding()), 1);
+  backend_.Replug(0);
+  EXPECT_FALSE(usb_.Connect());
+  EXPECT_EQ(prompts_.shown.size(), 2u);
+
+  backend_.SetAccessDenied(0, false);
+  EXPECT_TRUE(usb_.Connect());
+  EXPECT_FALSE(usb_.AccessDenied());
+  EXPECT_EQ(DeviceCheckExitCode(usb_.Finding()), 0);
 }
 
 TEST(TransportInProcess, ReadDataOnlyWithoutAutoRead) {
@@ -402,8 +517,10 @@ TEST(UsbIds, ParseId) {
 
 TEST(SocketBackend, PathThatDoesNotAcceptIsAbsent) {
   SocketBackend backend({"/nonexistent/halvo.sock"});
-  ASSERT_EQ(backend.Enumerate().size(), 1u);
-  EXPECT_EQ(backend.Open("/nonexistent/halvo.sock"), nullptr);
+  EXPECT_TRUE(backend.Enumerate(0x1210, 0x0042).empty());
+  const HidOpenResult opened = backend.Open("/nonexistent/halvo.sock");
+  EXPECT_EQ(opened.handle, nullptr);
+  EXPECT_EQ(opened.failure, HidOpenResult::Failure::Absent);
 }
 
 TEST(SocketBackend, PathsFromOptionOrEnvironment) {
@@ -417,60 +534,106 @@ TEST(SocketBackend, PathsFromOptionOrEnvironment) {
 TEST(HidapiBackend, EnumeratesAndFindsNoProcessorHere) {
   HidapiBackend backend;
   ASSERT_TRUE(backend.Initialised());
-  for (const HidDeviceInfo& info : backend.Enumerate()) {
-    EXPECT_TRUE(info.idsKnown);
-    EXPECT_FALSE(info.vendorId == 0x1210 && info.productId == 0x0042) << info.path;
-  }
-  EXPECT_EQ(backend.Open("/dev/not-listed"), nullptr);
+  EXPECT_TRUE(backend.Enumerate(0x1210, 0x0042).empty());
+  EXPECT_EQ(backend.Open("/dev/not-listed").failure, HidOpenResult::Failure::Absent);
   test::ScriptedPrompts prompts;
   UsbComm usb(backend, prompts);
   usb.SetVendorID(QStringLiteral("&H1210"));
   usb.SetProductID(QStringLiteral("&H0042"));
   EXPECT_FALSE(usb.Connect());
   EXPECT_FALSE(usb.SendData(BuildIdentifyRequest()));
-  EXPECT_FALSE(usb.AccessDenied());
+  EXPECT_EQ(DeviceCheckExitCode(usb.Finding()), 1);
 }
 #endif
 
-TEST(HidapiBackend, NodeThatCannotBeAskedGivesTheDefaultLengths) {
-  EXPECT_EQ(HidrawReportLengths("/nonexistent/hidraw9"), kDefaultReportLengths);
+TEST(HidapiBackend, NodeWithoutDescriptorInSysfs) {
+  EXPECT_EQ(HidrawReportDescriptor("/nonexistent/hidraw9"), std::nullopt);
+  EXPECT_EQ(HidrawReportDescriptor("/dev/null"), std::nullopt);
 }
 
 struct DescriptorCase {
   const char* name;
   std::vector<std::uint8_t> descriptor;
   std::optional<ReportLengths> lengths;
+  const char* refusal;  // part of the reason when refused
 };
 
 class Descriptor : public testing::TestWithParam<DescriptorCase> {};
 
-TEST_P(Descriptor, ReportLengths) {
-  EXPECT_EQ(ReportLengthsFromDescriptor(GetParam().descriptor), GetParam().lengths);
+TEST_P(Descriptor, ProcessorReportLengths) {
+  const DescriptorCase& c = GetParam();
+  const InterfaceVerdict verdict = ProcessorReportLengths(c.descriptor, kVendorUsagePage);
+  EXPECT_EQ(verdict.lengths, c.lengths);
+  if (c.refusal != nullptr) {
+    EXPECT_NE(verdict.reason.find(c.refusal), std::string::npos) << verdict.reason;
+  }
 }
 
 // Usage page (vendor), usage, collection; per report: id, size 8, count N, input/output item.
 const DescriptorCase kDescriptors[] = {
-    {"VendorReports64",
+    {"Numbered64",
      {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75, 0x08, 0x95, 0x40, 0x09,
       0x01, 0x81, 0x02, 0x85, 0x01, 0x75, 0x08, 0x95, 0x40, 0x09, 0x01, 0x91, 0x02, 0xC0},
-     ReportLengths{65, 65}},
+     ReportLengths{65, 65},
+     nullptr},
     {"DifferentLengths",
      {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x85, 0x02, 0x75, 0x08,
       0x95, 0x20, 0x81, 0x02, 0x85, 0x01, 0x95, 0x10, 0x91, 0x02, 0xC0},
-     ReportLengths{33, 17}},
+     ReportLengths{33, 17},
+     nullptr},
+    // Two input items of report 2 add up; 16-bit fields count twice.
+    {"SplitItemsAndWideFields",
+     {0x85, 0x02, 0x75, 0x08, 0x95, 0x20, 0x81, 0x02, 0x75, 0x10, 0x95,
+      0x10, 0x81, 0x02, 0x85, 0x01, 0x75, 0x08, 0x95, 0x40, 0x91, 0x02},
+     ReportLengths{65, 65},
+     nullptr},
+    // A large report of another id must not set the lengths of ours.
+    {"ExtraIdsOfOtherSizes",
+     {0x85, 0x02, 0x75, 0x08, 0x95, 0x40, 0x81, 0x02, 0x85, 0x03, 0x96, 0xFF, 0x00, 0x81,
+      0x02, 0x85, 0x01, 0x95, 0x40, 0x91, 0x02, 0x85, 0x04, 0x95, 0x80, 0x91, 0x02},
+     ReportLengths{65, 65},
+     nullptr},
+    {"LongItemIsSkipped",
+     {0x85, 0x02, 0x75, 0x08, 0x95, 0x40, 0xFE, 0x02, 0x10, 0x95, 0x01, 0x81, 0x02, 0x85, 0x01,
+      0x91, 0x02},
+     ReportLengths{65, 65},
+     nullptr},
+    // Pop restores report id and count as they were at the push.
+    {"PushPopRestoresGlobals",
+     {0x75, 0x08, 0x95, 0x40, 0x85, 0x02, 0xA4, 0x85, 0x01, 0x95, 0x04, 0x91, 0x02, 0xB4, 0x81,
+      0x02},
+     ReportLengths{65, 5},
+     nullptr},
     {"NoReportIds",
      {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x75, 0x08, 0x95, 0x40, 0x81, 0x02, 0x91, 0x02,
       0xC0},
-     ReportLengths{64, 64}},
-    {"PushPopRestoresGlobals",
-     {0x75, 0x08, 0x95, 0x04, 0xA4, 0x95, 0x40, 0x81, 0x02, 0xB4, 0x91, 0x02},
-     ReportLengths{64, 4}},
-    {"TruncatedItem", {0x06, 0x00}, std::nullopt},
-    {"PopWithoutPush", {0xB4}, std::nullopt},
+     std::nullopt,
+     "no report ids"},
+    {"InputOnly",
+     {0x85, 0x02, 0x75, 0x10, 0x95, 0x01, 0x81, 0x02},
+     std::nullopt,
+     "no output report 1"},
+    {"OutputButNoInput2",
+     {0x85, 0x01, 0x75, 0x08, 0x95, 0x40, 0x91, 0x02, 0x85, 0x03, 0x81, 0x02},
+     std::nullopt,
+     "no input report 2"},
+    {"TruncatedItem", {0x06, 0x00}, std::nullopt, "malformed"},
+    {"PopWithoutPush", {0xB4}, std::nullopt, "malformed"},
+    {"LongItemRunsPastTheEnd", {0x85, 0x02, 0xFE, 0x10, 0x00, 0x01}, std::nullopt, "malformed"},
+    {"ReportIdZero", {0x85, 0x00, 0x75, 0x08, 0x95, 0x40, 0x81, 0x02}, std::nullopt, "malformed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Link, Descriptor, testing::ValuesIn(kDescriptors),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The descriptor the socket and in-process backends give for a pair of report lengths reads
+// back as those lengths.
+TEST(DescriptorForReportLengths, ReadsBackAsTheLengths) {
+  for (const ReportLengths lengths :
+       {ReportLengths{65, 65}, ReportLengths{9, 17}, ReportLengths{1, 2}, ReportLengths{300, 68}}) {
+    EXPECT_EQ(ProcessorReportLengths(DescriptorForReportLengths(lengths), 0).lengths, lengths);
+  }
+}
 
 }  // namespace
 }  // namespace halvo

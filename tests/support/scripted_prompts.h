@@ -17,10 +17,14 @@ class ScriptedPrompts : public Prompts {
     PromptIcon icon;
     QString title;
     bool question;
+    bool notice = false;  // shown without waiting for the user
   };
 
   void Message(const QString& text, PromptIcon icon, const QString& title) override {
     shown.push_back({text, icon, title, false});
+  }
+  void Notice(const QString& text, PromptIcon icon, const QString& title) override {
+    shown.push_back({text, icon, title, false, true});
   }
   bool Question(const QString& text, PromptIcon icon, const QString& title) override {
     shown.push_back({text, icon, title, true});
