@@ -3,7 +3,7 @@
 # The Latin fonts ship with the program (fonts/); fonts-wqy-microhei gives the CJK glyphs. The
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
-  libgmock-dev libbenchmark-dev fonts-wqy-microhei locales)
+  libgmock-dev libbenchmark-dev fonts-wqy-microhei locales clang-format)
 
 halvo_install_deps() {
   local missing=() pkg
@@ -35,4 +35,17 @@ halvo_ensure_locale() {
 
 halvo_jobs() {
   nproc 2>/dev/null || echo 2
+}
+
+# Every tracked C++ file must be formatted as .clang-format says; prints the offending lines and
+# fails otherwise.
+halvo_check_format() {
+  local files=()
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+  else
+    mapfile -t files < <(find app bench fuzz src tests tools -name '*.cpp' -o -name '*.h')
+  fi
+  [ ${#files[@]} -eq 0 ] && return 0
+  clang-format --dry-run -Werror "${files[@]}"
 }

@@ -26,7 +26,8 @@ struct CommandLine {
 };
 
 inline constexpr const char* kEditorProgramName = "halvo-editor";
-inline constexpr const char* kEditorVersion = "1.0.2";
+// HALVO_VERSION is the root project()'s version (src/editor/CMakeLists.txt).
+inline constexpr const char* kEditorVersion = HALVO_VERSION;
 
 // arguments include the program name first, as QCoreApplication::arguments() gives them.
 CommandLine ParseCommandLine(const QStringList& arguments);
