@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "controls/ui_fonts.h"
 #include "editor/command_line.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The skin's texts and the labels were laid out with the shipped faces; with them the window
+  // looks the same whatever Latin fonts the machine has.
+  halvo::UseUiFontAsApplicationFont();
   QApplication::setApplicationName(QString::fromLatin1(halvo::kEditorProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(halvo::kEditorVersion));
   // Unattended preset steps: nothing may wait for a person, so messages go to stderr.

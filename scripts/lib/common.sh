@@ -1,7 +1,9 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the build needs.
 
+# The Latin fonts ship with the program (fonts/); fonts-wqy-microhei gives the CJK glyphs. The
+# tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
-  libgmock-dev libbenchmark-dev fonts-wqy-microhei fonts-dejavu-core clang-format)
+  libgmock-dev libbenchmark-dev fonts-wqy-microhei locales clang-format)
 
 halvo_install_deps() {
   local missing=() pkg
@@ -15,6 +17,20 @@ halvo_install_deps() {
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+# Generates a UTF-8 locale such as de_DE.UTF-8 unless the system has it already.
+halvo_ensure_locale() {
+  local name=$1
+  local wanted=${name,,}
+  wanted=${wanted//-/}
+  if locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d '-' | grep -qx "$wanted"; then
+    return 0
+  fi
+  echo "Generating locale $name"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
 }
 
 halvo_jobs() {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/skin_image_cache.h"
+#include "controls/ui_fonts.h"
 
 namespace halvo {
 
@@ -70,17 +71,19 @@ void DrawSkinFillHorizontal(QPainter& painter, int id, qreal column) {
 }
 
 QFont SkinTextFont() {
+  RegisterUiFonts();
   QFont font;
-  // The skin's texts were laid out for a 12-pixel font with 6-pixel Latin characters; the
-  // monospaced WenQuanYi face keeps that width (and has the CJK glyphs), DejaVu Sans Mono is the
-  // last resort.
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei Mono"),
-                    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans Mono")});
+  // The skin's texts were laid out for a 12-pixel font with 6-pixel Latin characters. The
+  // shipped monospaced face draws the Latin text the same on every machine; CJK glyphs come
+  // from the WenQuanYi faces the system has.
+  font.setFamilies({QString::fromLatin1(kUiMonoFontFamily),
+                    QStringLiteral("WenQuanYi Micro Hei Mono"),
+                    QStringLiteral("WenQuanYi Micro Hei")});
   font.setPixelSize(12);
   font.setWeight(QFont::Normal);
   font.setHintingPreference(QFont::PreferFullHinting);
-  // Narrow whichever face was found to the 6-pixel digits the layouts were measured with
-  // (value windows are about 30 pixels wide for five characters).
+  // Narrow the face to the 6-pixel digits the layouts were measured with (value windows are
+  // about 30 pixels wide for five characters).
   const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
   if (advance > kSkinTextCharWidth) {
     font.setStretch(static_cast<int>(std::floor(100 * kSkinTextCharWidth / advance)));

@@ -29,7 +29,7 @@ void DrawSkinFillVertical(QPainter& painter, int id, qreal row);
 // The lit part of a horizontal slider left of its knob: image columns 0..round(column).
 void DrawSkinFillHorizontal(QPainter& painter, int id, qreal column);
 
-// Value texts: 12-pixel regular font (asked for as "SimSun", with narrow fallbacks), ARGB colour,
+// Value texts: 12-pixel regular monospaced font (the shipped DejaVu Sans Mono), ARGB colour,
 // top-left at the position. With fieldWidth n > 0 the text starts 3 * (n - length) pixels right
 // of x, which centres it in a field of n characters of 6 pixels.
 void DrawSkinText(QPainter& painter, const QString& text, QRgb argb, QPoint position,

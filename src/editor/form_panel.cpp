@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/skin_palette.h"
+#include "controls/ui_fonts.h"
 
 namespace halvo {
 
@@ -35,12 +36,7 @@ void FormPanel::SetFaceImage(const QString& path) {
   Invalidate();
 }
 
-QFont FormPanel::LabelFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(kLabelPixelSize);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
+QFont FormPanel::LabelFont() { return UiFont(kLabelPixelSize); }
 
 void FormPanel::AddControl(QWidget* control, const FormControl& row) {
   QSize labelSize;

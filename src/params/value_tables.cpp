@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace halvo {
@@ -174,9 +173,12 @@ std::optional<int> TextToGainCode(std::string_view text, char decimalSeparator) 
 }
 
 std::string QIndexToText(int index, char decimalSeparator) {
+  // to_chars, not printf: a Qt program runs under the session's C locale, where printf would
+  // write the separator of the locale instead of the one asked for.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(QAt(index)));
-  return WithSeparator(buffer, decimalSeparator);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(QAt(index)),
+                                    std::chars_format::fixed, 2);
+  return WithSeparator(std::string(buffer, result.ptr), decimalSeparator);
 }
 
 std::string FreqIndexToText(int index, char decimalSeparator) {

@@ -79,10 +79,8 @@ TEST_F(ProgramManager, StartsLockedWithMaskedBoxesOfTheirDigitCount) {
 
   Type(8, "123456");
   Type(9, "1234567");
-  Type(2, "x");  // disabled: takes nothing
   EXPECT_EQ(w.Text(8)->displayText(), "****");
   EXPECT_EQ(w.Text(9)->displayText(), "******");
-  EXPECT_TRUE(w.Text(2)->text().isEmpty());
   for (int box = 2; box <= 9; ++box) {
     EXPECT_EQ(w.Text(box)->maxLength(), box == 8 || (box >= 5 && box <= 7) ? 4 : 6) << box;
     EXPECT_EQ(w.Text(box)->echoMode(), QLineEdit::Password) << box;

@@ -10,6 +10,7 @@
 
 #include "controls/mscrollbar.h"
 #include "fake_model_view.h"
+#include "locale_cases.h"
 
 namespace halvo {
 namespace {
@@ -361,10 +362,13 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
   *os << "row at y " << c.pressY << ", QType " << c.qType << ", typed \"" << c.typed << '"';
 }
 
-class StripEntry : public FaderTest, public ::testing::WithParamInterface<EntryCase> {};
+// Under a point and a comma locale: the typed numbers use the locale's separator.
+class StripEntry : public FaderTest,
+                   public ::testing::WithParamInterface<std::tuple<EntryCase, test::LocaleCase>> {};
 
 TEST_P(StripEntry, EnterCommitsTheRowWithFallbacksAndClamps) {
-  const EntryCase& c = GetParam();
+  const auto& [c, locale] = GetParam();
+  const test::ScopedLocale scope(locale);
   MScrollBar* strip = Strip();
   strip->SetQType(c.qType);
   QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(20, c.pressY));
@@ -373,7 +377,7 @@ TEST_P(StripEntry, EnterCommitsTheRowWithFallbacksAndClamps) {
   ASSERT_TRUE(box->hasFocus());
   EXPECT_EQ(box->selectedText(), box->text()) << "the whole text is selected for typing over";
   EXPECT_EQ(Scrolls(), 0) << "opening the box is no change";
-  QTest::keyClicks(box, QString::fromUtf8(c.typed));
+  QTest::keyClicks(box, locale.Text(c.typed));
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_TRUE(box->isHidden());
   EXPECT_EQ(Scrolls(), 1);
@@ -384,18 +388,17 @@ TEST_P(StripEntry, EnterCommitsTheRowWithFallbacksAndClamps) {
 }
 
 // Defaults read from an empty bag: position 240, Freq = index of 100 Hz (86), Q 70, sQ 60.
-INSTANTIATE_TEST_SUITE_P(GainFreqQ, StripEntry,
-                         ::testing::Values(EntryCase{132, 0, "abc", 240, 86, 70, 60},
-                                           EntryCase{132, 0, "20", 360, 86, 70, 60},
-                                           EntryCase{132, 0, "-30", 0, 86, 70, 60},
-                                           EntryCase{132, 0, "-3.5", 205, 86, 70, 60},
-                                           EntryCase{145, 0, "1000", 240, 205, 70, 60},
-                                           EntryCase{145, 0, "x", 240, 86, 70, 60},
-                                           EntryCase{145, 0, "5", 240, 1, 70, 60},
-                                           EntryCase{158, 0, "1.0", 240, 86, 16, 60},
-                                           EntryCase{158, 0, "?", 240, 86, 10, 60},
-                                           EntryCase{158, 1, "200", 240, 86, 70, 28},
-                                           EntryCase{158, 2, "1.0", 240, 86, 70, 16}));
+INSTANTIATE_TEST_SUITE_P(
+    GainFreqQ, StripEntry,
+    ::testing::Combine(
+        ::testing::Values(
+            EntryCase{132, 0, "abc", 240, 86, 70, 60}, EntryCase{132, 0, "20", 360, 86, 70, 60},
+            EntryCase{132, 0, "-30", 0, 86, 70, 60}, EntryCase{132, 0, "-3.5", 205, 86, 70, 60},
+            EntryCase{145, 0, "1000", 240, 205, 70, 60}, EntryCase{145, 0, "x", 240, 86, 70, 60},
+            EntryCase{145, 0, "5", 240, 1, 70, 60}, EntryCase{158, 0, "1.0", 240, 86, 16, 60},
+            EntryCase{158, 0, "?", 240, 86, 10, 60}, EntryCase{158, 1, "200", 240, 86, 70, 28},
+            EntryCase{158, 2, "1.0", 240, 86, 70, 16}),
+        ::testing::ValuesIn(test::kLocales)));
 
 TEST_F(FaderTest, LosingFocusCancelsTheEntry) {
   MScrollBar* strip = Strip();
@@ -407,14 +410,18 @@ TEST_F(FaderTest, LosingFocusCancelsTheEntry) {
   EXPECT_EQ(Scrolls(), 0);
 }
 
-TEST_F(FaderTest, ArrowsEditTheOpenRowWhereverThePointerIs) {
+// The texts of the rows under a point and a comma locale.
+class StripText : public FaderTest, public ::testing::WithParamInterface<test::LocaleCase> {};
+
+TEST_P(StripText, ArrowsEditTheOpenRowWhereverThePointerIs) {
+  const test::ScopedLocale scope(GetParam());
   MScrollBar* strip = Strip();
   QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(20, 132));
   QTest::mouseMove(&host_, QPoint(5, 300));
   QTest::keyClick(strip->EntryBox(), Qt::Key_Up);
   QTest::keyClick(strip->EntryBox(), Qt::Key_Right);
   EXPECT_EQ(strip->Position(), 242);
-  EXPECT_EQ(strip->EntryBox()->text(), "0.2");
+  EXPECT_EQ(strip->EntryBox()->text(), GetParam().Text("0.2"));
   EXPECT_EQ(Scrolls(), 2);
 
   strip->SetValue(370);  // +12.0 dB: the gain row holds at the top
@@ -422,7 +429,8 @@ TEST_F(FaderTest, ArrowsEditTheOpenRowWhereverThePointerIs) {
   EXPECT_EQ(strip->Position(), 360);
 }
 
-TEST_F(FaderTest, KeysStepTheRowUnderTheLastPointerPosition) {
+TEST_P(StripText, KeysStepTheRowUnderTheLastPointerPosition) {
+  const test::ScopedLocale scope(GetParam());
   MScrollBar* strip = Strip();
   strip->SetQType(1);
   strip->SetSQ(28);
@@ -433,13 +441,15 @@ TEST_F(FaderTest, KeysStepTheRowUnderTheLastPointerPosition) {
   EXPECT_EQ(strip->SQ(), 28) << "the slope index holds at 28";
   QTest::keyClick(strip, Qt::Key_Down);
   EXPECT_EQ(strip->SQ(), 27);
-  EXPECT_EQ(strip->EntryBox()->text(), "1.90") << "the hidden box's text follows";
+  EXPECT_EQ(strip->EntryBox()->text(), GetParam().Text("1.90")) << "the hidden box's text follows";
   EXPECT_EQ(Scrolls(), 2);
   QTest::mouseMove(strip, QPoint(20, 145));  // frequency row
   QTest::keyClick(strip, Qt::Key_Up);
   EXPECT_EQ(strip->Freq(), 87);
   EXPECT_EQ(strip->Position(), 240);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, StripText, ::testing::ValuesIn(test::kLocales));
 
 TEST_F(FaderTest, ClickingAStripSelectsItWithoutChangingTheGain) {
   MScrollBar* strip = Strip();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include "controls/skin_drawing.h"
 #include "controls/skin_image_cache.h"
+#include "controls/ui_fonts.h"
 
 namespace halvo {
 namespace {
@@ -163,6 +166,28 @@ TEST(DrawSkinText, FieldWidthCentresInSixPixelCharacters) {
   // The layouts leave about six pixels per character.
   EXPECT_LE(QFontMetricsF(SkinTextFont()).horizontalAdvance(QStringLiteral("20200")), 30.0);
   EXPECT_EQ(SkinTextFont().pixelSize(), 12);
+}
+
+// Text measures with the shipped faces whatever the machine has: the sans of labels and widgets,
+// its bold, and the skin's monospaced face. A face missing from the resources would show here as
+// a system font (or none at all with a font configuration that offers no DejaVu).
+TEST(UiFonts, TheShippedFacesAreTheOnesInUse) {
+  ASSERT_TRUE(RegisterUiFonts());
+  struct Case {
+    const char* name;
+    QFont font;
+    const char* family;
+    bool bold;
+  };
+  const Case cases[] = {{"label", UiFont(11), "DejaVu Sans", false},
+                        {"panel title", UiFont(15, true), "DejaVu Sans", true},
+                        {"skin text", SkinTextFont(), "DejaVu Sans Mono", false},
+                        {"application", QApplication::font(), "DejaVu Sans", false}};
+  for (const Case& c : cases) {
+    const QFontInfo info(c.font);
+    EXPECT_EQ(info.family(), QLatin1String(c.family)) << c.name;
+    EXPECT_EQ(info.bold(), c.bold) << c.name;
+  }
 }
 
 TEST(DrawSkinText, PositionTextAndColour) {

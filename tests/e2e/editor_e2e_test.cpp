@@ -201,8 +201,7 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   const qsizetype status = requests.indexOf(QStringLiteral("ReadStatus"));
   ASSERT_GT(status, 0);
   for (qsizetype i = 0; i < status; ++i) EXPECT_EQ(requests[i], QStringLiteral("Identify")) << i;
-  EXPECT_EQ(requests.mid(status, fullRead.size()), fullRead);
-  EXPECT_EQ(fullRead.size(), 27);
+  EXPECT_EQ(requests.mid(status), fullRead);
   EXPECT_GT(relay.SyncsFromEditor(), 0);
   EXPECT_GT(relay.SyncsFromProcessor(), 0);
 

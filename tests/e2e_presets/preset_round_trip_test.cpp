@@ -41,6 +41,13 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments,
   return r;
 }
 
+// What a full read leaves in slot 1 of the device-wide records (2048 on), which the processor
+// keeps once: a copy of slot 0. Below 2048 the default image's shared records hold the same
+// values in both scenes already, and the edits below write both scenes of a shared record.
+void CopyDeviceWideIntoSlot1(RecordImage& image) {
+  for (int a = kFirstSharedAddress; a < kAddressCount; ++a) *image.At(a, 1) = *image.At(a, 0);
+}
+
 class PresetRoundTrip : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,9 +94,8 @@ TEST_F(PresetRoundTrip, TheProcessorHoldsThePreparedScenes) {
   image.At(1024, 0)->Value = 77;
   image.At(1024, 1)->Value = 91;
   image.At(2560, 0)->Value = 55;
-  // Every read leaves a copy of slot 0 in slot 1 of the records the scenes share (also those of
-  // the device-wide pages); a file saved after a read holds them so.
-  MirrorSharedAfterRead(image);
+  // A file saved after a read holds the device-wide records twice.
+  CopyDeviceWideIntoSlot1(image);
   ASSERT_TRUE(WritePresetFile(prepared.toStdString(), image, error)) << error;
   const ProgramRun differs =
       RunProgram(QStringLiteral(HALVO_PRESET_BIN), {"diff", defaults, prepared});
@@ -126,7 +132,7 @@ TEST_F(PresetRoundTrip, AWrongSizedFileIsRefusedAndTheProcessorKeepsItsSettings)
   const QString defaults = File("defaults.Orvane02");
   ParamModel model;
   InitializeParamModel(model);
-  MirrorSharedAfterRead(model.store);
+  CopyDeviceWideIntoSlot1(model.store);
   std::string error;
   ASSERT_TRUE(WritePresetFile(defaults.toStdString(), model.store, error)) << error;
   const QString reread = File("reread.Orvane02");

@@ -170,13 +170,6 @@ int IntProperty(const FormControl& c, const char* name, int designDefault) {
   return v.isValid() ? v.toInt() : designDefault;
 }
 
-TEST(FrmEqForm, ExpectationTableCoversAll183Faders) {
-  const auto expected = ExpectedFaders();
-  ASSERT_EQ(expected.size(), 183u);
-  EXPECT_EQ(expected.begin()->first, 0);
-  EXPECT_EQ(expected.rbegin()->first, 182);
-}
-
 TEST(FrmEqForm, EveryFaderHasItsAddressAndDesignProperties) {
   const FormTable& form = MainForm();
   const auto expected = ExpectedFaders();
@@ -208,6 +201,10 @@ TEST(FrmEqForm, EveryFaderHasItsAddressAndDesignProperties) {
     EXPECT_EQ(row->properties.front().first, QStringLiteral("ScrollBarType"));
   }
   EXPECT_EQ(seen.size(), 183u);
+  // And the other way: every fader of the control table is in the form.
+  for (const auto& entry : expected) {
+    EXPECT_EQ(seen.count(entry.first), 1u) << "MyScrollBar(" << entry.first << ") is missing";
+  }
 }
 
 // Each fader sits on the panel of the page its address belongs to; the three common faders sit

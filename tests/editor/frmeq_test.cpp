@@ -142,10 +142,11 @@ TEST_F(MainWindowTest, StartsOnPageZeroWithTheDefaultImageInSing) {
   }
   EXPECT_EQ(Fader(181)->Addr(), 276);  // "Group,1,&H14"
   EXPECT_EQ(Fader(181)->property("Addr").toInt(), 276);
-  // 980 wide, 520 high plus half the screen height above 520.
-  const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+  // 980 wide, 520 high plus half the screen height above 520: the offscreen screen is 800
+  // pixels high, so 520 + (800 - 520) / 2 = 660.
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().height(), 800);
   EXPECT_EQ(window_->width(), 980);
-  EXPECT_EQ(window_->height(), 520 + std::max(0, screenHeight - 520) / 2);
+  EXPECT_EQ(window_->height(), 660);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndAboutShowsTheVersion) {

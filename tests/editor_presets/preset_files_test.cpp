@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "editor/preset_files.h"
@@ -123,7 +125,9 @@ TEST_F(PresetFilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
 
   ASSERT_EQ(w.prompts.shown.size(), 1u);
   EXPECT_TRUE(w.prompts.shown[0].text.contains(name)) << w.prompts.shown[0].text.toStdString();
-  EXPECT_TRUE(w.prompts.shown[0].text.contains(QStringLiteral("too long")));
+  // The system's own reason, in the session's language ("File name too long" in English).
+  const QString reason = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+  EXPECT_TRUE(w.prompts.shown[0].text.contains(reason)) << reason.toStdString();
   QFile f(target);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("previous contents"));

@@ -136,11 +136,17 @@ TEST_F(SceneModesTest, CopyFromDiscoKeepsTheDeviceWideRecords) {
 TEST_F(SceneModesTest, OnlineCopySendsTheSceneRecordsUnderTheDestinationScene) {
   ASSERT_TRUE(w.GoOnline());
   w.Store(2, 0).GainCode = 377;  // a band of the music page, per scene
+  // The scene records, worked out by hand from the default image's layout: the music page's
+  // bands and high-pass; on each output page the levels, the crossovers, the bands and the last
+  // level (main 1024.., aux 1280.., centre 1536.., sub 1792..). The microphone and effect pages
+  // and the device-wide pages are shared.
+  const std::pair<int, int> sceneRuns[] = {{0, 15},      {1024, 1027}, {1030, 1041}, {1048, 1048},
+                                           {1280, 1283}, {1286, 1294}, {1301, 1301}, {1536, 1539},
+                                           {1541, 1549}, {1555, 1555}, {1792, 1794}, {1799, 1807}};
   std::vector<int> perMode;
-  for (int a = 0; a < kAddressCount; ++a) {
-    if (IsTrue(w.Store(a, 0).PerMode)) perMode.push_back(a);
+  for (const auto& [first, last] : sceneRuns) {
+    for (int a = first; a <= last; ++a) perMode.push_back(a);
   }
-  ASSERT_FALSE(perMode.empty());
   w.prompts.answers = {true};
 
   PresetWorld::Click(w.Button("cmdModeCopy"));

@@ -72,6 +72,7 @@ TEST(GraphPick, LockedHiddenAndDisabledPointsCannotBePicked) {
     QTest::mousePress(&w.graph, Qt::LeftButton, {}, w.MarkerAt(n));
     EXPECT_FALSE(w.graph.Dragging()) << n;
     EXPECT_EQ(w.graph.Markers().at(n).image, graph_skin::kInactiveMarker);
+    QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, w.MarkerAt(n));
   }
   w.model.state.AutoModeControl = true;
   w.Rebuild();
@@ -79,6 +80,7 @@ TEST(GraphPick, LockedHiddenAndDisabledPointsCannotBePicked) {
   QTest::mousePress(&w.graph, Qt::LeftButton, {}, w.MarkerAt(4));
   EXPECT_FALSE(w.graph.Dragging());
   EXPECT_EQ(w.curves.SelectedPoint(), 0);
+  QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, w.MarkerAt(4));
 }
 
 // Pointer events only change the store; each redrawTimer firing sends one WriteParameter with
@@ -92,6 +94,10 @@ TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   w.Rebuild();
   ASSERT_EQ(w.Point(band).Fader, fader);
   const QPoint start = w.MarkerAt(band);
+  // The 250 Hz band at 0 dB: x = 40 + (log10 250 - 1) * 915 / (log10 22000 - 1) = 422.7, on the
+  // zero line, y = 10 + 327 * 16 / 43 = 131.7 (the graph is 960 x 345: 915 pixels of axis from
+  // 10 Hz at x = 40, 43 dB over the 327 rows from y = 10).
+  ASSERT_EQ(start, QPoint(423, 132));
   QTest::mousePress(&w.graph, Qt::LeftButton, {}, start);
   ASSERT_TRUE(w.graph.Dragging());
   w.graph.RedrawTick();  // the frame of the pick; nothing to send
@@ -105,9 +111,11 @@ TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   EXPECT_TRUE(w.graph.RedrawTimer().isActive());
   EXPECT_EQ(w.graph.PendingSendPoint(), band);
 
-  const int freq = ClampFreqIndex(FreqToIndex(static_cast<float>(w.curves.XToFreq(path[2].x()))),
-                                  true, kPointBand, PageMusic);
-  const int gain = ClampGainCode(w.curves.YToGainCode(path[2].y()));
+  // Worked out by hand: x = 454 is 10^(1 + 414 / 273.75) = 325.3 Hz, and the first table
+  // frequency at or above it is 327 Hz, index 147; y = 92 is 40 rows above the zero line,
+  // 40 * 43 / 327 = 5.26 dB, gain code 303.
+  const int freq = 147;
+  const int gain = 303;
   EXPECT_EQ(w.Record(address).FreqIndex, freq);
   EXPECT_EQ(w.Record(address).GainCode, gain);
   EXPECT_EQ(w.curveHost.bandFields[fader].Value, gain);  // the bound fader follows
@@ -143,6 +151,8 @@ TEST(GraphDrag, OfflineEditsStayInTheStore) {
   EXPECT_EQ(w.graph.PendingSendPoint(), ResponseGraph::kNoPendingSend);
   EXPECT_TRUE(w.graphHost.sent.empty());
   EXPECT_GT(w.Record(static_cast<int>(w.Point(5).Address)).GainCode, 250);
+  QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, start + QPoint(0, -30));
+  EXPECT_TRUE(w.graphHost.sent.empty());
 }
 
 // A high-pass moves in frequency only, within its page's limits; the frequency record is sent.
@@ -176,6 +186,8 @@ TEST_P(GraphHighPass, DragLimits) {
   QTest::mouseMove(&w.graph, QPoint(GraphWorld::kWidth - 10, start.y() + 40));
   EXPECT_EQ(w.Point(hp).FreqIndex, FreqToIndex(303.0f));
   EXPECT_EQ(w.MarkerAt(hp).y(), w.curves.Geometry().ZeroLineY());
+  QTest::mouseRelease(&w.graph, Qt::LeftButton, {},
+                      QPoint(GraphWorld::kWidth - 10, start.y() + 40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, GraphHighPass,
@@ -207,6 +219,7 @@ TEST(GraphDrag, QDragStepsAfterMoreThanFivePixels) {
   QTest::mouseRelease(&w.graph, Qt::RightButton, {}, at);
   EXPECT_FALSE(w.graph.QDrag());
   EXPECT_FALSE(w.graph.Dragging());
+  QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, at);
 }
 
 TEST(GraphDrag, ShelfSlopeStopsAt28) {
@@ -225,6 +238,8 @@ TEST(GraphDrag, ShelfSlopeStopsAt28) {
   EXPECT_EQ(w.Record(static_cast<int>(w.Point(band).Address)).SlopeIndex, 28);
   w.graph.RedrawTick();
   EXPECT_EQ(w.DeviceRecord(static_cast<int>(w.Point(band).Address))->SlopeIndex, 28);
+  QTest::mouseRelease(&w.graph, Qt::RightButton, {}, at + QPoint(18, 0));
+  QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, at + QPoint(18, 0));
 }
 
 struct KeyCase {

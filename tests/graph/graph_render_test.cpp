@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/skin_drawing.h"
 #include "controls/skin_image_cache.h"
 #include "graph_world.h"
+#include "locale_cases.h"
 #include "params/value_tables.h"
 
 namespace halvo::test {
@@ -57,8 +59,13 @@ bool ReadoutBright(QRgb c) {
          std::abs(qGreen(c) - qBlue(c)) < 16;
 }
 
+// Covered by the readout's white at alpha 176: every channel at least 176 + 0.31 * what lies
+// below, a little less on the glyphs' anti-aliased edges; a glyph that crosses a curve takes a
+// tint of it, so only the lightness is sure.
+bool ReadoutCovered(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 150; }
+
 // Checks that the text is drawn in the readout colour at its position: every pixel a glyph
-// covers (outside the markers) is light grey in the frame. Returns the number checked.
+// covers (outside the markers) is light in the frame. Returns the number checked.
 int ExpectTextAt(const GraphWorld& w, const QString& text, QPoint position) {
   QImage mask(w.Front().size(), QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
@@ -71,7 +78,7 @@ int ExpectTextAt(const GraphWorld& w, const QString& text, QPoint position) {
     for (int x = 0; x < mask.width(); ++x) {
       if (qAlpha(mask.pixel(x, y)) < 230 || InsideAnyMarker(w, {x, y})) continue;
       ++checked;
-      EXPECT_TRUE(ReadoutBright(w.Front().pixel(x, y)))
+      EXPECT_TRUE(ReadoutCovered(w.Front().pixel(x, y)))
           << text.toStdString() << " at " << x << "," << y << " is " << std::hex
           << w.Front().pixel(x, y);
     }
@@ -222,26 +229,33 @@ TEST(GraphRender, ReadoutTextsOfABand) {
   const auto texts = GraphReadout(w.curves);
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1].text, "-3.5dB");
-  EXPECT_EQ(texts[2].text, QString::fromStdString(QIndexToText(28)) + " Q");  // the slope
+  EXPECT_EQ(texts[2].text, "2.00 Q");  // the slope: Q table index 28
 }
 
-// Near the right edge the readout moves 70 pixels left.
+// Near the right edge the readout moves 70 pixels left. The graph draws the numbers with the
+// separator of the locale it was made under.
 struct ReadoutCase {
   int point;
   bool shifted;
 };
-class GraphReadoutPlace : public ::testing::TestWithParam<ReadoutCase> {};
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+  *os << "point " << c.point << (c.shifted ? ", shifted" : "");
+}
+class GraphReadoutPlace : public ::testing::TestWithParam<std::tuple<ReadoutCase, LocaleCase>> {};
 
 TEST_P(GraphReadoutPlace, DrawnWhereItFits) {
+  const auto& [place, locale] = GetParam();
+  const ScopedLocale scope(locale);
   GraphWorld w;
-  const auto [point, shifted] = GetParam();
+  const auto [point, shifted] = place;
   w.curves.UpdatePointCurve(point);
   w.graph.RedrawTick();
   const QPoint at = w.MarkerAt(point);
   EXPECT_EQ(at.x() > w.curves.Geometry().RightEdge() - 80, shifted);
   const int textX = at.x() + 15 - (shifted ? 70 : 0);
-  const auto texts = GraphReadout(w.curves);
+  const auto texts = GraphReadout(w.curves, static_cast<char>(locale.point.unicode()));
   ASSERT_EQ(texts.size(), 3u);
+  ASSERT_TRUE(texts[1].text.contains(locale.point)) << texts[1].text.toStdString();
   int checked = 0;
   for (int line = 0; line < 3; ++line) {
     EXPECT_EQ(texts[line].position, QPoint(textX, at.y() - 16 + 12 * line));
@@ -254,7 +268,9 @@ TEST_P(GraphReadoutPlace, DrawnWhereItFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, GraphReadoutPlace,
-                         ::testing::Values(ReadoutCase{4, false}, ReadoutCase{14, true}));
+                         ::testing::Combine(::testing::Values(ReadoutCase{4, false},
+                                                              ReadoutCase{14, true}),
+                                            ::testing::ValuesIn(kLocales)));
 
 TEST(GraphRender, CrossoverAtIndexZeroReadsOff) {
   GraphWorld w;

@@ -5,8 +5,11 @@
 // widget at the size the main window gives it at its smallest (965 x 165 would be the design
 // size; the tests use the usual 960 x 345).
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <map>
 #include <memory>
 #include <vector>
@@ -129,7 +132,11 @@ struct GraphWorld {
     QApplication::processEvents();
     Rebuild();
   }
-  ~GraphWorld() { usb.Stop(); }
+  ~GraphWorld() {
+    usb.Stop();
+    // QTest keeps the buttons it pressed; a held one would turn the next test's moves into drags.
+    EXPECT_EQ(QTestPrivate::qtestMouseButtons, Qt::NoButton) << "a test left a button held";
+  }
 
   // RefreshPageControls as the window does it, then the frame at once.
   void Rebuild() {

@@ -78,15 +78,18 @@ TEST(HalvoSim, ServesTheLinkTracesWithoutDigitsAndStopsOnSigterm) {
 }
 
 TEST(HalvoSim, RefusesBadOptionsWithAMessage) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString socket = folder.filePath(QStringLiteral("x.sock"));
   struct Row {
     QStringList arguments;
     const char* message;
   };
   const Row rows[] = {
       {{"--mode", "3"}, "--socket is required"},
-      {{"--socket", "/tmp/x.sock", "--mode", "11"}, "--mode is 0..10"},
-      {{"--socket", "/tmp/x.sock", "--hide", "0:16"}, "--hide takes PAGE:ITEM"},
-      {{"--socket", "/tmp/x.sock", "--lock-password", "12a4"}, "--lock-password takes 4 digits"},
+      {{"--socket", socket, "--mode", "11"}, "--mode is 0..10"},
+      {{"--socket", socket, "--hide", "0:16"}, "--hide takes PAGE:ITEM"},
+      {{"--socket", socket, "--lock-password", "12a4"}, "--lock-password takes 4 digits"},
   };
   for (const Row& row : rows) {
     QProcess sim;
@@ -95,6 +98,7 @@ TEST(HalvoSim, RefusesBadOptionsWithAMessage) {
     EXPECT_EQ(sim.exitCode(), 2);
     EXPECT_TRUE(sim.readAllStandardError().contains(row.message)) << row.message;
   }
+  EXPECT_FALSE(QFile::exists(socket)) << "a refused start leaves no socket behind";
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -68,13 +68,9 @@ class InProcessRig : public Rig {
 
 class SocketRig : public Rig {
  public:
-  SocketRig() {
-    char pattern[] = "/tmp/halvo-link-test-XXXXXX";
-    folder_ = ::mkdtemp(pattern);
-  }
+  SocketRig() : folder_(temporary_.path().toStdString()) {}
   ~SocketRig() override {
     for (std::size_t i = 0; i < devices_.size(); ++i) Unplug(static_cast<int>(i));
-    std::filesystem::remove_all(folder_);
   }
   void AddDevice(VirtualProcessorOptions options) override {
     auto device = std::make_unique<Device>();
@@ -147,6 +143,7 @@ class SocketRig : public Rig {
     int replies = 0;
     std::vector<Report> written;
   };
+  QTemporaryDir temporary_;  // under TMPDIR; removed after the devices are gone
   std::string folder_;
   std::vector<std::unique_ptr<Device>> devices_;
   std::unique_ptr<SocketBackend> backend_;
@@ -531,18 +528,12 @@ TEST(SocketBackend, PathsFromOptionOrEnvironment) {
 }
 
 #ifdef HALVO_HAVE_HIDAPI
-TEST(HidapiBackend, EnumeratesAndFindsNoProcessorHere) {
+// The machine's real HID devices stay out of the tests (a developer's bench has the processor
+// plugged in): no enumeration here, only a path that no enumeration listed.
+TEST(HidapiBackend, OpensNoPathItDidNotList) {
   HidapiBackend backend;
   ASSERT_TRUE(backend.Initialised());
-  EXPECT_TRUE(backend.Enumerate(0x1210, 0x0042).empty());
   EXPECT_EQ(backend.Open("/dev/not-listed").failure, HidOpenResult::Failure::Absent);
-  test::ScriptedPrompts prompts;
-  UsbComm usb(backend, prompts);
-  usb.SetVendorID(QStringLiteral("&H1210"));
-  usb.SetProductID(QStringLiteral("&H0042"));
-  EXPECT_FALSE(usb.Connect());
-  EXPECT_FALSE(usb.SendData(BuildIdentifyRequest()));
-  EXPECT_EQ(DeviceCheckExitCode(usb.Finding()), 1);
 }
 #endif
 

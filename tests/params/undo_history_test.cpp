@@ -127,10 +127,15 @@ TEST_F(Undo, MovesSeparatedByTheTimeoutAreTwoSteps) {
   EXPECT_EQ(Value(kMainVolume), 100);
 }
 
-TEST_F(Undo, ListChoicesDoNotCoalesce) {
-  Step(kMainVolume, 1);
-  Step(kMainVolume, 2);  // 200 ms later, no timer involved
+TEST_F(Undo, AListChoiceInsideAFaderBurstIsAStepOfItsOwn) {
+  Move(kMainVolume, 50);
+  Step(kMainVolume, 2);  // 200 ms later: the burst timer has not fired
+  EXPECT_EQ(timerRestarts, 1) << "a list choice does not extend the burst";
   EXPECT_EQ(history.UndoPosition(), 1);
+  ASSERT_TRUE(history.UndoStep());
+  EXPECT_EQ(Value(kMainVolume), 50);
+  ASSERT_TRUE(history.UndoStep());
+  EXPECT_EQ(Value(kMainVolume), 100);
 }
 
 TEST_F(Undo, OfflineUndoSendsNothing) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace halvo {
 namespace {
@@ -83,6 +85,20 @@ TEST(ValueTables, IndexTexts) {
   EXPECT_EQ(FreqIndexToText(205), "1000");
   EXPECT_EQ(FreqIndexToText(361), "20200");
   EXPECT_EQ(FreqIndexToText(1, ','), "19,7");
+}
+
+// Qt programs run under the session's C locale (QCoreApplication sets it), where printf writes a
+// comma in German; the texts must still carry the separator asked for.
+TEST(ValueTables, IndexTextsIgnoreTheCLibraryLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "locale de_DE.UTF-8 is not generated (scripts/test generates it)";
+  }
+  EXPECT_EQ(QIndexToText(16), "1.00");
+  EXPECT_EQ(QIndexToText(10, ','), "0,71");
+  EXPECT_EQ(FreqIndexToText(1), "19.7");
+  EXPECT_EQ(GainCodeToText(215), "-3.5");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ValueTables, Clamps) {

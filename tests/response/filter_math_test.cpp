@@ -44,12 +44,15 @@ TEST(FilterMath, CoefficientsAreNormalisedByTheRawA0) {
       CalcHighPassBessel(80, DisplaySampleRate, 0),
   };
   for (const BiquadCoeffs& c : all) EXPECT_EQ(c.a0, 1.0);
-  // Peaking: raw a0 = 1 + alpha / A, so the normalised a2 = (1 - alpha/A) / (1 + alpha/A).
-  const double w0 = kTwoPi * 1000 / 48000.0;
-  const double alpha = std::sin(w0) / 2.0;
-  const double A = std::pow(10.0, 6 / 40.0);
-  EXPECT_DOUBLE_EQ(all[0].a2, (1 - alpha / A) / (1 + alpha / A));
-  EXPECT_DOUBLE_EQ(all[0].b0, (1 + alpha * A) / (1 + alpha / A));
+  // The 1 kHz, Q 1, +6 dB peak divided by its raw a0 = 1 + alpha / A. Worked out with bc -l at
+  // 40 digits from w0 = 6.2831852 * 1000 / 48000 (the display's value of two pi),
+  // alpha = sin(w0) / 2, A = 10^(6 / 40): b0 = (1 + alpha A) / a0, b1 = a1 = -2 cos(w0) / a0,
+  // b2 = (1 - alpha A) / a0, a2 = (1 - alpha / A) / a0.
+  EXPECT_NEAR(all[0].b0, 1.0439530862777852, 1e-12);
+  EXPECT_NEAR(all[0].b1, -1.8953207259133932, 1e-12);
+  EXPECT_NEAR(all[0].b2, 0.8677222869042899, 1e-12);
+  EXPECT_NEAR(all[0].a1, -1.8953207259133932, 1e-12);
+  EXPECT_NEAR(all[0].a2, 0.9116753731820751, 1e-12);
 }
 
 TEST(FilterMath, FlatPeakingBandContributesNothing) {

@@ -3,10 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
+#include <cstdio>
+
+#include "controls/ui_fonts.h"
+#include "locale_cases.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Pictures, window sizes and focus are checked against the offscreen platform's screen,
+  // whatever display the session that runs the tests has.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // One known locale for every test; the texts that depend on it are checked under a point and
+  // a comma locale on purpose (locale_cases.h). The C library keeps the session's locale, so a
+  // run under a comma locale still catches a printf or strtod that follows it.
+  QLocale::setDefault(halvo::test::kPointLocale.Locale());
+  // Text draws and measures with the shipped faces, as in the editor, whatever the machine has.
+  if (!halvo::RegisterUiFonts()) {
+    std::fprintf(stderr, "the shipped fonts could not be registered\n");
+    return 1;
+  }
+  halvo::UseUiFontAsApplicationFont();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

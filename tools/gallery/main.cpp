@@ -19,6 +19,7 @@
 #include "controls/mbtnflag.h"
 #include "controls/mcombobox.h"
 #include "controls/mscrollbar.h"
+#include "controls/ui_fonts.h"
 
 namespace halvo {
 namespace {
@@ -314,6 +315,8 @@ class Gallery {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Text draws with the shipped faces, whatever fonts the machine has.
+  halvo::UseUiFontAsApplicationFont();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery.png");
   halvo::Gallery gallery(1200);
   gallery.Build();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <cstdio>
 
+#include "controls/ui_fonts.h"
 #include "params/device_addresses.h"
 #include "params/model.h"
 #include "params/store_ops.h"
@@ -20,6 +21,8 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // Text draws with the shipped faces, whatever fonts the machine has.
+  halvo::UseUiFontAsApplicationFont();
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Renders the response graph to a PNG file."));
   parser.addHelpOption();

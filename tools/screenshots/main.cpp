@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "controls/ui_fonts.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
 #include "link/bulk_transfer.h"
@@ -53,6 +54,8 @@ bool Save(halvo::frmEQ& window, const QString& path) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Text draws with the shipped faces, whatever fonts the machine has.
+  halvo::UseUiFontAsApplicationFont();
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Renders every page of the editor's main window to PNG files."));

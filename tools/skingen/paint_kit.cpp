@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/skin_palette.h"
+#include "controls/ui_fonts.h"
 
 namespace halvo::skingen {
 
@@ -33,7 +34,7 @@ void PreparePainter(QPainter& painter) {
 }
 
 QFont LegendFont(int pixelSize, bool bold, int stretch) {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QString::fromLatin1(kUiFontFamily));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setStretch(stretch);
@@ -43,10 +44,11 @@ QFont LegendFont(int pixelSize, bool bold, int stretch) {
 }
 
 bool FontsAvailable(QString* missing) {
-  const QFontInfo info(LegendFont(12, false));
-  if (info.family() == QLatin1String("DejaVu Sans")) return true;
-  if (missing != nullptr)
-    *missing = QStringLiteral("DejaVu Sans (Debian package fonts-dejavu-core)");
+  if (RegisterUiFonts() &&
+      QFontInfo(LegendFont(12, false)).family() == QLatin1String(kUiFontFamily)) {
+    return true;
+  }
+  if (missing != nullptr) *missing = QStringLiteral("DejaVu Sans (the shipped :/fonts/)");
   return false;
 }
 

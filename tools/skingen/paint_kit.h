@@ -23,10 +23,10 @@ QImage Canvas(QSize size);
 // A painter with anti-aliasing on, for one image.
 void PreparePainter(QPainter& painter);
 
-// Legends and item texts use DejaVu Sans (fonts-dejavu-core), so the skin does not depend on the
+// Legends and item texts use the shipped DejaVu Sans (fonts/), so the skin does not depend on the
 // machine that regenerates it. Throws nothing: the generator checks the face once at start.
 QFont LegendFont(int pixelSize, bool bold, int stretch = 100);
-// True when the fonts the generator needs are present; otherwise `missing` names them.
+// Registers the shipped faces; true when they are in use, otherwise `missing` names them.
 bool FontsAvailable(QString* missing);
 
 // Draws `text` inside `box` with the given alignment; when it does not fit, the face is first

@@ -992,7 +992,7 @@ QString SkinReadme() {
       << QString()
       << QStringLiteral(
              "Look: dark charcoal keys and panels lit from above, legends in DejaVu Sans "
-             "(fonts-dejavu-core), amber for SING and for \"on\", ice blue for the DISCO "
+             "(shipped in fonts/), amber for SING and for \"on\", ice blue for the DISCO "
              "scene, green lamps for link and enable, red for mutes, grey for locked "
              "controls. Colours live in src/controls/skin_palette.h, shared with the "
              "code that draws beside the images.")

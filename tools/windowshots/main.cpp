@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "admin/frm_program_manager.h"
+#include "controls/ui_fonts.h"
 #include "device/virtual_processor.h"
 #include "editor/editor_session.h"
 #include "editor/frm_effect.h"
@@ -89,6 +90,8 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Text draws with the shipped faces, whatever fonts the machine has.
+  halvo::UseUiFontAsApplicationFont();
   const QStringList args = QApplication::arguments();
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: windowshots OUTDIR\n");
