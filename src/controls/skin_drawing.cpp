@@ -17,16 +17,25 @@ constexpr qreal kSkinTextCharWidth = 6;
 // Pixel positions of the skin are rounded half to even, as everywhere in the controls.
 int RoundHalfEven(qreal value) { return static_cast<int>(std::nearbyint(value)); }
 
+// The image of `id` for the painter's device: @2x on a high-density device.
+const QImage* ImageForPainter(const QPainter& painter, int id) {
+  const QPaintDevice* device = painter.device();
+  return SkinImageCache::Instance().ImageFor(id,
+                                             device != nullptr ? device->devicePixelRatioF() : 1);
+}
+
 }  // namespace
 
 void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle, qreal width,
                    qreal height) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
+  // Geometry in image (1x) pixels, whichever image is drawn.
+  const QSize natural = SkinImageCache::Instance().Size(id);
   if (angle == 360) angle = 0;
   if (angle != 0) {
-    const qreal halfW = image->width() / 2.0;
-    const qreal halfH = image->height() / 2.0;
+    const qreal halfW = natural.width() / 2.0;
+    const qreal halfH = natural.height() / 2.0;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(x + halfW, y + halfH);
@@ -36,7 +45,7 @@ void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle, qre
     return;
   }
   if (height != 0) {
-    const qreal w = width != 0 ? width : image->width();
+    const qreal w = width != 0 ? width : natural.width();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(x, y, w, height), *image);
@@ -51,22 +60,34 @@ void DrawSkinImage(QPainter& painter, QStringView id, qreal x, qreal y, qreal an
   DrawSkinImage(painter, SkinIdFromText(id), x, y, angle, width, height);
 }
 
+namespace {
+
+// Draws the part of the image that covers `part` (image pixels) at the same place.
+void DrawSkinPart(QPainter& painter, const QImage& image, const QRect& part) {
+  const qreal scale = image.devicePixelRatio();
+  const QRectF source(part.x() * scale, part.y() * scale, part.width() * scale,
+                      part.height() * scale);
+  painter.drawImage(QRectF(part), image, source);
+}
+
+}  // namespace
+
 void DrawSkinFillVertical(QPainter& painter, int id, qreal row) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
+  const QSize natural = SkinImageCache::Instance().Size(id);
   const int top = std::max(0, RoundHalfEven(row));
-  if (top >= image->height()) return;
-  const QRect part(0, top, image->width(), image->height() - top);
-  painter.drawImage(part.topLeft(), *image, part);
+  if (top >= natural.height()) return;
+  DrawSkinPart(painter, *image, QRect(0, top, natural.width(), natural.height() - top));
 }
 
 void DrawSkinFillHorizontal(QPainter& painter, int id, qreal column) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
-  const int right = std::min(image->width(), RoundHalfEven(column));
+  const QSize natural = SkinImageCache::Instance().Size(id);
+  const int right = std::min(natural.width(), RoundHalfEven(column));
   if (right <= 0) return;
-  const QRect part(0, 0, right, image->height());
-  painter.drawImage(part.topLeft(), *image, part);
+  DrawSkinPart(painter, *image, QRect(0, 0, right, natural.height()));
 }
 
 QFont SkinTextFont() {

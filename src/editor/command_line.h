@@ -8,6 +8,8 @@
 //   --open-preset FILE, --save-preset FILE, --online-timeout S
 //                          unattended preset steps (editor/preset_script.h)
 //   --help, --version
+//   FILE                   a preset file to open once the processor is online (a file
+//                          manager's double-click), see editor/preset_script.h
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,8 @@ struct CommandLine {
 
 inline constexpr const char* kEditorProgramName = "halvo-editor";
 inline constexpr const char* kEditorVersion = "1.0.2";
+// Name of the installed desktop entry, icon and metadata (packaging/).
+inline constexpr const char* kDesktopId = "io.halvo.Editor";
 
 // arguments include the program name first, as QCoreApplication::arguments() gives them.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -100,7 +100,11 @@ void ResponseCurves::BuildCurvePoints() {
 
   const EditorState& state = model_.state;
   const int mode = state.CurrentMode;
-  const auto [first, last] = CurveAddressRange(state);
+  // Plain variables, not a structured binding: clang before 16 cannot capture a binding in a
+  // lambda.
+  const auto range = CurveAddressRange(state);
+  const int first = range.first;
+  const int last = range.second;
   const auto record = [&](int address) { return ReadRecord(model_.store, address, mode); };
   const auto kindAt = [&](int address) {
     const ParamRecord* r = address <= last ? record(address) : nullptr;
