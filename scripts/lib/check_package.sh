@@ -54,6 +54,14 @@ version=$("$root/usr/bin/halvo-editor" --version) || problem "halvo-editor --ver
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || problem "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" ||
   problem "AppStream metadata"
+if command -v update-mime-database >/dev/null; then
+  # The preset type as the desktop sees it: *.orvane02 in any case (no ":cs" flag).
+  mkdir -p "$root/mime-check/mime/packages"
+  cp "$root/usr/share/mime/packages/$id.xml" "$root/mime-check/mime/packages/"
+  update-mime-database "$root/mime-check/mime" >/dev/null 2>&1 || problem "MIME type not accepted"
+  grep -qx '50:application/x-halvo-preset:\*\.orvane02' "$root/mime-check/mime/globs2" ||
+    problem "no case-insensitive *.orvane02 glob"
+fi
 for program in "${programs[@]}"; do
   cmake -DPROGRAM="$root/usr/bin/$program" -DPAGE="$root/usr/share/man/man1/$program.1" \
     -P cmake/CheckManPage.cmake || problem "manual page of $program"

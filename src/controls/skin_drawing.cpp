@@ -17,12 +17,38 @@ constexpr qreal kSkinTextCharWidth = 6;
 // Pixel positions of the skin are rounded half to even, as everywhere in the controls.
 int RoundHalfEven(qreal value) { return static_cast<int>(std::nearbyint(value)); }
 
+qreal DeviceRatio(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  return device != nullptr ? device->devicePixelRatioF() : 1;
+}
+
 // The image of `id` for the painter's device: @2x on a high-density device.
 const QImage* ImageForPainter(const QPainter& painter, int id) {
-  const QPaintDevice* device = painter.device();
-  return SkinImageCache::Instance().ImageFor(id,
-                                             device != nullptr ? device->devicePixelRatioF() : 1);
+  return SkinImageCache::Instance().ImageFor(id, DeviceRatio(painter));
 }
+
+// An image whose pixel ratio is not the device's (the @2x images at 1.5, the 1x images at 3) is
+// resampled: filtered, or edges and text would come out ragged.
+class FilterWhenResampled {
+ public:
+  FilterWhenResampled(QPainter& painter, const QImage& image) : painter_(painter) {
+    if (image.devicePixelRatio() == DeviceRatio(painter) ||
+        painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
+      return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    set_ = true;
+  }
+  ~FilterWhenResampled() {
+    if (set_) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  }
+  FilterWhenResampled(const FilterWhenResampled&) = delete;
+  FilterWhenResampled& operator=(const FilterWhenResampled&) = delete;
+
+ private:
+  QPainter& painter_;
+  bool set_ = false;
+};
 
 }  // namespace
 
@@ -52,6 +78,7 @@ void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle, qre
     painter.restore();
     return;
   }
+  const FilterWhenResampled filter(painter, *image);
   painter.drawImage(QPointF(x, y), *image);
 }
 
@@ -67,6 +94,7 @@ void DrawSkinPart(QPainter& painter, const QImage& image, const QRect& part) {
   const qreal scale = image.devicePixelRatio();
   const QRectF source(part.x() * scale, part.y() * scale, part.width() * scale,
                       part.height() * scale);
+  const FilterWhenResampled filter(painter, image);
   painter.drawImage(QRectF(part), image, source);
 }
 
