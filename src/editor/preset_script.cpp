@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMetaObject>
 #include <QPalette>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -29,8 +30,8 @@ const QString kSaveOption = QStringLiteral("save-preset");
 const QString kTimeoutOption = QStringLiteral("online-timeout");
 
 // Where the pending notice sits in the title strip: between the input switches and the mode
-// display.
-const QRect kNoticeArea(430, 4, 260, 22);
+// display's label.
+const QRect kNoticeArea(430, 4, 230, 22);
 
 // Reads the file as opening it would; empty when it can be opened, else the usual message.
 QString PresetFileProblem(const QString& path) {
@@ -112,7 +113,7 @@ QString PresetScript::OpenQuestion(const QString& file) {
 }
 
 QString PresetScript::PendingNotice(const QString& file) {
-  return QStringLiteral("%1 opens when the processor is online").arg(QFileInfo(file).fileName());
+  return QStringLiteral("%1 waits for the processor").arg(QFileInfo(file).fileName());
 }
 
 PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, QObject* parent)
@@ -210,9 +211,12 @@ void PresetScript::ShowNotice(bool shown) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgba(skin::kAmber));
   label->setPalette(palette);
-  const QString text = PendingNotice(options_.pendingFile);
-  label->setText(
-      QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, kNoticeArea.width()));
+  // A long name is shortened in its middle; the rest of the sentence stays whole.
+  label->setFont(FormPanel::LabelFont());
+  const QFontMetrics metrics(label->font());
+  const QString name = QFileInfo(options_.pendingFile).fileName();
+  const int room = kNoticeArea.width() - metrics.horizontalAdvance(PendingNotice(QString()));
+  label->setText(PendingNotice(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0))));
   label->setToolTip(QDir::toNativeSeparators(options_.pendingFile));
   label->show();
   notice_ = label;

@@ -178,7 +178,7 @@ TEST(DrawSkinAtRatio2, ImagesAndFillsComeFromTheDoubleSizeImage) {
   const QImage& marker = Skin2x(342);
   const QImage out = DrawAtRatio2({40, 40}, [](QPainter& p) { DrawSkinImage(p, 342, 3, 5); });
   EXPECT_EQ(out.copy(6, 10, marker.width(), marker.height()), marker);
-  EXPECT_EQ(InkBounds(out), QRect(QPoint(6, 10), marker.size()));
+  EXPECT_EQ(InkBounds(out), InkBounds(marker).translated(6, 10));  // nothing drawn elsewhere
 
   // A vertical fill from row 50 of the strip's lit track: device rows from 100 down.
   const QImage& track = Skin2x(112);

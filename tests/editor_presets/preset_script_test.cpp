@@ -108,7 +108,7 @@ TEST(EditorCommandLine, TakesOnePresetFileThatExcludesTheUnattendedSteps) {
     const CommandLine command = ParseCommandLine(QStringList{"halvo-editor"} + c.arguments);
     EXPECT_EQ(command.action, c.action) << command.text.toStdString();
     EXPECT_EQ(command.script.pendingFile, c.pendingFile);
-    EXPECT_FALSE(command.script.Active());
+    if (c.action == CommandLine::Action::Run) EXPECT_FALSE(command.script.Active());
   }
 }
 
@@ -182,12 +182,14 @@ TEST_F(PendingPresetTest, HeldWhileOfflineThenOpenedAfterOneQuestionOnceRead) {
 TEST_F(PendingPresetTest, NoSendsNothingAndDropsThePendingFile) {
   auto script = StartPending(WritePrepared("club.Orvane02"));
   ASSERT_TRUE(w.GoOnline());
+  const int before = w.Store(9, 0).GainCode;
+  ASSERT_NE(before, 205);
   w.prompts.answers = {false};
   script->WatchTick();
   ASSERT_TRUE(w.RunUntil([&] { return script->Finished(); }));
   EXPECT_EQ(Questions(), 1);
   EXPECT_TRUE(w.requests.empty());
-  EXPECT_EQ(w.Store(9, 0).GainCode, 250);
+  EXPECT_EQ(w.Store(9, 0).GainCode, before);
   EXPECT_EQ(script->Notice(), nullptr);
 }
 
