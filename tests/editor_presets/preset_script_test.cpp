@@ -108,7 +108,9 @@ TEST(EditorCommandLine, TakesOnePresetFileThatExcludesTheUnattendedSteps) {
     const CommandLine command = ParseCommandLine(QStringList{"halvo-editor"} + c.arguments);
     EXPECT_EQ(command.action, c.action) << command.text.toStdString();
     EXPECT_EQ(command.script.pendingFile, c.pendingFile);
-    if (c.action == CommandLine::Action::Run) EXPECT_FALSE(command.script.Active());
+    if (c.action == CommandLine::Action::Run) {
+      EXPECT_FALSE(command.script.Active());
+    }
   }
 }
 
