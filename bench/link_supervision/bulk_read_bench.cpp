@@ -45,7 +45,7 @@ class NoWindow : public halvo::LinkWindow {
   bool ProgressShowContent() const override { return false; }
   int ProgressValue() const override { return 0; }
   void SetProgressValue(int) override {}
-  void cmdPage_Init0() override {}
+  void ShowFirstPage() override {}
   void ApplyModelVariant(bool) override {}
   void RefreshPageControls() override {}
   void SetCommonFaderMaxValue(int, int) override {}

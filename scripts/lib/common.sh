@@ -1,7 +1,7 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages the build needs.
 
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
-  libgmock-dev libbenchmark-dev fonts-wqy-microhei fonts-dejavu-core)
+  libgmock-dev libbenchmark-dev fonts-wqy-microhei fonts-dejavu-core clang-format)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The fuzz targets: clang with libFuzzer (scripts/test).
@@ -24,4 +24,17 @@ halvo_install_deps() {
 
 halvo_jobs() {
   nproc 2>/dev/null || echo 2
+}
+
+# Every tracked C++ file must be formatted as .clang-format says; prints the offending lines and
+# fails otherwise.
+halvo_check_format() {
+  local files=()
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+  else
+    mapfile -t files < <(find app bench fuzz src tests tools -name '*.cpp' -o -name '*.h')
+  fi
+  [ ${#files[@]} -eq 0 ] && return 0
+  clang-format --dry-run -Werror "${files[@]}"
 }

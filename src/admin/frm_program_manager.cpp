@@ -182,25 +182,25 @@ void frmProgramManager::BuildControls() {
   changeGroup_->setEnabled(false);
   root->addWidget(changeGroup_);
 
-  connect(command_[4], &QPushButton::clicked, this, &frmProgramManager::Command4_Click);
-  connect(command_[5], &QPushButton::clicked, this, &frmProgramManager::Command5_Click);
-  connect(command_[6], &QPushButton::clicked, this, &frmProgramManager::Command6_Click);
-  connect(command_[7], &QPushButton::clicked, this, &frmProgramManager::Command7_Click);
+  connect(command_[4], &QPushButton::clicked, this, &frmProgramManager::VerifyLockPassword);
+  connect(command_[5], &QPushButton::clicked, this, &frmProgramManager::VerifyAuthorityPassword);
+  connect(command_[6], &QPushButton::clicked, this, &frmProgramManager::ChangeAuthorityPassword);
+  connect(command_[7], &QPushButton::clicked, this, &frmProgramManager::ChangeLockPassword);
   // Enter in a box is its OK button.
-  connect(text_[8], &QLineEdit::returnPressed, this, &frmProgramManager::Command4_Click);
-  connect(text_[9], &QLineEdit::returnPressed, this, &frmProgramManager::Command5_Click);
+  connect(text_[8], &QLineEdit::returnPressed, this, &frmProgramManager::VerifyLockPassword);
+  connect(text_[9], &QLineEdit::returnPressed, this, &frmProgramManager::VerifyAuthorityPassword);
   for (int i = 2; i <= 4; ++i) {
     connect(text_[static_cast<std::size_t>(i)], &QLineEdit::returnPressed, this,
-            &frmProgramManager::Command6_Click);
+            &frmProgramManager::ChangeAuthorityPassword);
     connect(text_[static_cast<std::size_t>(i + 3)], &QLineEdit::returnPressed, this,
-            &frmProgramManager::Command7_Click);
+            &frmProgramManager::ChangeLockPassword);
   }
   // A choice reaches the handler once, on the button that became checked.
   connect(option1Group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) Option1_Click(id);
+    if (checked) LockOptionChosen(id);
   });
   connect(option2Group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-    if (checked) Option2_Click(id);
+    if (checked) AuthorityOptionChosen(id);
   });
 }
 
@@ -314,10 +314,12 @@ void frmProgramManager::Change(QLineEdit* oldBox, QLineEdit* newBox, QLineEdit* 
   }
 }
 
-void frmProgramManager::Command4_Click() { Verify(text_[8], kLockKind); }
-void frmProgramManager::Command5_Click() { Verify(text_[9], kAuthorityKind); }
-void frmProgramManager::Command6_Click() { Change(text_[2], text_[3], text_[4], kAuthorityKind); }
-void frmProgramManager::Command7_Click() { Change(text_[5], text_[6], text_[7], kLockKind); }
+void frmProgramManager::VerifyLockPassword() { Verify(text_[8], kLockKind); }
+void frmProgramManager::VerifyAuthorityPassword() { Verify(text_[9], kAuthorityKind); }
+void frmProgramManager::ChangeAuthorityPassword() {
+  Change(text_[2], text_[3], text_[4], kAuthorityKind);
+}
+void frmProgramManager::ChangeLockPassword() { Change(text_[5], text_[6], text_[7], kLockKind); }
 
 void frmProgramManager::SwitchSetting(int address, int value) {
   // Pages 8..10 live in slot 0 only; the writer keeps it there whatever the scene.
@@ -325,11 +327,11 @@ void frmProgramManager::SwitchSetting(int address, int value) {
   if (Online()) services_.link->SendDeviceCommand(DeviceCommand::WriteParameter, 0, address);
 }
 
-void frmProgramManager::Option1_Click(int index) {
+void frmProgramManager::LockOptionChosen(int index) {
   if (!loading_) SwitchSetting(kLockAddress, index);
 }
 
-void frmProgramManager::Option2_Click(int index) {
+void frmProgramManager::AuthorityOptionChosen(int index) {
   if (!loading_) SwitchSetting(kAuthorityAddress, index);
 }
 

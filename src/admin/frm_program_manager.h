@@ -1,8 +1,8 @@
 #pragma once
 
 // frmProgramManager, "Device Installer Password Setting": the installer enters a password that
-// the processor checks, then switches the protected setting (front-panel auto-lock, address
-// 2574; system authority, address 2592) or changes either password.
+// the processor checks, then switches the protected setting (front-panel auto-lock,
+// kLockAddress; system authority, kAuthorityAddress) or changes either password.
 //
 // The editor never keeps, compares or shows a password: the boxes echo "*", an entry goes
 // straight from its box into the packet layer's PasswordDigits (wiped by the link after each
@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+
+#include "params/device_addresses.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -44,8 +46,6 @@ class frmProgramManager : public QWidget {
   // Password kinds of PasswordCommand and the switches they protect.
   static constexpr int kLockKind = 0;
   static constexpr int kAuthorityKind = 2;
-  static constexpr int kLockAddress = 2574;
-  static constexpr int kAuthorityAddress = 2592;
   // The memory mode index in which the processor refuses program management.
   static constexpr int kRefusedDeviceMode = 10;
 
@@ -63,12 +63,12 @@ class frmProgramManager : public QWidget {
   QGroupBox* ChangeGroup() const { return changeGroup_; }
 
   // ---- handlers ----
-  void Command4_Click();  // verify the front-panel lock password (Text8)
-  void Command5_Click();  // verify the system authority password (Text9)
-  void Command6_Click();  // change the system authority password (Text2..Text4)
-  void Command7_Click();  // change the front-panel lock password (Text5..Text7)
-  void Option1_Click(int index);
-  void Option2_Click(int index);
+  void VerifyLockPassword();       // verify the front-panel lock password (Text(8))
+  void VerifyAuthorityPassword();  // verify the system authority password (Text(9))
+  void ChangeAuthorityPassword();  // change the system authority password (Text2..Text4)
+  void ChangeLockPassword();       // change the front-panel lock password (Text5..Text7)
+  void LockOptionChosen(int index);
+  void AuthorityOptionChosen(int index);
 
   // A request of this window is waiting for its reply.
   bool Sending() const { return sending_; }

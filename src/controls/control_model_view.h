@@ -10,7 +10,7 @@ class ControlModelView {
 
   // The item that owns the address is hidden from the operator (1) or shown (0). Addresses
   // outside the store answer 0.
-  virtual int AddressVisible(int addr) const = 0;
+  virtual bool AddressHidden(int addr) const = 0;
   // The processor switches scenes by itself; per-scene records are then locked.
   virtual bool AutoModeControl() const = 0;
   // The slot-0 record of the address holds a value per scene.

@@ -109,7 +109,7 @@ void MBtnFlag::resizeEvent(QResizeEvent* event) {
 }
 
 bool MBtnFlag::ComputeLocked() const {
-  return addr_ != -1 && model_ != nullptr && model_->AddressVisible(addr_) == 1;
+  return addr_ != -1 && model_ != nullptr && model_->AddressHidden(addr_);
 }
 
 int MBtnFlag::ShownImage() const {

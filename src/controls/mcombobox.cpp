@@ -165,7 +165,7 @@ int MComboBox::ShownItemImage() const {
 }
 
 void MComboBox::Refresh() {
-  locked_ = addr_ != -1 && model_ != nullptr && model_->AddressVisible(addr_) == 1;
+  locked_ = addr_ != -1 && model_ != nullptr && model_->AddressHidden(addr_);
   Redraw();
 }
 

@@ -192,8 +192,7 @@ void MScrollBar::ApplyLayout() {
 
 bool MScrollBar::ComputeLocked() const {
   if (model_ == nullptr) return false;
-  return model_->AddressVisible(addr_) == 1 ||
-         (model_->AutoModeControl() && model_->PerMode(addr_));
+  return model_->AddressHidden(addr_) || (model_->AutoModeControl() && model_->PerMode(addr_));
 }
 
 int MScrollBar::ClampPosition(int p) const { return std::clamp(p, 0, maxValue_); }

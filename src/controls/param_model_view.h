@@ -12,7 +12,7 @@ class ParamModelView final : public ControlModelView {
   explicit ParamModelView(const ParamModel& model, const bool* appClosing = nullptr)
       : model_(model), appClosing_(appClosing) {}
 
-  int AddressVisible(int addr) const override { return model_.visibility.AddressVisible(addr); }
+  bool AddressHidden(int addr) const override { return model_.visibility.AddressHidden(addr); }
   bool AutoModeControl() const override { return model_.state.AutoModeControl; }
   bool PerMode(int addr) const override {
     const ParamRecord* record = model_.store.At(addr, kSlotSing);

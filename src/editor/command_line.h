@@ -28,7 +28,8 @@ struct CommandLine {
 };
 
 inline constexpr const char* kEditorProgramName = "halvo-editor";
-inline constexpr const char* kEditorVersion = "1.0.2";
+// HALVO_VERSION is the root project()'s version (src/editor/CMakeLists.txt).
+inline constexpr const char* kEditorVersion = HALVO_VERSION;
 // Name of the installed desktop entry, icon and metadata (packaging/).
 inline constexpr const char* kDesktopId = "io.halvo.Editor";
 

@@ -9,11 +9,11 @@
 namespace halvo {
 
 bool SavePermitted(const ParamModel& model) {
-  const ParamRecord* r = model.store.At(kSavePermissionAddress, kSlotSing);
+  const ParamRecord* r = model.store.At(kAuthorityAddress, kSlotSing);
   return r != nullptr && r->Value != 0;
 }
 
-void DevicePresets::cmdModeLoad_Click(int index) {
+void DevicePresets::LoadDeviceMode(int index) {
   if (index < 0 || index >= kRecallableModes) return;
   if (!s_.supervisor.Online()) return;
   s_.bulk.SetDeviceMode(index);
@@ -22,7 +22,7 @@ void DevicePresets::cmdModeLoad_Click(int index) {
   s_.bulk.BulkRead(index, false, DeviceCommand::ReadBlock);
 }
 
-void DevicePresets::cmdModeSave_Click(int index) {
+void DevicePresets::SaveDeviceMode(int index) {
   if (index < 0 || index >= kUserPresetCount) return;
   if (!SavePermitted(s_.model)) {
     s_.prompts.Message(kNoPermission, PromptIcon::Warning);

@@ -24,10 +24,10 @@ class DevicePresets {
   explicit DevicePresets(PresetServices services) : s_(std::move(services)) {}
 
   // cmdModeLoad(index): recall memory mode index (0..9). Online only.
-  void cmdModeLoad_Click(int index);
+  void LoadDeviceMode(int index);
   // cmdModeSave(index): store into memory mode index + 3 (0..6), if authority management
   // allows it.
-  void cmdModeSave_Click(int index);
+  void SaveDeviceMode(int index);
 
  private:
   PresetServices s_;

@@ -101,7 +101,7 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
 EditorSession::~EditorSession() {
   // Nothing may tick into the parts below while they go.
   usb_->Stop();
-  window_->tmrCommBaseTicks().stop();
+  window_->SupervisionTimer().stop();
   window_->SetSecondaryWindows(nullptr);
   window_->SetPresetCommands(nullptr);
   secondary_.reset();

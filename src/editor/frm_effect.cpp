@@ -11,15 +11,11 @@ frmEffect::frmEffect(Services services, QWidget* owner)
   if (Loaded()) LoadFaderValues();
 }
 
-void frmEffect::MyScrollBar_Scroll(int index) {
+void frmEffect::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
-  const int a = f->Addr();
-  ParamModel& m = services_.model;
-  const int value = StoredValue(f->Value());
   // These records are shared by the scenes: the slot rule writes both slots.
-  WriteValue(m.store, a, m.state.CurrentMode, value);
-  SendFromFader(f, a);
+  EditFromFader(f);
 }
 
 }  // namespace halvo

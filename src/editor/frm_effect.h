@@ -15,10 +15,10 @@ class frmEffect : public SettingWindow {
  public:
   explicit frmEffect(Services services, QWidget* owner = nullptr);
 
-  void MyScrollBar_Scroll(int index);
+  void FaderEdited(int index);
 
  protected:
-  void FaderScroll(int index) override { MyScrollBar_Scroll(index); }
+  void FaderScroll(int index) override { FaderEdited(index); }
 };
 
 }  // namespace halvo

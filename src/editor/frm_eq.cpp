@@ -74,7 +74,8 @@ frmEQ::frmEQ(Services services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
       modelView_(services_.model, &services_.appClosing),
-      curves_(services_.model, *this) {
+      curves_(services_.model, *this),
+      edits_(services_.model, *this, &curves_) {
   setObjectName(QStringLiteral("frmEQ"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -89,8 +90,8 @@ void frmEQ::WireUndo() {
   callbacks.Online = [this] { return Online(); };
   callbacks.Send = [this](int address) { return SendWriteParameter(address); };
   callbacks.RestartBurstTimer = [this] {
-    tmrMoveTimeout_.stop();
-    tmrMoveTimeout_.start();
+    editBurstTimer_.stop();
+    editBurstTimer_.start();
   };
   // The restore's sends wait with the event loop running; the user cannot edit meanwhile.
   callbacks.Busy = [this](bool busy) { SetMainEnabled(!busy); };
@@ -117,9 +118,9 @@ void frmEQ::Load() {
   BindControls();
   services_.model.state.CurrentPage = 0;
   services_.undo.ClearUndoHistory();
-  tmrMoveWindow_.start();
+  edgeHoverTimer_.start();
   // The supervision searches for the processor from the moment the window exists.
-  tmrCommBaseTicks_.start();
+  supervisionTimer_.start();
 }
 
 void frmEQ::SetupTimers() {
@@ -128,23 +129,24 @@ void frmEQ::SetupTimers() {
     int interval;
     bool singleShot;
   };
-  const Spec specs[] = {
-      {&tmrCommBaseTicks_, 50, false}, {&timer5_, 700, false},   {&tmrMoveWindow_, 150, false},
-      {&tmrMoveTimeout_, 1000, false}, {&timer7_, 10, true},     {&tmrNoOper_, 700, false},
-      {&tmrGradient_, 70, false},      {&tmrDrawWave_, 1, true}, {&tmrLongPress_, 50, false}};
+  const Spec specs[] = {{&supervisionTimer_, 50, false}, {&deferredCloseTimer_, 700, false},
+                        {&edgeHoverTimer_, 150, false},  {&editBurstTimer_, 1000, false},
+                        {&wheelForwardTimer_, 10, true}, {&idleFadeTimer_, 700, false},
+                        {&fadeStepTimer_, 70, false},    {&redrawTimer_, 1, true},
+                        {&longPressTimer_, 50, false}};
   for (const Spec& s : specs) {
     s.timer->setInterval(s.interval);
     s.timer->setSingleShot(s.singleShot);
   }
-  tmrCommBaseTicks_.setObjectName(QStringLiteral("tmrCommBaseTicks"));
-  connect(&tmrCommBaseTicks_, &QTimer::timeout, this, [this] {
+  supervisionTimer_.setObjectName(QStringLiteral("supervisionTimer"));
+  connect(&supervisionTimer_, &QTimer::timeout, this, [this] {
     if (linkState_ != nullptr) linkState_->SupervisionTick();
   });
-  connect(&timer5_, &QTimer::timeout, this, &frmEQ::Timer5Tick);
-  connect(&tmrMoveWindow_, &QTimer::timeout, this, &frmEQ::MoveWindowTick);
-  connect(&tmrMoveTimeout_, &QTimer::timeout, this, [this] { services_.undo.BurstTimeout(); });
-  // tmrDrawWave, tmrNoOper, tmrGradient, tmrLongPress and Timer7 are lent to the graph, which
-  // sets them up and handles their ticks.
+  connect(&deferredCloseTimer_, &QTimer::timeout, this, &frmEQ::DeferredCloseTick);
+  connect(&edgeHoverTimer_, &QTimer::timeout, this, &frmEQ::EdgeHoverTick);
+  connect(&editBurstTimer_, &QTimer::timeout, this, [this] { services_.undo.BurstTimeout(); });
+  // redrawTimer, idleFadeTimer, fadeStepTimer, longPressTimer and wheelForwardTimer are lent to the
+  // graph, which sets them up and handles their ticks.
 }
 
 // Left edge at 1000 twips, 980 wide, and half of the screen height above 520 added to the
@@ -171,7 +173,8 @@ bool frmEQ::BuildControls() {
   setCentralWidget(client_);
   WidgetFactories factories = Factories(modelView_);
   factories[QStringLiteral("Graph")] = [this](const FormControl&, QWidget* parent) -> QWidget* {
-    GraphTimers timers{&tmrDrawWave_, &tmrLongPress_, &tmrNoOper_, &tmrGradient_, &timer7_};
+    GraphTimers timers{&redrawTimer_, &longPressTimer_, &idleFadeTimer_, &fadeStepTimer_,
+                       &wheelForwardTimer_};
     graph_ = new ResponseGraph(services_.model, curves_, *this, parent, timers);
     return graph_;
   };
@@ -184,36 +187,36 @@ bool frmEQ::BuildControls() {
   ConnectControls();
   BuildMenus();
   client_->installEventFilter(this);
-  picture2_->installEventFilter(this);
+  titleStrip_->installEventFilter(this);
   LayoutClient();
   return true;
 }
 
 void frmEQ::CollectControls() {
-  myScrollBar_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
-  myComboBox_ = widgets_.Array<MComboBox>(QStringLiteral("MyComboBox"));
-  myBtn_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyBTN"));
-  myMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyMute"));
-  singleMute_ = widgets_.Array<MBtnFlag>(QStringLiteral("SingleMute"));
-  optionInput_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionInput"));
-  optionFbx_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX"));
-  optionFbx2_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX2"));
-  cmdPage_ = widgets_.Array<MBtnFlag>(QStringLiteral("cmdPage"));
-  command3_ = widgets_.Array<MBtnFlag>(QStringLiteral("Command3"));
-  cmdByPass_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdByPass"));
-  cmdRecordPage_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdRecordPage"));
-  cmdConnectStatus_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdConnectStatus"));
-  mBtnFlag2_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
-  cmdPreShow_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
+  faders_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
+  lists_ = widgets_.Array<MComboBox>(QStringLiteral("MyComboBox"));
+  switches_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyBTN"));
+  outputMutes_ = widgets_.Array<MBtnFlag>(QStringLiteral("MyMute"));
+  singleMutes_ = widgets_.Array<MBtnFlag>(QStringLiteral("SingleMute"));
+  inputSourceButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionInput"));
+  feedbackMic1Buttons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX"));
+  feedbackMic2Buttons_ = widgets_.Array<MBtnFlag>(QStringLiteral("OptionFBX2"));
+  pageButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("cmdPage"));
+  effectSetButtons_ = widgets_.Array<MBtnFlag>(QStringLiteral("Command3"));
+  bypassButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdByPass"));
+  recordingButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdRecordPage"));
+  connectStatusButton_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdConnectStatus"));
+  reverbSettingsButton_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
+  deviceModeDisplay_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
   progress_ = widgets_.As<CProgressBar>(QStringLiteral("C_ProgressBar1"));
-  picture2_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
-  picture4_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
+  titleStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
+  bottomStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
   for (int p = 0; p < 8; ++p) {
-    pictureMode_[static_cast<std::size_t>(p)] =
+    pagePanels_[static_cast<std::size_t>(p)] =
         qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("PictureMode"), p));
   }
-  myScrollBar_.resize(kFaderCount, nullptr);
-  if (picture2_ != nullptr) picture2_->SetTitle(QStringLiteral("HALVO"));
+  faders_.resize(kFaderCount, nullptr);
+  if (titleStrip_ != nullptr) titleStrip_->SetTitle(QStringLiteral("HALVO"));
 }
 
 // Every control with a tag gets its address from it; tags of another form give -1.
@@ -226,15 +229,14 @@ void frmEQ::BindControls() {
 }
 
 void frmEQ::ConnectControls() {
-  for (std::size_t i = 0; i < myScrollBar_.size(); ++i) {
-    if (myScrollBar_[i] == nullptr) continue;
-    connect(myScrollBar_[i], &MScrollBar::Scroll, this,
-            [this, i] { MyScrollBar_Scroll(static_cast<int>(i)); });
+  for (std::size_t i = 0; i < faders_.size(); ++i) {
+    if (faders_[i] == nullptr) continue;
+    connect(faders_[i], &MScrollBar::Scroll, this, [this, i] { FaderEdited(static_cast<int>(i)); });
   }
-  for (std::size_t i = 0; i < myComboBox_.size(); ++i) {
-    if (myComboBox_[i] == nullptr) continue;
-    connect(myComboBox_[i], &MComboBox::Click, this,
-            [this, i](int item) { MyComboBox_Click(static_cast<int>(i), item); });
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    if (lists_[i] == nullptr) continue;
+    connect(lists_[i], &MComboBox::Click, this,
+            [this, i](int item) { ListChosen(static_cast<int>(i), item); });
   }
   auto connectArray = [this](const std::vector<MBtnFlag*>& array, void (frmEQ::*handler)(int)) {
     for (std::size_t i = 0; i < array.size(); ++i) {
@@ -243,23 +245,23 @@ void frmEQ::ConnectControls() {
               [this, i, handler] { (this->*handler)(static_cast<int>(i)); });
     }
   };
-  connectArray(myBtn_, &frmEQ::MyBTN_Click);
-  connectArray(myMute_, &frmEQ::MyMute_Click);
-  connectArray(singleMute_, &frmEQ::SingleMute_Click);
-  connectArray(optionInput_, &frmEQ::OptionInput_Click);
-  connectArray(optionFbx_, &frmEQ::OptionFBX_Click);
-  connectArray(optionFbx2_, &frmEQ::OptionFBX2_Click);
-  connectArray(cmdPage_, &frmEQ::cmdPage_Click);
-  connectArray(command3_, &frmEQ::Command3_Click);
+  connectArray(switches_, &frmEQ::SwitchClicked);
+  connectArray(outputMutes_, &frmEQ::OutputMuteClicked);
+  connectArray(singleMutes_, &frmEQ::SingleMuteClicked);
+  connectArray(inputSourceButtons_, &frmEQ::InputSourceChosen);
+  connectArray(feedbackMic1Buttons_, &frmEQ::FeedbackMic1Chosen);
+  connectArray(feedbackMic2Buttons_, &frmEQ::FeedbackMic2Chosen);
+  connectArray(pageButtons_, &frmEQ::ShowPage);
+  connectArray(effectSetButtons_, &frmEQ::ShowEffectSet);
 
   auto onClick = [this](const QString& name, int index, auto&& action) {
     if (MBtnFlag* button = Button(name, index)) connect(button, &MBtnFlag::Click, this, action);
   };
-  onClick(QStringLiteral("cmdByPass"), -1, [this] { cmdByPass_Click(); });
-  onClick(QStringLiteral("cmdRecordPage"), -1, [this] { cmdRecordPage_Click(); });
-  onClick(QStringLiteral("cmdMinForm"), -1, [this] { cmdMinForm_Click(); });
+  onClick(QStringLiteral("cmdByPass"), -1, [this] { BypassClicked(); });
+  onClick(QStringLiteral("cmdRecordPage"), -1, [this] { OpenRecordingSettings(); });
+  onClick(QStringLiteral("cmdMinForm"), -1, [this] { MinimizeClicked(); });
   onClick(QStringLiteral("cmdConnectStatus"), -1, [this] {
-    if (linkState_ != nullptr) linkState_->cmdConnectStatus_Click();
+    if (linkState_ != nullptr) linkState_->ConnectStatusClicked();
   });
   onClick(QStringLiteral("MBtnFlag2"), -1, [this] {
     if (secondary_ != nullptr) secondary_->ShowAdvancedSettings();
@@ -271,17 +273,17 @@ void frmEQ::ConnectControls() {
   });
   for (int i = 0; i < 2; ++i) {
     onClick(QStringLiteral("cmdBassMode"), i, [this, i] {
-      if (presets_ != nullptr) presets_->BassModeClick(i);
+      if (presets_ != nullptr) presets_->ChooseScene(i);
     });
     onClick(QStringLiteral("cmdBassAutoControl2"), i, [this, i] {
-      if (presets_ != nullptr) presets_->BassAutoControl2Click(i);
+      if (presets_ != nullptr) presets_->ChooseSceneControl(i);
     });
   }
   onClick(QStringLiteral("cmdBassAutoControl"), -1, [this] {
-    if (presets_ != nullptr) presets_->BassAutoControlClick();
+    if (presets_ != nullptr) presets_->ToggleSceneControl();
   });
   onClick(QStringLiteral("cmdModeCopy"), -1, [this] {
-    if (presets_ != nullptr) presets_->ModeCopyClick();
+    if (presets_ != nullptr) presets_->CopyScene();
   });
   onClick(QStringLiteral("cmdLoad"), -1, [this] { loadMenu_->popup(QCursor::pos()); });
   onClick(QStringLiteral("cmdSaveDevice"), -1, [this] { saveMenu_->popup(QCursor::pos()); });
@@ -326,11 +328,11 @@ void frmEQ::BuildMenus() {
   SetMenuTicks(true, false);
   connect(online, &QAction::triggered, this, [this] {
     SetMenuTicks(onlineModeTick_, offlineModeTick_);
-    if (linkState_ != nullptr) linkState_->cmdConMode_Click();
+    if (linkState_ != nullptr) linkState_->OnlineModeChosen();
   });
   connect(offline, &QAction::triggered, this, [this] {
     SetMenuTicks(onlineModeTick_, offlineModeTick_);
-    if (linkState_ != nullptr) linkState_->cmdOfflineMode_Click();
+    if (linkState_ != nullptr) linkState_->OfflineModeChosen();
   });
 
   QAction* about = menuBar()->addAction(QStringLiteral("About"));
@@ -368,11 +370,11 @@ QAction* frmEQ::MenuAction(const QString& name) const {
 // ---- the window as the link sees it ----
 
 void frmEQ::SetConnectStatus(int value) {
-  if (cmdConnectStatus_ != nullptr) cmdConnectStatus_->SetValue(value);
+  if (connectStatusButton_ != nullptr) connectStatusButton_->SetValue(value);
 }
 
 int frmEQ::ConnectStatus() const {
-  return cmdConnectStatus_ != nullptr ? cmdConnectStatus_->Value() : 0;
+  return connectStatusButton_ != nullptr ? connectStatusButton_->Value() : 0;
 }
 
 void frmEQ::SetMenuTicks(bool onlineMode, bool offlineMode) {
@@ -397,7 +399,7 @@ void frmEQ::SetMainEnabled(bool enabled) {
 
 void frmEQ::ApplyModelVariant(bool reduced) {
   for (MBtnFlag* b : {Button(QStringLiteral("cmdPage"), 2), Button(QStringLiteral("cmdPage"), 5),
-                      cmdRecordPage_, Button(QStringLiteral("OptionInput"), 2)}) {
+                      recordingButton_, Button(QStringLiteral("OptionInput"), 2)}) {
     if (b != nullptr) b->SetEnabled(!reduced);
   }
 }
@@ -418,7 +420,7 @@ void frmEQ::ShowScene(int currentMode, bool autoModeControl) {
 }
 
 void frmEQ::SetDeviceModeDisplay(int deviceMode) {
-  if (cmdPreShow_ != nullptr) cmdPreShow_->SetValue(deviceMode);
+  if (deviceModeDisplay_ != nullptr) deviceModeDisplay_->SetValue(deviceMode);
 }
 
 void frmEQ::CloseRecordingWindow() {
@@ -456,13 +458,13 @@ void frmEQ::SetProgressValue(int value) {
 // ---- controls ----
 
 MScrollBar* frmEQ::Fader(int index) const {
-  if (index < 0 || index >= static_cast<int>(myScrollBar_.size())) return nullptr;
-  return myScrollBar_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(faders_.size())) return nullptr;
+  return faders_[static_cast<std::size_t>(index)];
 }
 
 MComboBox* frmEQ::ComboBox(int index) const {
-  if (index < 0 || index >= static_cast<int>(myComboBox_.size())) return nullptr;
-  return myComboBox_[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(lists_.size())) return nullptr;
+  return lists_[static_cast<std::size_t>(index)];
 }
 
 MBtnFlag* frmEQ::Button(const QString& name, int index) const {
@@ -471,7 +473,7 @@ MBtnFlag* frmEQ::Button(const QString& name, int index) const {
 
 FormPanel* frmEQ::Panel(int page) const {
   if (page < 0 || page >= 8) return nullptr;
-  return pictureMode_[static_cast<std::size_t>(page)];
+  return pagePanels_[static_cast<std::size_t>(page)];
 }
 
 // ---- first activation ----
@@ -500,10 +502,11 @@ void frmEQ::StartPageInit() {
   // The skinned controls capture their backgrounds once the panels are in place.
   BkGroundInitAll();
   const EditorState& st = services_.model.state;
-  for (MScrollBar* f : myScrollBar_) {
+  for (MScrollBar* f : faders_) {
     if (f == nullptr) continue;
     const int a = f->Addr();
-    if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a > 2047) f->Refresh();
+    if ((a >= st.PageFirstAddress[0] && a <= st.PageLastAddress[0]) || a >= kFirstSharedAddress)
+      f->Refresh();
   }
   for (int i = 0; i < 3; ++i) {
     if (MScrollBar* f = Fader(i)) {
@@ -515,7 +518,7 @@ void frmEQ::StartPageInit() {
   // Page 0 shown through the page selection, so that its panel is the one visible and the
   // device-wide buttons show the store as well; it rebuilds and draws the page's curve
   // (RefreshPageControls) and highlights the selected point's fader.
-  cmdPage_Click(0);
+  ShowPage(0);
   if (QWindow* handle = windowHandle()) {
     handle->installEventFilter(this);
     keyPreviewWindow_ = handle;
@@ -528,18 +531,17 @@ void frmEQ::LayoutClient() {
   if (client_ == nullptr || graph_ == nullptr) return;
   const int width = client_->width();
   const int height = client_->height();
-  const int panelBottom =
-      pictureMode_[0] != nullptr ? pictureMode_[0]->geometry().bottom() + 1 : 322;
+  const int panelBottom = pagePanels_[0] != nullptr ? pagePanels_[0]->geometry().bottom() + 1 : 322;
   const int graphWidth = std::max(1, width - 15);
   const int graphHeight = std::max(1, height - 355);
   // The graph takes its new size in its own resize handling (SetGraphSize, buffers,
   // columns); while the user drags the window's edge it redraws at once, so the curves follow.
   graph_->setGeometry(graph_->x(), panelBottom + 2, graphWidth, graphHeight);
   const int stripTop = graph_->geometry().bottom() + 1;
-  if (picture4_ != nullptr) {
-    picture4_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
+  if (bottomStrip_ != nullptr) {
+    bottomStrip_->setGeometry(graph_->x(), stripTop, graphWidth, std::max(1, height - stripTop));
   }
-  if (picture2_ != nullptr) picture2_->resize(std::max(1, width - 13), picture2_->height());
+  if (titleStrip_ != nullptr) titleStrip_->resize(std::max(1, width - 13), titleStrip_->height());
   // The window system's resize loop may keep the button's release to itself.
   if (QGuiApplication::mouseButtons() == Qt::NoButton) windowDragActive_ = false;
   if (windowDragActive_) {
@@ -553,14 +555,14 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
     LayoutClient();
     if (firstActivation_) {
       // Controls anchored to a strip's right edge moved: their backgrounds are taken again.
-      for (FormPanel* strip : {picture2_, picture4_}) {
+      for (FormPanel* strip : {titleStrip_, bottomStrip_}) {
         if (strip == nullptr) continue;
         for (auto* b : strip->findChildren<MBtnFlag*>(Qt::FindDirectChildrenOnly)) {
           b->BkGround_Init();
         }
       }
     }
-  } else if (watched == picture2_ && event->type() == QEvent::MouseButtonPress) {
+  } else if (watched == titleStrip_ && event->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() == Qt::LeftButton && windowHandle() != nullptr) {
       windowHandle()->startSystemMove();
@@ -578,7 +580,7 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
 
 void frmEQ::ShowAbout() { services_.prompts.Message(kAboutText, PromptIcon::Warning, kAboutTitle); }
 
-void frmEQ::cmdMinForm_Click() { showMinimized(); }
+void frmEQ::MinimizeClicked() { showMinimized(); }
 
 // ---- close sequence ----
 
@@ -592,7 +594,8 @@ void frmEQ::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// True when the window may close at once; false while a request still waits (Timer5 closes it).
+// True when the window may close at once; false while a request still waits (deferredCloseTimer
+// closes it).
 bool frmEQ::RunCloseSequence() {
   closeSequenceRunning_ = true;
   if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
@@ -600,14 +603,14 @@ bool frmEQ::RunCloseSequence() {
   }
   services_.appClosing = true;
   QCoreApplication::processEvents();
-  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
-                    &tmrCommBaseTicks_}) {
+  for (QTimer* t : {&idleFadeTimer_, &fadeStepTimer_, &redrawTimer_, &wheelForwardTimer_,
+                    &editBurstTimer_, &supervisionTimer_}) {
     t->stop();
   }
   if (link_ != nullptr && link_->WaitInProgress()) {
     // Setting AppClosing ends the wait as soon as this handler returns.
     services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
-    timer5_.start();
+    deferredCloseTimer_.start();
     return false;
   }
   return true;
@@ -615,16 +618,16 @@ bool frmEQ::RunCloseSequence() {
 
 void frmEQ::Terminate() {
   services_.appClosing = true;
-  for (QTimer* t : {&tmrNoOper_, &tmrGradient_, &tmrDrawWave_, &timer7_, &tmrMoveTimeout_,
-                    &tmrCommBaseTicks_, &timer5_}) {
+  for (QTimer* t : {&idleFadeTimer_, &fadeStepTimer_, &redrawTimer_, &wheelForwardTimer_,
+                    &editBurstTimer_, &supervisionTimer_, &deferredCloseTimer_}) {
     t->stop();
   }
   closeConfirmed_ = true;
   close();
 }
 
-void frmEQ::Timer5Tick() {
-  timer5_.stop();
+void frmEQ::DeferredCloseTick() {
+  deferredCloseTimer_.stop();
   closeConfirmed_ = true;
   close();
 }
@@ -632,9 +635,9 @@ void frmEQ::Timer5Tick() {
 void frmEQ::Unload() {
   if (secondary_ != nullptr) secondary_->CloseAll();
   if (graph_ != nullptr) graph_->ReleaseSurfaces();
-  tmrMoveWindow_.stop();
-  timer5_.stop();
-  tmrLongPress_.stop();
+  edgeHoverTimer_.stop();
+  deferredCloseTimer_.stop();
+  longPressTimer_.stop();
   firstActivation_ = false;
 }
 

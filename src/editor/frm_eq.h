@@ -23,6 +23,7 @@
 #include "editor/main_window_hooks.h"
 #include "link/link_window.h"
 #include "params/model.h"
+#include "params/parameter_editor.h"
 #include "response/curve_host.h"
 #include "response/graph_host.h"
 #include "response/response_curves.h"
@@ -64,7 +65,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   static inline const QString kDiscontinueWarning =
       QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software.");
   static inline const QString kAboutTitle = QStringLiteral("About Halvo");
-  static inline const QString kAboutText = QStringLiteral("HalvoEN Version 1.0.2");
+  static inline const QString kAboutText = QStringLiteral("HalvoEN Version " HALVO_VERSION);
   static constexpr int kMinimumWidth = 980;
   static constexpr int kMinimumHeight = 520;
   static constexpr int kFaderCount = 183;
@@ -93,12 +94,12 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   int ConnectStatus() const;
   void SetMenuTicks(bool onlineMode, bool offlineMode) override;
   void SetMainEnabled(bool enabled) override;
-  CProgressBar* C_ProgressBar1() const { return progress_; }
+  CProgressBar* TransferProgress() const { return progress_; }
   void ShowProgress(bool visible) override;
   bool ProgressShowContent() const override;
   int ProgressValue() const override;
   void SetProgressValue(int value) override;
-  void cmdPage_Init0() override;
+  void ShowFirstPage() override;
   void ApplyModelVariant(bool reduced) override;
   void RefreshPageControls() override;
   void SetCommonFaderMaxValue(int fader, int maxValue) override;
@@ -112,37 +113,37 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void StartPageInit();
   bool FirstActivationDone() const { return firstActivation_; }
   bool AppClosing() const { return services_.appClosing; }
-  void Timer5Tick();
+  void DeferredCloseTick();
   // Closes at once without the exit question (the program received a termination signal): a
   // waiting request ends, the timers stop and the window unloads.
   void Terminate();
 
   // ---- page navigation ----
-  void cmdPage_Click(int page);
+  void ShowPage(int page);
   void ChangePage();
-  void Command3_Click(int subPage);
-  void cmdRecordPage_Click();
+  void ShowEffectSet(int subPage);
+  void OpenRecordingSettings();
 
   // ---- edits ----
-  void MyScrollBar_Scroll(int index);
-  void MyComboBox_Click(int index, int item);
-  void MyBTN_Click(int index);
-  void MyMute_Click(int index);
-  void SingleMute_Click(int index);
-  void OptionInput_Click(int index);
-  void OptionFBX_Click(int index);
-  void OptionFBX2_Click(int index);
-  void cmdByPass_Click();
+  void FaderEdited(int index);
+  void ListChosen(int index, int item);
+  void SwitchClicked(int index);
+  void OutputMuteClicked(int index);
+  void SingleMuteClicked(int index);
+  void InputSourceChosen(int index);
+  void FeedbackMic1Chosen(int index);
+  void FeedbackMic2Chosen(int index);
+  void BypassClicked();
 
   // ---- keyboard and window behaviour ----
   // A character typed anywhere in the window (key preview); true when it was a shortcut.
   bool ShortcutKey(const QString& text);
-  void MoveWindowTick();  // tmrMoveWindow: hover detection of the lower edge
+  void EdgeHoverTick();  // edgeHoverTimer: hover detection of the lower edge
   QString ResizeMode() const { return resizeMode_; }
   bool WindowDragActive() const { return windowDragActive_; }
   // The edge of the last sizing command sent to the window system (none when none).
   Qt::Edges LastSizingEdge() const { return lastSizingEdge_; }
-  void cmdMinForm_Click();
+  void MinimizeClicked();
   void ShowAbout();
 
   // ---- controls and state for the subsystems and tests ----
@@ -151,8 +152,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   MBtnFlag* Button(const QString& name, int index = -1) const;
   FormPanel* Panel(int page) const;
   ResponseGraph* Graph() const { return graph_; }
-  FormPanel* TitleStrip() const { return picture2_; }
-  FormPanel* BottomStrip() const { return picture4_; }
+  FormPanel* TitleStrip() const { return titleStrip_; }
+  FormPanel* BottomStrip() const { return bottomStrip_; }
   const FormWidgets& Widgets() const { return widgets_; }
   const FormTable& Table() const { return table_; }
   QAction* MenuAction(const QString& name) const;
@@ -161,16 +162,18 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   ResponseCurves& Curves() { return curves_; }
   const ControlModelView& ModelView() const { return modelView_; }
   UndoHistory& Undo() { return services_.undo; }
+  // The edit rule every control, the graph and the page reset go through.
+  ParameterEditor& Edits() { return edits_; }
 
-  QTimer& tmrCommBaseTicks() { return tmrCommBaseTicks_; }
-  QTimer& Timer5() { return timer5_; }
-  QTimer& tmrMoveWindow() { return tmrMoveWindow_; }
-  QTimer& tmrMoveTimeout() { return tmrMoveTimeout_; }
-  QTimer& Timer7() { return timer7_; }
-  QTimer& tmrNoOper() { return tmrNoOper_; }
-  QTimer& tmrGradient() { return tmrGradient_; }
-  QTimer& tmrDrawWave() { return tmrDrawWave_; }
-  QTimer& tmrLongPress() { return tmrLongPress_; }
+  QTimer& SupervisionTimer() { return supervisionTimer_; }
+  QTimer& DeferredCloseTimer() { return deferredCloseTimer_; }
+  QTimer& EdgeHoverTimer() { return edgeHoverTimer_; }
+  QTimer& EditBurstTimer() { return editBurstTimer_; }
+  QTimer& WheelForwardTimer() { return wheelForwardTimer_; }
+  QTimer& IdleFadeTimer() { return idleFadeTimer_; }
+  QTimer& FadeStepTimer() { return fadeStepTimer_; }
+  QTimer& RedrawTimer() { return redrawTimer_; }
+  QTimer& LongPressTimer() { return longPressTimer_; }
 
   // ---- CurveHost ----
   int FaderOfAddress(int address) override;
@@ -208,7 +211,6 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void PlaceEffectFaders();
   bool RunCloseSequence();
   void Unload();
-  void SendIfOnline(int address);
   void WireUndo();
   // The page's controls: faders, buttons and lists whose Addr lies in the current page's range,
   // then the page's mute buttons.
@@ -220,6 +222,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   Services services_;
   ParamModelView modelView_;
   ResponseCurves curves_;
+  ParameterEditor edits_;
   FormTable table_;
   FormWidgets widgets_;
   QString loadError_;
@@ -232,38 +235,38 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   ResponseGraph* graph_ = nullptr;
 
   FormPanel* client_ = nullptr;
-  FormPanel* picture2_ = nullptr;
-  FormPanel* picture4_ = nullptr;
+  FormPanel* titleStrip_ = nullptr;
+  FormPanel* bottomStrip_ = nullptr;
   CProgressBar* progress_ = nullptr;
-  std::array<FormPanel*, 8> pictureMode_{};
-  std::vector<MScrollBar*> myScrollBar_;
-  std::vector<MComboBox*> myComboBox_;
-  std::vector<MBtnFlag*> myBtn_;
-  std::vector<MBtnFlag*> myMute_;
-  std::vector<MBtnFlag*> singleMute_;
-  std::vector<MBtnFlag*> optionInput_;
-  std::vector<MBtnFlag*> optionFbx_;
-  std::vector<MBtnFlag*> optionFbx2_;
-  std::vector<MBtnFlag*> cmdPage_;
-  std::vector<MBtnFlag*> command3_;
-  MBtnFlag* cmdByPass_ = nullptr;
-  MBtnFlag* cmdRecordPage_ = nullptr;
-  MBtnFlag* cmdConnectStatus_ = nullptr;
-  MBtnFlag* mBtnFlag2_ = nullptr;
-  MBtnFlag* cmdPreShow_ = nullptr;
+  std::array<FormPanel*, 8> pagePanels_{};
+  std::vector<MScrollBar*> faders_;
+  std::vector<MComboBox*> lists_;
+  std::vector<MBtnFlag*> switches_;
+  std::vector<MBtnFlag*> outputMutes_;
+  std::vector<MBtnFlag*> singleMutes_;
+  std::vector<MBtnFlag*> inputSourceButtons_;
+  std::vector<MBtnFlag*> feedbackMic1Buttons_;
+  std::vector<MBtnFlag*> feedbackMic2Buttons_;
+  std::vector<MBtnFlag*> pageButtons_;
+  std::vector<MBtnFlag*> effectSetButtons_;
+  MBtnFlag* bypassButton_ = nullptr;
+  MBtnFlag* recordingButton_ = nullptr;
+  MBtnFlag* connectStatusButton_ = nullptr;
+  MBtnFlag* reverbSettingsButton_ = nullptr;
+  MBtnFlag* deviceModeDisplay_ = nullptr;
 
   QMenu* loadMenu_ = nullptr;
   QMenu* saveMenu_ = nullptr;
 
-  QTimer tmrCommBaseTicks_;
-  QTimer timer5_;
-  QTimer tmrMoveWindow_;
-  QTimer tmrMoveTimeout_;
-  QTimer timer7_;
-  QTimer tmrNoOper_;
-  QTimer tmrGradient_;
-  QTimer tmrDrawWave_;
-  QTimer tmrLongPress_;
+  QTimer supervisionTimer_;
+  QTimer deferredCloseTimer_;
+  QTimer edgeHoverTimer_;
+  QTimer editBurstTimer_;
+  QTimer wheelForwardTimer_;
+  QTimer idleFadeTimer_;
+  QTimer fadeStepTimer_;
+  QTimer redrawTimer_;
+  QTimer longPressTimer_;
 
   bool onlineModeTick_ = true;
   bool offlineModeTick_ = false;

@@ -7,6 +7,7 @@
 #include "controls/mscrollbar.h"
 #include "editor/form_panel.h"
 #include "editor/frm_eq.h"
+#include "params/device_addresses.h"
 #include "params/store_ops.h"
 
 namespace halvo {
@@ -23,12 +24,6 @@ constexpr int kEffectTopTwips = 820;
 // Far outside the panel: where the faders of the other two sets wait.
 constexpr int kParkedLeftTwips = 100000;
 
-constexpr int kAddressInput = 2563;
-constexpr int kAddressFbx = 2572;
-constexpr int kAddressFbx2 = 2573;
-constexpr int kAddressBypass = 2582;
-constexpr int kAddressSingleMute = 2593;
-
 void RefreshWidget(QWidget* w) {
   if (auto* f = qobject_cast<MScrollBar*>(w)) {
     f->Refresh();
@@ -41,16 +36,16 @@ void RefreshWidget(QWidget* w) {
 
 }  // namespace
 
-void frmEQ::cmdPage_Click(int page) {
-  if (page < 0 || page >= static_cast<int>(pictureMode_.size())) return;
-  for (std::size_t i = 0; i < cmdPage_.size(); ++i) {
-    if (cmdPage_[i] != nullptr) cmdPage_[i]->SetValue(static_cast<int>(i) == page ? 1 : 0);
+void frmEQ::ShowPage(int page) {
+  if (page < 0 || page >= static_cast<int>(pagePanels_.size())) return;
+  for (std::size_t i = 0; i < pageButtons_.size(); ++i) {
+    if (pageButtons_[i] != nullptr) pageButtons_[i]->SetValue(static_cast<int>(i) == page ? 1 : 0);
   }
   services_.model.state.CurrentPage = page;
   ChangePage();
 }
 
-void frmEQ::cmdPage_Init0() { cmdPage_Click(0); }
+void frmEQ::ShowFirstPage() { ShowPage(0); }
 
 std::vector<int> frmEQ::PageMuteButtons(int page) const {
   switch (page) {
@@ -74,17 +69,17 @@ std::vector<QWidget*> frmEQ::CurrentPageControls() const {
   const int last = st.PageLastAddress[static_cast<std::size_t>(page)];
   auto onPage = [&](int a) { return a >= first && a <= last; };
   std::vector<QWidget*> controls;
-  for (MScrollBar* f : myScrollBar_) {
+  for (MScrollBar* f : faders_) {
     if (f != nullptr && onPage(f->Addr())) controls.push_back(f);
   }
-  for (MBtnFlag* b : myBtn_) {
+  for (MBtnFlag* b : switches_) {
     if (b != nullptr && onPage(b->Addr())) controls.push_back(b);
   }
-  for (MComboBox* c : myComboBox_) {
+  for (MComboBox* c : lists_) {
     if (c != nullptr && onPage(c->Addr())) controls.push_back(c);
   }
   for (int i : PageMuteButtons(page)) {
-    if (MBtnFlag* b = myMute_[static_cast<std::size_t>(i)]) controls.push_back(b);
+    if (MBtnFlag* b = outputMutes_[static_cast<std::size_t>(i)]) controls.push_back(b);
   }
   return controls;
 }
@@ -96,8 +91,8 @@ void frmEQ::ChangePage() {
   const int page = services_.model.state.CurrentPage;
   if (page == PageEffect) PlaceEffectFaders();
   for (QWidget* w : CurrentPageControls()) RefreshWidget(w);
-  for (std::size_t p = 0; p < pictureMode_.size(); ++p) {
-    if (pictureMode_[p] != nullptr) pictureMode_[p]->setVisible(static_cast<int>(p) == page);
+  for (std::size_t p = 0; p < pagePanels_.size(); ++p) {
+    if (pagePanels_[p] != nullptr) pagePanels_[p]->setVisible(static_cast<int>(p) == page);
   }
   RefreshPageControls();
   curves_.ShowSelectedFader();
@@ -120,14 +115,14 @@ void frmEQ::PlaceEffectFaders() {
   if (FormPanel* panel = Panel(PageEffect)) panel->update();
 }
 
-void frmEQ::Command3_Click(int subPage) {
-  if (subPage < 0 || subPage >= static_cast<int>(command3_.size())) return;
+void frmEQ::ShowEffectSet(int subPage) {
+  if (subPage < 0 || subPage >= static_cast<int>(effectSetButtons_.size())) return;
   services_.model.state.EffectSubPage = subPage;
-  for (MBtnFlag* b : command3_) {
+  for (MBtnFlag* b : effectSetButtons_) {
     if (b != nullptr) b->SetValue(0);
   }
-  if (command3_[static_cast<std::size_t>(subPage)] != nullptr) {
-    command3_[static_cast<std::size_t>(subPage)]->SetValue(1);
+  if (effectSetButtons_[static_cast<std::size_t>(subPage)] != nullptr) {
+    effectSetButtons_[static_cast<std::size_t>(subPage)]->SetValue(1);
   }
   PlaceEffectFaders();
   for (int k = 0; k < kEffectFaderCount; ++k) {
@@ -137,7 +132,7 @@ void frmEQ::Command3_Click(int subPage) {
   curves_.ShowSelectedFader();
 }
 
-void frmEQ::cmdRecordPage_Click() {
+void frmEQ::OpenRecordingSettings() {
   if (secondary_ != nullptr) secondary_->ShowRecording();
 }
 
@@ -163,17 +158,17 @@ void frmEQ::RefreshPageControls() {
     return r != nullptr ? r->Value : 0;
   };
 
-  for (MScrollBar* f : myScrollBar_) {
+  for (MScrollBar* f : faders_) {
     if (f == nullptr || !onPage(f->Addr()) || !f->EQindex().isEmpty()) continue;
     if (const ParamRecord* r = shown(f->Addr())) f->SetValue(static_cast<float>(r->Value));
     f->Refresh();
   }
-  for (MComboBox* c : myComboBox_) {
+  for (MComboBox* c : lists_) {
     if (c == nullptr || !onPage(c->Addr())) continue;
     if (const ParamRecord* r = shown(c->Addr())) c->SetValue(r->Value);
     c->Refresh();
   }
-  for (MBtnFlag* b : myBtn_) {
+  for (MBtnFlag* b : switches_) {
     if (b == nullptr || !onPage(b->Addr())) continue;
     if (const ParamRecord* r = shown(b->Addr())) b->SetValue(r->Value);
     b->Refresh();
@@ -184,27 +179,27 @@ void frmEQ::RefreshPageControls() {
       f->Refresh();
     }
   }
-  if (page == PageMic1) SetOptionGroup(optionFbx_, slot0(kAddressFbx));
-  if (page == PageMic2) SetOptionGroup(optionFbx2_, slot0(kAddressFbx2));
-  if (page == PageEffect && mBtnFlag2_ != nullptr) {
+  if (page == PageMic1) SetOptionGroup(feedbackMic1Buttons_, slot0(kFeedbackMic1Address));
+  if (page == PageMic2) SetOptionGroup(feedbackMic2Buttons_, slot0(kFeedbackMic2Address));
+  if (page == PageEffect && reverbSettingsButton_ != nullptr) {
     MComboBox* reverbMode = ComboBox(5);
-    mBtnFlag2_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
+    reverbSettingsButton_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
   }
-  const int input = slot0(kAddressInput);
-  if (input >= 0 && input <= 2) SetOptionGroup(optionInput_, input);
-  for (std::size_t i = 0; i < singleMute_.size(); ++i) {
-    if (singleMute_[i] != nullptr) {
-      singleMute_[i]->SetValue(slot0(kAddressSingleMute + static_cast<int>(i)));
+  const int input = slot0(kInputSourceAddress);
+  if (input >= 0 && input <= 2) SetOptionGroup(inputSourceButtons_, input);
+  for (std::size_t i = 0; i < singleMutes_.size(); ++i) {
+    if (singleMutes_[i] != nullptr) {
+      singleMutes_[i]->SetValue(slot0(kSingleMuteFirstAddress + static_cast<int>(i)));
     }
   }
   for (int i : PageMuteButtons(page)) {
-    MBtnFlag* b = myMute_[static_cast<std::size_t>(i)];
+    MBtnFlag* b = outputMutes_[static_cast<std::size_t>(i)];
     if (b == nullptr) continue;
     const FormControl* row = widgets_.RowOf(b);
     const auto address = ParseTagNumber(row != nullptr ? row->tag.toStdString() : std::string());
     if (address) b->SetValue(slot0(static_cast<int>(*address)));
   }
-  if (cmdByPass_ != nullptr) cmdByPass_->SetValue(slot0(kAddressBypass + page));
+  if (bypassButton_ != nullptr) bypassButton_->SetValue(slot0(kBypassFirstAddress + page));
   if (secondary_ != nullptr) secondary_->DeviceSettingReload();
   curves_.RebuildCurve(false);
 }

@@ -38,13 +38,13 @@ bool frmEQ::ShortcutKey(const QString& text) {
     // The bound is the fixed 80, not the fader's MaxValue (which the device setting may raise).
     if (s.step > 0 ? value >= kShortcutMaximum : value <= 0) return false;
     f->SetValue(value + static_cast<float>(s.step));
-    MyScrollBar_Scroll(s.fader);
+    FaderEdited(s.fader);
     return true;
   }
   return false;
 }
 
-void frmEQ::MoveWindowTick() {
+void frmEQ::EdgeHoverTick() {
   const QRect frame = frameGeometry();
   const int y = QCursor::pos().y();
   const int bottom = frame.y() + frame.height();

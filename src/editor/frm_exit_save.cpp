@@ -82,19 +82,19 @@ frmExitSave::frmExitSave(PresetServices services)
   check1_->setChecked(true);
   combo1_->setCurrentIndex(0);
   check2_->setChecked(false);
-  Check1_Click();
-  Check2_Click();
+  StorePresetToggled();
+  SaveFileToggled();
 
-  connect(check1_, &QCheckBox::clicked, this, &frmExitSave::Check1_Click);
-  connect(check2_, &QCheckBox::clicked, this, &frmExitSave::Check2_Click);
-  connect(command1_, &QPushButton::clicked, this, &frmExitSave::Command1_Click);
-  connect(command2_, &QPushButton::clicked, this, &frmExitSave::Command2_Click);
+  connect(check1_, &QCheckBox::clicked, this, &frmExitSave::StorePresetToggled);
+  connect(check2_, &QCheckBox::clicked, this, &frmExitSave::SaveFileToggled);
+  connect(command1_, &QPushButton::clicked, this, &frmExitSave::SaveClicked);
+  connect(command2_, &QPushButton::clicked, this, &frmExitSave::CancelClicked);
   command1_->setDefault(true);
 }
 
-void frmExitSave::Check1_Click() { combo1_->setEnabled(check1_->isChecked()); }
+void frmExitSave::StorePresetToggled() { combo1_->setEnabled(check1_->isChecked()); }
 
-void frmExitSave::Check2_Click() { text1_->setEnabled(check2_->isChecked()); }
+void frmExitSave::SaveFileToggled() { text1_->setEnabled(check2_->isChecked()); }
 
 QString frmExitSave::CheckFileName(const QString& name) {
   if (name.isEmpty()) return kEnterFileName;
@@ -110,7 +110,7 @@ QString frmExitSave::FilePathFor(const QString& name) const {
   return QDir(s_.presetFolder).filePath(name + QLatin1String(kPresetExtensionExit));
 }
 
-void frmExitSave::Command1_Click() {
+void frmExitSave::SaveClicked() {
   const bool toPreset = check1_->isChecked();
   const bool toFile = check2_->isChecked();
   if (toFile) {
@@ -148,6 +148,6 @@ void frmExitSave::StoreIntoPreset() {
   progress_->hide();
 }
 
-void frmExitSave::Command2_Click() { reject(); }
+void frmExitSave::CancelClicked() { reject(); }
 
 }  // namespace halvo

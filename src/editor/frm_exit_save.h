@@ -38,10 +38,10 @@ class frmExitSave : public QDialog {
   // Empty when a plain name is acceptable, else the message that refuses it.
   static QString CheckFileName(const QString& name);
 
-  void Check1_Click();
-  void Check2_Click();
-  void Command1_Click();
-  void Command2_Click();
+  void StorePresetToggled();
+  void SaveFileToggled();
+  void SaveClicked();
+  void CancelClicked();
 
   QCheckBox* Check1() const { return check1_; }
   QCheckBox* Check2() const { return check2_; }
@@ -49,7 +49,7 @@ class frmExitSave : public QDialog {
   QLineEdit* Text1() const { return text1_; }
   QPushButton* Command1() const { return command1_; }
   QPushButton* Command2() const { return command2_; }
-  CProgressBar* C_ProgressBar1() const { return progress_; }
+  CProgressBar* TransferProgress() const { return progress_; }
 
  private:
   void StoreIntoPreset();

@@ -11,15 +11,11 @@ frmRec::frmRec(Services services, QWidget* owner)
   if (Loaded()) LoadFaderValues();
 }
 
-void frmRec::MyScrollBar_Scroll(int index) {
+void frmRec::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
-  const int a = f->Addr();
-  // Slot 0 only: these addresses are not per scene.
-  if (ParamRecord* record = services_.model.store.At(a, kSlotSing)) {
-    record->Value = StoredValue(f->Value());
-  }
-  SendFromFader(f, a);
+  // Slot 0 only: these addresses lie above the scene-dependent part.
+  EditFromFader(f);
 }
 
 }  // namespace halvo

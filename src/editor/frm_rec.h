@@ -14,10 +14,10 @@ class frmRec : public SettingWindow {
  public:
   explicit frmRec(Services services, QWidget* owner = nullptr);
 
-  void MyScrollBar_Scroll(int index);
+  void FaderEdited(int index);
 
  protected:
-  void FaderScroll(int index) override { MyScrollBar_Scroll(index); }
+  void FaderScroll(int index) override { FaderEdited(index); }
 };
 
 }  // namespace halvo

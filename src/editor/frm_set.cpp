@@ -15,7 +15,7 @@ frmSet::frmSet(Services services, LinkWindow* mainWindow, QWidget* owner)
   for (std::size_t j = 0; j < lists_.size(); ++j) {
     if (lists_[j] == nullptr) continue;
     connect(lists_[j], &MComboBox::Click, this,
-            [this, j](int item) { MComboBox1_Click(static_cast<int>(j), item); });
+            [this, j](int item) { ListChosen(static_cast<int>(j), item); });
   }
   LoadValues();
 }
@@ -34,26 +34,23 @@ void frmSet::LoadValues() {
   }
 }
 
-void frmSet::MyScrollBar_Scroll(int index) {
+void frmSet::FaderEdited(int index) {
   MScrollBar* f = Fader(index);
   if (f == nullptr) return;
-  const int a = f->Addr();
   // Page 10 lives in slot 0 only; the writer keeps it there whatever the scene.
-  WriteValue(services_.model.store, a, services_.model.state.CurrentMode, StoredValue(f->Value()));
+  EditFromFader(f);
+  // The main window's common faders take the step counts set here.
   if (mainWindow_ != nullptr) {
     for (int i = 0; i < kCommonFaderCount; ++i) {
       mainWindow_->SetCommonFaderMaxValue(i, Slot0Value(kFaderStepsFirstAddress + i));
     }
   }
-  SendFromFader(f, a);
 }
 
-void frmSet::MComboBox1_Click(int index, int item) {
+void frmSet::ListChosen(int index, int item) {
   const MComboBox* list = ComboBox(index);
   if (list == nullptr) return;
-  const int a = list->Addr();
-  WriteValue(services_.model.store, a, services_.model.state.CurrentMode, item);
-  SendIfOnline(a);
+  edits_.EditValue(list->Addr(), item, UndoStep::None);
 }
 
 }  // namespace halvo

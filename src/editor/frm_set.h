@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/setting_window.h"
+#include "params/device_addresses.h"
 
 namespace halvo {
 
@@ -18,10 +19,6 @@ class frmSet : public SettingWindow {
   Q_OBJECT
 
  public:
-  // The first of the three addresses that give the common faders their MaxValue.
-  static constexpr int kFaderStepsFirstAddress = 2568;
-  static constexpr int kCommonFaderCount = 3;
-
   // mainWindow takes the common faders' MaxValue; owner is the window whose icon it takes.
   frmSet(Services services, LinkWindow* mainWindow, QWidget* owner = nullptr);
 
@@ -30,11 +27,11 @@ class frmSet : public SettingWindow {
 
   MComboBox* ComboBox(int index) const;
 
-  void MyScrollBar_Scroll(int index);
-  void MComboBox1_Click(int index, int item);
+  void FaderEdited(int index);
+  void ListChosen(int index, int item);
 
  protected:
-  void FaderScroll(int index) override { MyScrollBar_Scroll(index); }
+  void FaderScroll(int index) override { FaderEdited(index); }
 
  private:
   LinkWindow* mainWindow_;

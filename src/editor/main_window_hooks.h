@@ -14,14 +14,14 @@ namespace halvo {
 class PresetCommands {
  public:
   virtual ~PresetCommands() = default;
-  virtual void BassModeClick(int index) = 0;          // cmdBassMode(0..1)
-  virtual void BassAutoControl2Click(int index) = 0;  // cmdBassAutoControl2(0..1)
-  virtual void BassAutoControlClick() = 0;            // cmdBassAutoControl
-  virtual void ModeCopyClick() = 0;                   // cmdModeCopy
-  virtual void ModeLoad(int index) = 0;               // cmdLoadMenu item cmdModeLoad(0..9)
-  virtual void ModeSave(int index) = 0;               // cmdSaveMenu item cmdModeSave(0..6)
-  virtual void OpenPresetFile() = 0;                  // menu "Preset Open…" (cmdOpen)
-  virtual void SavePresetFile() = 0;                  // menu "Preset Save …" (cmdSave)
+  virtual void ChooseScene(int index) = 0;         // cmdBassMode(0..1)
+  virtual void ChooseSceneControl(int index) = 0;  // cmdBassAutoControl2(0..1)
+  virtual void ToggleSceneControl() = 0;           // cmdBassAutoControl
+  virtual void CopyScene() = 0;                    // cmdModeCopy
+  virtual void ModeLoad(int index) = 0;            // cmdLoadMenu item cmdModeLoad(0..9)
+  virtual void ModeSave(int index) = 0;            // cmdSaveMenu item cmdModeSave(0..6)
+  virtual void OpenPresetFile() = 0;               // menu "Preset Open…" (cmdOpen)
+  virtual void SavePresetFile() = 0;               // menu "Preset Save …" (cmdSave)
   // The save-before-exit dialog frmExitSave, shown modally; returns when it has closed.
   virtual void ShowExitSave() = 0;
 };

@@ -20,14 +20,14 @@ class EditorPresets : public PresetCommands {
   explicit EditorPresets(const PresetServices& services)
       : services_(services), scenes_(services), device_(services), files_(services) {}
 
-  void BassModeClick(int index) override { scenes_.cmdBassMode_Click(index); }
-  void BassAutoControl2Click(int index) override { scenes_.cmdBassAutoControl2_Click(index); }
-  void BassAutoControlClick() override { scenes_.cmdBassAutoControl_Click(); }
-  void ModeCopyClick() override { scenes_.cmdModeCopy_Click(); }
-  void ModeLoad(int index) override { device_.cmdModeLoad_Click(index); }
-  void ModeSave(int index) override { device_.cmdModeSave_Click(index); }
-  void OpenPresetFile() override { files_.cmdOpen_Click(); }
-  void SavePresetFile() override { files_.cmdSave_Click(); }
+  void ChooseScene(int index) override { scenes_.ChooseScene(index); }
+  void ChooseSceneControl(int index) override { scenes_.ChooseSceneControl(index); }
+  void ToggleSceneControl() override { scenes_.ToggleSceneControl(); }
+  void CopyScene() override { scenes_.CopyScene(); }
+  void ModeLoad(int index) override { device_.LoadDeviceMode(index); }
+  void ModeSave(int index) override { device_.SaveDeviceMode(index); }
+  void OpenPresetFile() override { files_.OpenPresetFile(); }
+  void SavePresetFile() override { files_.SavePresetFile(); }
   void ShowExitSave() override;
 
   SceneModes& Scenes() { return scenes_; }

@@ -37,7 +37,7 @@ bool SaveStoreToFile(const ParamModel& model, Prompts& prompts, const QString& p
   return false;
 }
 
-void PresetFiles::cmdSave_Click() {
+void PresetFiles::SavePresetFile() {
   const QString chosen = s_.prompts.SaveFileName(kSaveCaption, s_.presetFolder, PresetFileFilter());
   if (chosen.isEmpty()) return;
   SaveAs(chosen);
@@ -53,7 +53,7 @@ bool PresetFiles::SaveAs(const QString& chosen) {
   return SaveStoreToFile(s_.model, s_.prompts, path);
 }
 
-void PresetFiles::cmdOpen_Click() {
+void PresetFiles::OpenPresetFile() {
   if (!s_.supervisor.Online()) {
     s_.prompts.Message(kOnlineFirst, PromptIcon::Warning);
     return;

@@ -34,8 +34,8 @@ class PresetFiles {
 
   explicit PresetFiles(PresetServices services) : s_(std::move(services)) {}
 
-  void cmdSave_Click();
-  void cmdOpen_Click();
+  void SavePresetFile();
+  void OpenPresetFile();
 
   // The steps after the save dialog: the extension rule, then the write. False when nothing
   // was written (refused replacement or a failed write, which has been reported).

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "params/device_addresses.h"
 #include "params/model.h"
 
 namespace halvo {
@@ -28,13 +29,7 @@ struct PresetServices {
   QString presetFolder;  // where the file dialogs start and the exit dialog writes
 };
 
-// Processor addresses the commands read and write (slot 0 Value).
-inline constexpr int kSceneAddress = 2590;        // 0 SING, 1 DISCO
-inline constexpr int kAutoControlAddress = 2591;  // 0 manual, 1 automatic scene control
-// Authority management of the installer window: 0 forbids saving presets.
-inline constexpr int kSavePermissionAddress = 2592;
-
-// False while authority management forbids saving presets (address 2592 at 0).
+// False while authority management forbids saving presets (kAuthorityAddress at 0).
 bool SavePermitted(const ParamModel& model);
 
 }  // namespace halvo

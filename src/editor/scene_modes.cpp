@@ -12,7 +12,7 @@ namespace halvo {
 
 bool SceneModes::Online() const { return s_.supervisor.Online(); }
 
-void SceneModes::cmdBassMode_Click(int mode) {
+void SceneModes::ChooseScene(int mode) {
   if (mode != 0 && mode != 1) return;
   EditorState& st = s_.model.state;
   if (st.AutoModeControl) {
@@ -30,7 +30,7 @@ void SceneModes::cmdBassMode_Click(int mode) {
   if (Online()) s_.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, kSceneAddress);
 }
 
-void SceneModes::cmdBassAutoControl2_Click(int index) {
+void SceneModes::ChooseSceneControl(int index) {
   if (index != 0 && index != 1) return;
   MBtnFlag* chosen = s_.window.Button(QStringLiteral("cmdBassAutoControl2"), index);
   MBtnFlag* other = s_.window.Button(QStringLiteral("cmdBassAutoControl2"), 1 - index);
@@ -39,7 +39,7 @@ void SceneModes::cmdBassAutoControl2_Click(int index) {
   ApplyAutoControl(index == 1);
 }
 
-void SceneModes::cmdBassAutoControl_Click() {
+void SceneModes::ToggleSceneControl() {
   const MBtnFlag* sw = s_.window.Button(QStringLiteral("cmdBassAutoControl"));
   if (sw == nullptr) return;
   ApplyAutoControl(sw->Value() == 1);
@@ -57,7 +57,7 @@ void SceneModes::ApplyAutoControl(bool automatic) {
   if (Online()) s_.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, kAutoControlAddress);
 }
 
-void SceneModes::cmdModeCopy_Click() {
+void SceneModes::CopyScene() {
   EditorState& st = s_.model.state;
   const int source = st.CurrentMode == 1 ? 1 : 0;
   const int destination = 1 - source;

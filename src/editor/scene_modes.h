@@ -24,12 +24,12 @@ class SceneModes {
   explicit SceneModes(PresetServices services) : s_(std::move(services)) {}
 
   // cmdBassMode(mode): 0 SING, 1 DISCO.
-  void cmdBassMode_Click(int mode);
+  void ChooseScene(int mode);
   // cmdBassAutoControl2(index): 0 manual, 1 automatic.
-  void cmdBassAutoControl2_Click(int index);
+  void ChooseSceneControl(int index);
   // cmdBassAutoControl: the hidden two-position switch; its Value is the new setting.
-  void cmdBassAutoControl_Click();
-  void cmdModeCopy_Click();
+  void ToggleSceneControl();
+  void CopyScene();
 
  private:
   void ApplyAutoControl(bool automatic);

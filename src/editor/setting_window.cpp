@@ -19,7 +19,8 @@ SettingWindow::SettingWindow(Services services, const QString& formName, QWidget
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       services_(services),
-      modelView_(services.model, &services.appClosing) {
+      modelView_(services.model, &services.appClosing),
+      edits_(services.model, *this) {
   setObjectName(formName);
   if (mainWindow != nullptr) setWindowIcon(mainWindow->windowIcon());
   if (!Build(formName)) return;
@@ -94,13 +95,14 @@ bool SettingWindow::Online() const {
          services_.supervisor->Online();
 }
 
-void SettingWindow::SendIfOnline(int address) {
-  if (Online()) services_.link->SendDeviceCommand(DeviceCommand::WriteParameter, 0, address);
+bool SettingWindow::SendWriteParameter(int address) {
+  return services_.link != nullptr &&
+         services_.link->SendDeviceCommand(DeviceCommand::WriteParameter, 0, address);
 }
 
-void SettingWindow::SendFromFader(MScrollBar* fader, int address) {
+void SettingWindow::EditFromFader(MScrollBar* fader) {
   fader->SetEnabled(false);
-  SendIfOnline(address);
+  edits_.EditValue(fader->Addr(), StoredValue(fader->Value()), UndoStep::None);
   fader->SetEnabled(true);
 }
 

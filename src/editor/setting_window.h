@@ -4,8 +4,8 @@
 // window without minimise and maximise buttons, centred on the screen when it first appears,
 // with the main window's icon; its skinned controls built from its form table
 // (forms/<name>.form) on a face that draws their labels; Addr bound from the tags; the controls'
-// backgrounds captured on every activation; and the send of one edited address while online,
-// with the fader disabled during its own send.
+// backgrounds captured on every activation; and their edits through the one edit rule, with
+// the fader disabled during its own send.
 //
 // These windows record no undo steps and draw no graph.
 
@@ -16,6 +16,7 @@
 #include "controls/param_model_view.h"
 #include "editor/form_builder.h"
 #include "editor/form_table.h"
+#include "params/parameter_editor.h"
 
 namespace halvo {
 
@@ -26,7 +27,7 @@ class MComboBox;
 class MScrollBar;
 struct ParamModel;
 
-class SettingWindow : public QWidget {
+class SettingWindow : public QWidget, private EditHost {
   Q_OBJECT
 
  public:
@@ -61,10 +62,9 @@ class SettingWindow : public QWidget {
   // The handler of MyScrollBar(index)'s Scroll.
   virtual void FaderScroll(int index) = 0;
 
-  bool Online() const;
-  // The fader stays disabled while its own send waits with the event loop running.
-  void SendFromFader(MScrollBar* fader, int address);
-  void SendIfOnline(int address);
+  // The edit rule for a fader's value: written by the slot rule and sent while online, the
+  // fader disabled while its own send waits with the event loop running.
+  void EditFromFader(MScrollBar* fader);
   // Every fader's Value from the slot-0 Value of its Addr.
   void LoadFaderValues();
   // Value rounded to the nearest integer, halves to the even one.
@@ -73,12 +73,19 @@ class SettingWindow : public QWidget {
 
   Services services_;
   ParamModelView modelView_;
+  ParameterEditor edits_;
 
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   bool Build(const QString& formName);
+
+  // EditHost: the link; no undo steps.
+  bool Online() const override;
+  bool SendWriteParameter(int address) override;
+  void BeginEditStep() override {}
+  void PushUndoSnapshot() override {}
 
   FormTable table_;
   FormWidgets widgets_;

@@ -20,6 +20,7 @@
 
 #include "link/packet.h"
 #include "link/prompts.h"
+#include "params/device_addresses.h"
 #include "params/model.h"
 
 namespace halvo {
@@ -49,12 +50,6 @@ class BulkTransfer {
   // ReadVisibility covers the pages with an item list.
   static constexpr int kVisibilityPageCount = 10;
   static constexpr int kMaxDeviceMode = kDeviceModeCount - 1;
-  // The common faders MyScrollBar(0..2) take their MaxValue from these addresses.
-  static constexpr int kFaderStepsFirstAddress = 2568;
-  static constexpr int kCommonFaderCount = 3;
-  // The processor's scene (0 SING, 1 DISCO) and automatic scene control.
-  static constexpr int kSceneAddress = 2590;
-  static constexpr int kAutoControlAddress = 2591;
 
   BulkTransfer(ParamModel& model, DeviceLink& link, LinkWindow& window, Prompts& prompts,
                UndoHistory& undo);

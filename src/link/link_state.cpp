@@ -99,7 +99,7 @@ void LinkState::RunFullBulkRead() {
 void LinkState::GoOnline(bool modelVariant) {
   if (offlineMode_ || !Attached()) return;
   modelVariant_ = modelVariant;
-  window_->cmdPage_Init0();
+  window_->ShowFirstPage();
   window_->ApplyModelVariant(modelVariant_);
   online_ = true;
   window_->SetConnectStatus(kStatusOnline);
@@ -116,7 +116,7 @@ void LinkState::GoOffline() {
   window_->SetCaption(kCaptionOffline);
 }
 
-void LinkState::cmdOfflineMode_Click() {
+void LinkState::OfflineModeChosen() {
   if (!Attached()) return;
   window_->SetMenuTicks(false, true);
   offlineMode_ = true;
@@ -125,14 +125,14 @@ void LinkState::cmdOfflineMode_Click() {
   window_->SetCaption(kCaptionOfflineMode);
 }
 
-void LinkState::cmdConMode_Click() {
+void LinkState::OnlineModeChosen() {
   if (!Attached()) return;
   window_->SetMenuTicks(true, false);
   offlineMode_ = false;
   ShowStateCaption();
 }
 
-void LinkState::cmdConnectStatus_Click() {
+void LinkState::ConnectStatusClicked() {
   if (!Attached()) return;
   if (command1Caption_ != kAllowOnline) {
     command1Caption_ = kAllowOnline;

@@ -2,12 +2,12 @@
 
 // Link supervision: whether the editor is online with the processor.
 //
-//   SupervisionTick()   the handler of the main window's 50 ms timer tmrCommBaseTicks: sync byte
+//   SupervisionTick()   the handler of the main window's 50 ms timer supervisionTimer: sync byte
 //                       every 20 ticks while online, loss after 101 ticks without a received
 //                       0xFF, identification request every 10 ticks while searching, the full
 //                       read after going online, the graph's marker pulse
 //   GoOnline/GoOffline  the receive path's handshake and the failed request (LinkSupervisor)
-//   cmdOfflineMode_Click, cmdConMode_Click, cmdConnectStatus_Click   the user's choice
+//   OfflineModeChosen, OnlineModeChosen, ConnectStatusClicked   the user's choice
 //
 // Derived states: Searching (not Online, not OfflineMode), Online, Offline mode (OfflineMode).
 //
@@ -41,7 +41,7 @@ class LinkState : public QObject, public LinkSupervisor {
   Q_OBJECT
 
  public:
-  static constexpr int kTickIntervalMs = 50;  // tmrCommBaseTicks
+  static constexpr int kTickIntervalMs = 50;  // supervisionTimer
   static constexpr int kSyncEveryTicks = 20;
   // The link is lost on the tick that takes SupervisionTicks above this.
   static constexpr int kSupervisionLimitTicks = 100;
@@ -81,9 +81,9 @@ class LinkState : public QObject, public LinkSupervisor {
   bool AppClosing() const override { return appClosing_; }
 
   // ---- user commands ----
-  void cmdOfflineMode_Click();
-  void cmdConMode_Click();
-  void cmdConnectStatus_Click();
+  void OfflineModeChosen();
+  void OnlineModeChosen();
+  void ConnectStatusClicked();
 
   // ---- state ----
   bool OfflineMode() const { return offlineMode_; }

@@ -6,7 +6,7 @@
 //
 //   SetCaption, SetConnectStatus, SetMenuTicks          the link state indicators
 //   SetMainEnabled, ShowProgress, Progress*             during bulk transfers (C_ProgressBar1)
-//   cmdPage_Init0, ApplyModelVariant                    on going online
+//   ShowFirstPage, ApplyModelVariant                    on going online
 //   RefreshPageControls, SetCommonFaderMaxValue,
 //   ShowScene, SetDeviceModeDisplay                     after a bulk read
 //   CloseRecordingWindow                                before a bulk read (frmRec)
@@ -36,7 +36,7 @@ class LinkWindow {
   virtual void SetProgressValue(int value) = 0;
 
   // Selects page 0 exactly as a click on cmdPage(0).
-  virtual void cmdPage_Init0() = 0;
+  virtual void ShowFirstPage() = 0;
   // The reduced processor variant disables cmdPage(2), cmdPage(5), cmdRecordPage and
   // OptionInput(2); the full variant enables them.
   virtual void ApplyModelVariant(bool reduced) = 0;

@@ -7,9 +7,9 @@ namespace halvo {
 
 UsbComm::UsbComm(HidBackend& backend, Prompts& prompts, QObject* parent)
     : QObject(parent), backend_(backend), prompts_(prompts) {
-  timer1_.setInterval(kPollIntervalMs);
-  timer1_.setTimerType(Qt::PreciseTimer);
-  connect(&timer1_, &QTimer::timeout, this, &UsbComm::PollTick);
+  pollTimer_.setInterval(kPollIntervalMs);
+  pollTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&pollTimer_, &QTimer::timeout, this, &UsbComm::PollTick);
 }
 
 UsbComm::~UsbComm() { Close(); }
@@ -22,12 +22,12 @@ void UsbComm::SetAutoReadData(bool on) {
 void UsbComm::Start() {
   if (!autoReadData_) return;
   running_ = true;
-  timer1_.start();
+  pollTimer_.start();
 }
 
 void UsbComm::Stop() {
   running_ = false;
-  timer1_.stop();
+  pollTimer_.stop();
 }
 
 void UsbComm::Close() { handle_.reset(); }
@@ -149,13 +149,13 @@ void UsbComm::PollTick() {
     Connect();
     usbplugticks_ = 0;
   }
-  timer1_.stop();
+  pollTimer_.stop();
   if (handle_ && inputReportLength_ > 0) {
     Drain(kDrainWaitMs);
   } else {
     Connect();
   }
-  if (running_) timer1_.start();
+  if (running_) pollTimer_.start();
 }
 
 bool UsbComm::ReadData(QByteArray& out) {

@@ -5,9 +5,9 @@
 //
 //   Connect()          find and open the device (raises Plug)
 //   SendData(bytes)    write as output reports: id 1, count, payload, zero fill
-//   PollTick()         Timer1 handler (5 ms): re-open every 101st tick, drain input reports
+//   PollTick()         pollTimer handler (5 ms): re-open every 101st tick, drain input reports
 //   ReadData(out)      one report on demand, only while AutoReadData is false
-//   Start() / Stop()   Timer1 on/off, as when the component runs in a window
+//   Start() / Stop()   pollTimer on/off, as when the component runs in a window
 //   AccessDenied()     a matching device was enumerated but could not be opened (access rights)
 
 #include <QByteArray>
@@ -75,9 +75,9 @@ class UsbComm : public QObject {
   int InputReportLength() const { return inputReportLength_; }
   int OutputReportLength() const { return outputReportLength_; }
   int UsbPlugTicks() const { return usbplugticks_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& PollTimer() { return pollTimer_; }
   // The poll interval; 5 ms unless a benchmark asks for another cadence.
-  void SetPollInterval(int ms) { timer1_.setInterval(ms); }
+  void SetPollInterval(int ms) { pollTimer_.setInterval(ms); }
 
   bool AccessDenied() const { return accessDenied_; }
   QString AccessDeniedPath() const { return accessDeniedPath_; }
@@ -107,7 +107,7 @@ class UsbComm : public QObject {
   int inputReportLength_ = 0;
   int outputReportLength_ = 0;
   int usbplugticks_ = 0;
-  QTimer timer1_;
+  QTimer pollTimer_;
   bool running_ = false;
   bool accessDenied_ = false;
   QString accessDeniedPath_;

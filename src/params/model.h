@@ -4,7 +4,7 @@
 // visibility flags, in one ParamModel passed by reference.
 //
 //   EditorState          CurrentPage, CurrentMode, AutoModeControl, EffectSubPage, page ranges
-//   ItemVisibilityTable  ItemVisibility(item, page) / SetItemVisibility, AddressVisible(address)
+//   ItemVisibilityTable  ItemVisibility(item, page) / SetItemVisibility, AddressHidden(address)
 //   ParamModel           store + transfer + state + visibility
 
 #include <array>
@@ -43,11 +43,10 @@ struct ItemVisibilityTable {
     flags[static_cast<std::size_t>(page)][static_cast<std::size_t>(item)] = flag;
     return true;
   }
-  // 1 when the item owning the address is hidden; 0 for addresses outside the store.
-  int AddressVisible(int address) const {
-    return ValidAddress(address) ? addressFlags[static_cast<std::size_t>(address)] : 0;
+  // True when the item owning the address is hidden; false for addresses outside the store.
+  bool AddressHidden(int address) const {
+    return ValidAddress(address) && addressFlags[static_cast<std::size_t>(address)] != 0;
   }
-  bool AddressHidden(int address) const { return AddressVisible(address) != 0; }
 
  private:
   static constexpr bool ValidItem(int item, int page) {

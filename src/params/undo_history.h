@@ -1,7 +1,7 @@
 #pragma once
 
 // Undo/redo over whole snapshots of the scene-dependent store (addresses 0..2047, slot
-// CurrentMode), 30 deep. Qt-free: the editor owns tmrMoveTimeout and the link, and plugs them
+// CurrentMode), 30 deep. Qt-free: the editor owns editBurstTimer and the link, and plugs them
 // in as callbacks.
 //
 //   UndoHistory history(model, {.Online = ..., .Send = ..., .RestartBurstTimer = ...});
@@ -9,7 +9,7 @@
 //   PushUndoSnapshot()   before a list/switch edit or a page reset; discards the redo branch
 //   BeginEditStep()      before every fader or graph edit below 2048: one snapshot per burst,
 //                        restarts the burst timer
-//   BurstTimeout()       tmrMoveTimeout's handler (1000 ms): ends the burst
+//   BurstTimeout()       editBurstTimer's handler (1000 ms): ends the burst
 //   UndoStep()/RedoStep() cmdUndo/cmdRedo; true when a snapshot was restored
 //
 // A restore writes only the addresses whose kept fields differ, through WriteRecord (so
@@ -45,7 +45,7 @@ class UndoHistory {
   struct Callbacks {
     std::function<bool()> Online;             // unset: offline
     std::function<bool(int address)> Send;    // SendDeviceCommand(WriteParameter, 0, address)
-    std::function<void()> RestartBurstTimer;  // stop and start tmrMoveTimeout
+    std::function<void()> RestartBurstTimer;  // stop and start editBurstTimer
     std::function<void(bool busy)> Busy;      // true before a restore, false after it, always
     std::function<void()> Refresh;            // RefreshPageControls
   };

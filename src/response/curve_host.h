@@ -28,14 +28,14 @@ class CurveHost {
   virtual void SetFaderValue(int fader, int value) = 0;
   virtual void SetFaderForceShowFocus(int fader, bool focused) = 0;
 
-  // Graph side. After a full rebuild: stop tmrNoOper, tmrGradient and tmrDrawWave, reset the
+  // Graph side. After a full rebuild: stop idleFadeTimer, fadeStepTimer and redrawTimer, reset the
   // fade (not fading, level 5), draw the other curves into the work image, and unless quiet start
-  // tmrNoOper and tmrDrawWave.
+  // idleFadeTimer and redrawTimer.
   virtual void CurvesRebuilt(bool quiet) = 0;
   // The selected point changed: redraw the other curves into the work image.
   virtual void SelectionChanged() = 0;
-  // The selected point's curve was recomputed: reset the fade, restart tmrNoOper, stop
-  // tmrGradient, start tmrDrawWave.
+  // The selected point's curve was recomputed: reset the fade, restart idleFadeTimer, stop
+  // fadeStepTimer, start redrawTimer.
   virtual void PointCurveUpdated() = 0;
 };
 

@@ -1,6 +1,6 @@
 // Editing on the response graph: picking and dragging points, Q drags, keys, the wheel and the
 // page reset. Every change goes to the selected CurvePoint, then through CommitSelectedPoint to
-// the bound fader and the store; tmrDrawWave draws the frame and sends one coalesced write.
+// the bound fader and the store; redrawTimer draws the frame and sends one coalesced write.
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -20,23 +20,26 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 }  // namespace
 
-int ResponseGraph::GraphKeyCode(int qtKey) {
+bool ResponseGraph::GraphKey(int qtKey) {
   switch (qtKey) {
     case Qt::Key_End:
-      return kKeyEnd;
     case Qt::Key_Home:
-      return kKeyHome;
     case Qt::Key_Left:
-      return kKeyLeft;
     case Qt::Key_Up:
-      return kKeyUp;
     case Qt::Key_Right:
-      return kKeyRight;
     case Qt::Key_Down:
-      return kKeyDown;
+      return true;
     default:
-      return 0;
+      return false;
   }
+}
+
+// Every graph edit changes a point of pages 0..7, all scene-dependent: each move or key step
+// joins the burst's undo step.
+void ResponseGraph::BeginDragStep() {
+  const CurvePoint* point = SelectedCurvePoint();
+  edits_.BeginUndoStep(point != nullptr ? static_cast<int>(point->FrequencyAddress()) : 0,
+                       UndoStep::Burst);
 }
 
 CurvePoint* ResponseGraph::SelectedCurvePoint() {
@@ -76,10 +79,10 @@ void ResponseGraph::DragPoint(double x, double y, bool move) {
   curves_.CommitSelectedPoint();
   curves_.ComputePointResponse(curves_.SelectedPoint());
   curves_.SumResponses();
-  tmrNoOper_->stop();
-  tmrGradient_->stop();
+  idleFadeTimer_->stop();
+  fadeStepTimer_->stop();
   pendingSendPoint_ = curves_.SelectedPoint();
-  tmrDrawWave_->start();
+  redrawTimer_->start();
 }
 
 void ResponseGraph::StepQ(bool up) {
@@ -97,7 +100,7 @@ void ResponseGraph::StepQ(bool up) {
 void ResponseGraph::MouseMove(double x, double y) {
   if (!dragging_) return;
   x = std::clamp(x, 0.0, static_cast<double>(width()));
-  host_.BeginEditStep();
+  BeginDragStep();
   if (!qDrag_) {
     DragPoint(x, y, true);
     return;
@@ -115,31 +118,31 @@ void ResponseGraph::MouseMove(double x, double y) {
 }
 
 void ResponseGraph::GraphKeyDown(int key) {
-  if (key < kKeyEnd || key > kKeyDown) return;
+  if (!GraphKey(key)) return;
   if (curves_.CurveLocked()) return;
   CurvePoint* point = SelectedCurvePoint();
   if (point == nullptr || point->Disabled || point->Hidden) return;
   switch (key) {
-    case kKeyUp:
-    case kKeyDown:
-      host_.BeginEditStep();
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      BeginDragStep();
       if (point->Kind == kPointBand) {
-        point->GainCode = ClampGainCode(point->GainCode + (key == kKeyUp ? 1 : -1));
+        point->GainCode = ClampGainCode(point->GainCode + (key == Qt::Key_Up ? 1 : -1));
       }
       break;
-    case kKeyHome:
-    case kKeyEnd:
-      host_.BeginEditStep();
-      StepQ(key == kKeyHome);
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      BeginDragStep();
+      StepQ(key == Qt::Key_Home);
       break;
-    case kKeyLeft:
-    case kKeyRight:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
       // A held key repeats its key downs; the long press is already running then.
       if (!longPressActive_) {
         longPressActive_ = true;
         longPressTicks_ = 0;
         longPressKey_ = key;
-        tmrLongPress_->start();
+        longPressTimer_->start();
       }
       return;
     default:
@@ -151,12 +154,12 @@ void ResponseGraph::GraphKeyDown(int key) {
 }
 
 void ResponseGraph::LongPressTick() {
-  tmrLongPress_->stop();
+  longPressTimer_->stop();
   longPressTicks_ += 1;
   if (longPressTicks_ > kLongPressTaps) {
     longPressTicks_ = kLongPressTaps + 1;
     if (CurvePoint* point = SelectedCurvePoint()) {
-      const int step = longPressKey_ == kKeyLeft ? -1 : 1;
+      const int step = longPressKey_ == Qt::Key_Left ? -1 : 1;
       point->FreqIndex =
           ClampFreqIndex(point->FreqIndex + step, true, point->Kind, model_.state.CurrentPage);
       curves_.CommitSelectedPoint();
@@ -164,16 +167,17 @@ void ResponseGraph::LongPressTick() {
       curves_.UpdatePointCurve(curves_.SelectedPoint());
     }
   }
-  tmrLongPress_->start();
+  longPressTimer_->start();
 }
 
 void ResponseGraph::GraphKeyUp(int /*key*/) {
   if (!longPressActive_) return;
   longPressActive_ = false;
-  tmrLongPress_->stop();
+  longPressTimer_->stop();
   if (longPressTicks_ <= kLongPressTaps) {
     // A tap: the key selects the neighbouring point instead of moving this one.
-    const int next = longPressKey_ == kKeyRight ? NextSelectablePoint() : PreviousSelectablePoint();
+    const int next =
+        longPressKey_ == Qt::Key_Right ? NextSelectablePoint() : PreviousSelectablePoint();
     if (next >= 0) curves_.UpdatePointCurve(next);
   }
   longPressTicks_ = 0;
@@ -197,15 +201,15 @@ int ResponseGraph::PreviousSelectablePoint() const {
   return -1;
 }
 
-void ResponseGraph::DrawWaveTick() {
-  tmrDrawWave_->stop();
+void ResponseGraph::RedrawTick() {
+  redrawTimer_->stop();
   DrawGraph();
   if (pendingSendPoint_ == kNoPendingSend) return;
   const int point = pendingSendPoint_;
   pendingSendPoint_ = kNoPendingSend;
-  const CurvePoint* p = curves_.Point(point);
-  if (p != nullptr && host_.Online())
-    host_.SendWriteParameter(static_cast<int>(p->FrequencyAddress()));
+  if (const CurvePoint* p = curves_.Point(point)) {
+    edits_.SendIfOnline(static_cast<int>(p->FrequencyAddress()));
+  }
 }
 
 void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {
@@ -218,12 +222,12 @@ void ResponseGraph::WheelNotch(int delta, Qt::KeyboardModifiers modifiers) {
   } else {
     return;
   }
-  wheelKey_ = delta > 0 ? (ctrl ? kKeyHome : kKeyUp) : (ctrl ? kKeyEnd : kKeyDown);
-  timer7_->start();
+  wheelKey_ = delta > 0 ? (ctrl ? Qt::Key_Home : Qt::Key_Up) : (ctrl ? Qt::Key_End : Qt::Key_Down);
+  wheelForwardTimer_->start();
 }
 
 void ResponseGraph::WheelTick() {
-  timer7_->stop();
+  wheelForwardTimer_->stop();
   const int key = wheelKey_;
   wheelKey_ = 0;
   if (key != 0) GraphKeyDown(key);
@@ -232,14 +236,13 @@ void ResponseGraph::WheelTick() {
 void ResponseGraph::ResetPageFromDefaults() {
   host_.PushUndoSnapshot();
   const int count = curves_.PointCount();
-  const int mode = model_.state.CurrentMode;
-  // Copies from the defaults (slot 2) into the scene slot and sends while online; false when a
-  // send failed.
+  // Copies from the defaults (slot 2) into the scene slot and sends while online, inside the
+  // page's one undo step; false when a send failed.
   const auto resetRecord = [&](int address, bool band) {
     const ParamRecord* defaults = model_.store.At(address, kSlotDefaults);
     if (defaults == nullptr) return true;
     const ParamRecord d = *defaults;
-    WriteRecord(model_.store, address, mode, [&d, band](ParamRecord& r) {
+    return edits_.EditRecord(address, UndoStep::None, [&d, band](ParamRecord& r) {
       if (band) {
         r.GainCode = d.GainCode;
         r.QIndex = d.QIndex;
@@ -251,7 +254,6 @@ void ResponseGraph::ResetPageFromDefaults() {
         r.Value = d.Value;
       }
     });
-    return !host_.Online() || host_.SendWriteParameter(address);
   };
   for (int n = 0; n < count; ++n) {
     const CurvePoint& point = *curves_.Point(n);
@@ -286,18 +288,17 @@ void ResponseGraph::mouseReleaseEvent(QMouseEvent* event) {
   if (dragging_) {
     dragging_ = false;
     qDrag_ = false;
-    tmrNoOper_->start();
+    idleFadeTimer_->start();
   }
   event->accept();
 }
 
 void ResponseGraph::keyPressEvent(QKeyEvent* event) {
-  const int key = GraphKeyCode(event->key());
-  if (key == 0) {
+  if (!GraphKey(event->key())) {
     QWidget::keyPressEvent(event);
     return;
   }
-  GraphKeyDown(key);
+  GraphKeyDown(event->key());
   event->accept();
 }
 
@@ -307,7 +308,7 @@ void ResponseGraph::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  GraphKeyUp(GraphKeyCode(event->key()));
+  GraphKeyUp(event->key());
   QWidget::keyReleaseEvent(event);
 }
 
@@ -325,7 +326,7 @@ void ResponseGraph::focusOutEvent(QFocusEvent* event) {
   if (longPressActive_) {
     longPressActive_ = false;
     longPressTicks_ = 0;
-    tmrLongPress_->stop();
+    longPressTimer_->stop();
   }
   QWidget::focusOutEvent(event);
 }

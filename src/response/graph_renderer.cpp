@@ -10,14 +10,12 @@
 #include "controls/skin_drawing.h"
 #include "controls/skin_image_cache.h"
 #include "controls/skin_palette.h"
+#include "params/device_addresses.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
 
 namespace halvo {
 namespace {
-
-// The page's bypass switches: one per page, device-wide (slot 0), 1 = bypassed.
-constexpr int kBypassFirstAddress = 2582;
 
 // Pixels beyond the image that a curve vertex may lie; far-off values (deep crossover slopes)
 // are brought in so the rasteriser never sees huge coordinates. Segments are one pixel wide, so

@@ -8,8 +8,13 @@ namespace halvo {
 
 ResponseGraph::ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHost& host,
                              QWidget* parent, GraphTimers timers)
-    : QWidget(parent), model_(model), curves_(curves), host_(host), renderer_(model, curves) {
-  setObjectName(QStringLiteral("Picture1"));
+    : QWidget(parent),
+      model_(model),
+      curves_(curves),
+      host_(host),
+      edits_(model, host),
+      renderer_(model, curves) {
+  setObjectName(QStringLiteral("ResponseGraph"));
   // Clicks give the graph the focus, so its keys work after a point was picked.
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,17 +22,19 @@ ResponseGraph::ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHos
   if (decimal.size() == 1 && decimal.at(0).unicode() < 128) {
     renderer_.SetDecimalSeparator(static_cast<char>(decimal.at(0).unicode()));
   }
-  tmrDrawWave_ = AdoptTimer(timers.tmrDrawWave, kDrawWaveMs, true, &ResponseGraph::DrawWaveTick);
-  tmrLongPress_ =
-      AdoptTimer(timers.tmrLongPress, kLongPressMs, false, &ResponseGraph::LongPressTick);
-  tmrNoOper_ = AdoptTimer(timers.tmrNoOper, kNoOperMs, false, &ResponseGraph::NoOperTick);
-  tmrGradient_ = AdoptTimer(timers.tmrGradient, kGradientMs, false, &ResponseGraph::FadeStep);
-  timer7_ = AdoptTimer(timers.Timer7, kWheelMs, true, &ResponseGraph::WheelTick);
+  redrawTimer_ = AdoptTimer(timers.redrawTimer, kRedrawMs, true, &ResponseGraph::RedrawTick);
+  longPressTimer_ =
+      AdoptTimer(timers.longPressTimer, kLongPressMs, false, &ResponseGraph::LongPressTick);
+  idleFadeTimer_ = AdoptTimer(timers.idleFadeTimer, kIdleFadeMs, false, &ResponseGraph::IdleTick);
+  fadeStepTimer_ = AdoptTimer(timers.fadeStepTimer, kFadeStepMs, false, &ResponseGraph::FadeStep);
+  wheelForwardTimer_ =
+      AdoptTimer(timers.wheelForwardTimer, kWheelMs, true, &ResponseGraph::WheelTick);
 }
 
 ResponseGraph::~ResponseGraph() {
   // Lent timers outlive the graph: they must not call into it any more.
-  for (QTimer* timer : {tmrDrawWave_, tmrLongPress_, tmrNoOper_, tmrGradient_, timer7_}) {
+  for (QTimer* timer :
+       {redrawTimer_, longPressTimer_, idleFadeTimer_, fadeStepTimer_, wheelForwardTimer_}) {
     timer->stop();
     timer->disconnect(this);
   }
@@ -60,14 +67,14 @@ void ResponseGraph::GraphResized() {
 }
 
 void ResponseGraph::CurvesRebuilt(bool quiet) {
-  tmrNoOper_->stop();
-  tmrGradient_->stop();
-  tmrDrawWave_->stop();
+  idleFadeTimer_->stop();
+  fadeStepTimer_->stop();
+  redrawTimer_->stop();
   ResetFade();
   DrawOtherCurves();
   if (!quiet) {
-    tmrNoOper_->start();
-    tmrDrawWave_->start();
+    idleFadeTimer_->start();
+    redrawTimer_->start();
   }
 }
 
@@ -75,10 +82,10 @@ void ResponseGraph::SelectionChanged() { DrawOtherCurves(); }
 
 void ResponseGraph::PointCurveUpdated() {
   ResetFade();
-  tmrNoOper_->stop();
-  tmrNoOper_->start();
-  tmrGradient_->stop();
-  tmrDrawWave_->start();
+  idleFadeTimer_->stop();
+  idleFadeTimer_->start();
+  fadeStepTimer_->stop();
+  redrawTimer_->start();
 }
 
 void ResponseGraph::ResetFade() { fade_ = GraphFade{}; }
@@ -101,14 +108,14 @@ void ResponseGraph::FadeStep() {
     }
   } else {
     fade_.FadeLevel += 1;
-    if (fade_.FadeLevel > GraphFade::kMaxLevel - 1) tmrGradient_->stop();
+    if (fade_.FadeLevel > GraphFade::kMaxLevel - 1) fadeStepTimer_->stop();
   }
   DrawGraph();
 }
 
-void ResponseGraph::NoOperTick() {
-  tmrNoOper_->stop();
-  tmrGradient_->start();
+void ResponseGraph::IdleTick() {
+  idleFadeTimer_->stop();
+  fadeStepTimer_->start();
 }
 
 void ResponseGraph::SupervisionPulse() {
@@ -122,7 +129,8 @@ void ResponseGraph::SupervisionPulse() {
 }
 
 void ResponseGraph::ReleaseSurfaces() {
-  for (QTimer* timer : {tmrDrawWave_, tmrLongPress_, tmrNoOper_, tmrGradient_, timer7_}) {
+  for (QTimer* timer :
+       {redrawTimer_, longPressTimer_, idleFadeTimer_, fadeStepTimer_, wheelForwardTimer_}) {
     timer->stop();
   }
   renderer_.ReleaseBuffers();

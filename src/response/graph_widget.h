@@ -1,6 +1,6 @@
 #pragma once
 
-// ResponseGraph: the response graph of the main window (Picture1), drawing the curves of the
+// ResponseGraph: the response graph of the main window, drawing the curves of the
 // current page (graph_renderer.h) and editing its points with mouse, keys and wheel.
 //
 // Wiring (the main window):
@@ -15,14 +15,14 @@
 //   cmdReset Click                 -> graph->ResetPageFromDefaults()
 //   closing                        -> graph->ReleaseSurfaces()
 //
-// Timers: tmrDrawWave (1 ms one-shot), tmrLongPress (50 ms), tmrNoOper (700 ms), tmrGradient
-// (70 ms) and Timer7 (10 ms one-shot). The graph creates its own, or uses QTimers the window
-// passes in GraphTimers (their intervals and single-shot mode are set here and their timeouts
-// connected to the handlers below; the window must not connect them again). Every handler is a
-// public method, so tests call them instead of waiting.
+// Timers: redrawTimer (1 ms one-shot), longPressTimer (50 ms), idleFadeTimer (700 ms),
+// fadeStepTimer (70 ms) and wheelForwardTimer (10 ms one-shot). The graph creates its own, or uses
+// QTimers the window passes in GraphTimers (their intervals and single-shot mode are set here and
+// their timeouts connected to the handlers below; the window must not connect them again). Every
+// handler is a public method, so tests call them instead of waiting.
 //
 // Keys use the codes 35 End, 36 Home, 37 Left, 38 Up, 39 Right, 40 Down. A wheel notch over the
-// graph becomes one of them through Timer7; every other wheel event is swallowed.
+// graph becomes one of them through wheelForwardTimer; every other wheel event is swallowed.
 
 #include <QTimer>
 #include <QWidget>
@@ -37,11 +37,11 @@ namespace halvo {
 
 // QTimers the window owns and lends to the graph; a null entry is created by the graph.
 struct GraphTimers {
-  QTimer* tmrDrawWave = nullptr;
-  QTimer* tmrLongPress = nullptr;
-  QTimer* tmrNoOper = nullptr;
-  QTimer* tmrGradient = nullptr;
-  QTimer* Timer7 = nullptr;
+  QTimer* redrawTimer = nullptr;
+  QTimer* longPressTimer = nullptr;
+  QTimer* idleFadeTimer = nullptr;
+  QTimer* fadeStepTimer = nullptr;
+  QTimer* wheelForwardTimer = nullptr;
 };
 
 class ResponseGraph : public QWidget {
@@ -52,20 +52,12 @@ class ResponseGraph : public QWidget {
   static constexpr int kHitDistance = 13;
   static constexpr int kQDragStep = 5;  // pixels a Q drag must exceed to take a step
   static constexpr int kLongPressTaps = 4;
-  static constexpr int kDrawWaveMs = 1;
+  static constexpr int kRedrawMs = 1;
   static constexpr int kLongPressMs = 50;
-  static constexpr int kNoOperMs = 700;
-  static constexpr int kGradientMs = 70;
+  static constexpr int kIdleFadeMs = 700;
+  static constexpr int kFadeStepMs = 70;
   static constexpr int kWheelMs = 10;
   static constexpr int kPulseTicks = 4;  // supervision ticks per marker phase
-  enum Key : int {
-    kKeyEnd = 35,
-    kKeyHome = 36,
-    kKeyLeft = 37,
-    kKeyUp = 38,
-    kKeyRight = 39,
-    kKeyDown = 40,
-  };
 
   ResponseGraph(ParamModel& model, ResponseCurves& curves, GraphHost& host,
                 QWidget* parent = nullptr, GraphTimers timers = {});
@@ -84,10 +76,10 @@ class ResponseGraph : public QWidget {
   void DrawOtherCurves();
   // Composes the front image and schedules its copy to the screen.
   void DrawGraph();
-  // tmrGradient handler.
+  // fadeStepTimer handler.
   void FadeStep();
-  // tmrNoOper handler: the fade starts.
-  void NoOperTick();
+  // idleFadeTimer handler: the fade starts.
+  void IdleTick();
   // Called on every supervision tick (50 ms): every fourth tick the selected marker changes
   // its size. Inactive until the graph has been drawn once.
   void SupervisionPulse();
@@ -97,11 +89,11 @@ class ResponseGraph : public QWidget {
   // Picks the first selectable point within 13 pixels of (x, y); false when none (or locked).
   bool HitTestAndSelect(double x, double y);
   void DragPoint(double x, double y, bool move);
-  // Key down and key up of the graph (codes above; others are ignored).
+  // Key down and key up of the graph (Qt::Key values; keys other than GraphKey are ignored).
   void GraphKeyDown(int key);
   void GraphKeyUp(int key);
   // A wheel step as the graph receives it: delta +-120 with no modifier or Ctrl only starts
-  // Timer7; everything else does nothing.
+  // wheelForwardTimer; everything else does nothing.
   void WheelNotch(int delta, Qt::KeyboardModifiers modifiers);
   // cmdReset: the page's points back to their defaults (slot 2), sent while online.
   void ResetPageFromDefaults();
@@ -110,7 +102,7 @@ class ResponseGraph : public QWidget {
   int PreviousSelectablePoint() const;
 
   // Timer handlers.
-  void DrawWaveTick();
+  void RedrawTick();
   void LongPressTick();
   void WheelTick();
 
@@ -127,14 +119,14 @@ class ResponseGraph : public QWidget {
   bool LongPressActive() const { return longPressActive_; }
   int LongPressTicks() const { return longPressTicks_; }
   int PendingSendPoint() const { return pendingSendPoint_; }
-  QTimer& tmrDrawWave() { return *tmrDrawWave_; }
-  QTimer& tmrLongPress() { return *tmrLongPress_; }
-  QTimer& tmrNoOper() { return *tmrNoOper_; }
-  QTimer& tmrGradient() { return *tmrGradient_; }
-  QTimer& Timer7() { return *timer7_; }
+  QTimer& RedrawTimer() { return *redrawTimer_; }
+  QTimer& LongPressTimer() { return *longPressTimer_; }
+  QTimer& IdleFadeTimer() { return *idleFadeTimer_; }
+  QTimer& FadeStepTimer() { return *fadeStepTimer_; }
+  QTimer& WheelForwardTimer() { return *wheelForwardTimer_; }
 
-  // Qt key to graph key code; 0 for keys the graph does not use.
-  static int GraphKeyCode(int qtKey);
+  // The arrow keys, Home and End: the keys the graph uses.
+  static bool GraphKey(int qtKey);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -152,6 +144,7 @@ class ResponseGraph : public QWidget {
                      void (ResponseGraph::*handler)());
   // The selected point when it belongs to the page, else nullptr.
   CurvePoint* SelectedCurvePoint();
+  void BeginDragStep();
   bool Selectable(int point) const;
   void MouseMove(double x, double y);
   // One Q or slope step of the selected band (crossovers are not changed).
@@ -161,6 +154,7 @@ class ResponseGraph : public QWidget {
   ParamModel& model_;
   ResponseCurves& curves_;
   GraphHost& host_;
+  ParameterEditor edits_;
   GraphRenderer renderer_;
   GraphFade fade_;
   bool markerBlink_ = false;
@@ -175,11 +169,11 @@ class ResponseGraph : public QWidget {
   int pendingSendPoint_ = kNoPendingSend;
   int wheelKey_ = 0;
 
-  QTimer* tmrDrawWave_ = nullptr;
-  QTimer* tmrLongPress_ = nullptr;
-  QTimer* tmrNoOper_ = nullptr;
-  QTimer* tmrGradient_ = nullptr;
-  QTimer* timer7_ = nullptr;
+  QTimer* redrawTimer_ = nullptr;
+  QTimer* longPressTimer_ = nullptr;
+  QTimer* idleFadeTimer_ = nullptr;
+  QTimer* fadeStepTimer_ = nullptr;
+  QTimer* wheelForwardTimer_ = nullptr;
 };
 
 }  // namespace halvo

@@ -241,6 +241,28 @@ void ResponseCurves::ShowSelectedFader() {
   }
 }
 
+void ResponseCurves::CurvePointEdited(int point, CurveField field, const ParamRecord& edited) {
+  CurvePoint* p = Point(point);
+  if (p == nullptr) return;
+  switch (field) {
+    case CurveField::Band:
+      p->FreqIndex = edited.FreqIndex;
+      p->GainCode = edited.GainCode;
+      p->QIndex = edited.QIndex;
+      p->SlopeIndex = edited.SlopeIndex;
+      p->QType = edited.QType;
+      p->Disabled = IsTrue(edited.EQdisabled);
+      break;
+    case CurveField::Frequency:
+      p->FreqIndex = edited.Value;
+      break;
+    case CurveField::Type:
+      p->SetTypeNumber(edited.Value);
+      break;
+  }
+  UpdatePointCurve(point);
+}
+
 void ResponseCurves::CommitSelectedPoint() {
   const CurvePoint& p = points_[static_cast<std::size_t>(selectedPoint_)];
   const int mode = model_.state.CurrentMode;

@@ -20,15 +20,20 @@
 #include <vector>
 
 #include "params/model.h"
+#include "params/parameter_editor.h"
 #include "response/curve_host.h"
 #include "response/curve_point.h"
 #include "response/graph_geometry.h"
 
 namespace halvo {
 
-class ResponseCurves {
+class ResponseCurves : public EditCurveHost {
  public:
   ResponseCurves(ParamModel& model, CurveHost& host);
+
+  // An edit of the record bound to the point: the point takes its fields and is redrawn
+  // (UpdatePointCurve). A number outside the points is ignored.
+  void CurvePointEdited(int point, CurveField field, const ParamRecord& edited) override;
 
   // False when the size did not change; nothing is touched then.
   bool SetGraphSize(int width, int height);

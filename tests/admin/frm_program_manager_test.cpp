@@ -112,11 +112,11 @@ TEST_P(ProgramManagerRefuses, VerifyEntrySendingNothing) {
 }
 
 const RefusedEntry kRefusedEntries[] = {
-    {"LetterInText8", 8, "12a4", M::kEntryDigits},
-    {"ThreeDigitsInText8", 8, "123", M::kFourDigits},
-    {"EmptyText8", 8, "", QString()},
-    {"FiveDigitsInText9", 9, "13579", M::kSixDigits},
-    {"SignInText9", 9, "13579-", M::kEntryDigits},
+    {"LetterInLockBox", 8, "12a4", M::kEntryDigits},
+    {"ThreeDigitsInLockBox", 8, "123", M::kFourDigits},
+    {"EmptyLockBox", 8, "", QString()},
+    {"FiveDigitsInAuthorityBox", 9, "13579", M::kSixDigits},
+    {"SignInAuthorityBox", 9, "13579-", M::kEntryDigits},
 };
 INSTANTIATE_TEST_SUITE_P(Window, ProgramManagerRefuses, testing::ValuesIn(kRefusedEntries),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -215,8 +215,8 @@ TEST_F(ProgramManager, ChangesBothPasswordsWhenTheOldOnesAreRight) {
 }
 
 TEST_F(ProgramManager, UnableUnderSystemAuthoritySetsAndSends2592) {
-  world.model.store.At(frmProgramManager::kAuthorityAddress, kSlotSing)->Value = 1;
-  world.processor.Record(0, 0, frmProgramManager::kAuthorityAddress)->Value = 1;
+  world.model.store.At(kAuthorityAddress, kSlotSing)->Value = 1;
+  world.processor.Record(0, 0, kAuthorityAddress)->Value = 1;
   world.model.state.CurrentMode = kSlotDisco;  // the switch lives in slot 0 whatever the scene
   frmProgramManager& w = Open();
   EXPECT_TRUE(w.Option2(1)->isChecked());
@@ -224,9 +224,9 @@ TEST_F(ProgramManager, UnableUnderSystemAuthoritySetsAndSends2592) {
   Unlock(9, 5, kAuthority);
   Choose(w.Option2(0));
   EXPECT_TRUE(w.Option2(0)->isChecked());
-  EXPECT_EQ(world.model.store.At(frmProgramManager::kAuthorityAddress, kSlotSing)->Value, 0);
+  EXPECT_EQ(world.model.store.At(kAuthorityAddress, kSlotSing)->Value, 0);
   EXPECT_EQ(world.processor.RequestCount(DeviceCommand::WriteParameter), 1);
-  EXPECT_EQ(world.processor.Record(0, 0, frmProgramManager::kAuthorityAddress)->Value, 0);
+  EXPECT_EQ(world.processor.Record(0, 0, kAuthorityAddress)->Value, 0);
 }
 
 TEST_F(ProgramManager, LockSwitchWhileOfflineChangesOnlyTheStore) {
@@ -234,7 +234,7 @@ TEST_F(ProgramManager, LockSwitchWhileOfflineChangesOnlyTheStore) {
   Unlock(8, 4, kLock);
   world.supervisor.online = false;
   Choose(w.Option1(1));
-  EXPECT_EQ(world.model.store.At(frmProgramManager::kLockAddress, kSlotSing)->Value, 1);
+  EXPECT_EQ(world.model.store.At(kLockAddress, kSlotSing)->Value, 1);
   EXPECT_EQ(world.processor.RequestCount(DeviceCommand::WriteParameter), 0);
 }
 

@@ -15,7 +15,7 @@ struct FakeModelView : ControlModelView {
   int mode = kSceneSing;
   bool closing = false;
 
-  int AddressVisible(int addr) const override { return hidden.count(addr) != 0 ? 1 : 0; }
+  bool AddressHidden(int addr) const override { return hidden.count(addr) != 0; }
   bool AutoModeControl() const override { return autoMode; }
   bool PerMode(int addr) const override { return perMode.count(addr) != 0; }
   int CurrentMode() const override { return mode; }

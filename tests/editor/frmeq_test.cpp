@@ -57,7 +57,7 @@ class MainWindowTest : public ::testing::Test {
     window_ = &session_->MainWindow();
     ASSERT_TRUE(window_->Loaded()) << window_->LoadError().toStdString();
     // The supervision is ticked by hand, so nothing happens behind a test's back.
-    window_->tmrCommBaseTicks().stop();
+    window_->SupervisionTimer().stop();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
   }
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, ExitQuestionAnsweredNoClosesWithoutTheSaveDialog) {
   EXPECT_EQ(prompts_.shown.size(), 1u) << "no warning while no request waits";
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(window_->AppClosing());
-  EXPECT_FALSE(window_->tmrCommBaseTicks().isActive());
+  EXPECT_FALSE(window_->SupervisionTimer().isActive());
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_NE(QString::fromLatin1(w->metaObject()->className()),
               QStringLiteral("halvo::frmExitSave"));
@@ -390,9 +390,9 @@ TEST_F(MainWindowTest, ClosingWhileARequestWaitsWarnsAndEndsTheWait) {
   EXPECT_EQ(prompts_.shown[1].text, frmEQ::kDiscontinueWarning);
   EXPECT_EQ(prompts_.shown[1].icon, PromptIcon::Warning);
   EXPECT_EQ(prompts_.shown.size(), 2u) << "the link's own time-out message is not shown";
-  EXPECT_TRUE(window_->Timer5().isActive());
+  EXPECT_TRUE(window_->DeferredCloseTimer().isActive());
   EXPECT_TRUE(window_->isVisible());
-  window_->Timer5Tick();
+  window_->DeferredCloseTick();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(processor_->RequestCount(DeviceCommand::WriteParameter), 1)
       << "closing ends the request without a second attempt";
@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, LowerEdgeBandTurnsAPressIntoABottomResize) {
   const QRect frame = window_->frameGeometry();
   const int bottom = frame.y() + frame.height();
   QCursor::setPos(frame.x() + 300, bottom - 7);
-  window_->MoveWindowTick();
+  window_->EdgeHoverTick();
   EXPECT_EQ(window_->ResizeMode(), QStringLiteral("Down"));
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::SizeVerCursor);
@@ -415,7 +415,7 @@ TEST_F(MainWindowTest, LowerEdgeBandTurnsAPressIntoABottomResize) {
   EXPECT_FALSE(window_->WindowDragActive());
 
   QCursor::setPos(frame.x() + 300, bottom - 12);
-  window_->MoveWindowTick();
+  window_->EdgeHoverTick();
   EXPECT_EQ(window_->ResizeMode(), QStringLiteral("Move"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -504,8 +504,8 @@ TEST_F(MainWindowTest, NothingOverlapsAndNothingIsCutOff) {
     window_->resize(size);
     QApplication::processEvents();
     for (int subPage = 0; subPage < 3; ++subPage) {
-      window_->cmdPage_Click(PageEffect);
-      window_->Command3_Click(subPage);
+      window_->ShowPage(PageEffect);
+      window_->ShowEffectSet(subPage);
       std::vector<FormPanel*> panels{window_->TitleStrip(), window_->BottomStrip()};
       for (int p = 0; p < 8; ++p) panels.push_back(window_->Panel(p));
       panels.push_back(qobject_cast<FormPanel*>(window_->centralWidget()));

@@ -35,14 +35,14 @@ TEST_F(DevicePresetsTest, MenusOfferTheModesInOrder) {
 
 TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   w.Store(3, 0).GainCode = 301;
   w.session.Link().SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3);
   w.requests.clear();
   bool busyShown = false;
   w.onRequest = [&](const ProcessorRequest&) {
     busyShown =
-        !w.window().centralWidget()->isEnabled() && w.window().C_ProgressBar1()->isVisible();
+        !w.window().centralWidget()->isEnabled() && w.window().TransferProgress()->isVisible();
   };
 
   Trigger(QStringLiteral("cmdModeSave(3)"));
@@ -59,12 +59,12 @@ TEST_F(DevicePresetsTest, StoringIntoP04SendsStoreModeSixAndShowsModeSix) {
   EXPECT_EQ(w.prompts.shown[0].icon, PromptIcon::Warning);
   EXPECT_TRUE(busyShown);
   EXPECT_TRUE(w.window().centralWidget()->isEnabled());
-  EXPECT_FALSE(w.window().C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(w.window().TransferProgress()->isVisible());
 }
 
 TEST_F(DevicePresetsTest, FailedStoreKeepsTheModeShown) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   const int before = w.Button("cmdPreShow")->Value();
   w.processor().Faults().silent = true;
   w.ExpireEveryAttempt();
@@ -75,7 +75,7 @@ TEST_F(DevicePresetsTest, FailedStoreKeepsTheModeShown) {
   EXPECT_EQ(w.session.Bulk().DeviceMode(), before);
   EXPECT_FALSE(w.prompts.Texts().contains(DevicePresets::kWritingCompleted));
   EXPECT_TRUE(w.window().centralWidget()->isEnabled());
-  EXPECT_FALSE(w.window().C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(w.window().TransferProgress()->isVisible());
 }
 
 // Authority management on (2592 at 0) refuses every preset, online or not, before anything
@@ -86,7 +86,7 @@ TEST_F(DevicePresetsTest, GuestsCannotStorePresets) {
     if (online) {
       ASSERT_TRUE(w.GoOnline());
     }
-    ASSERT_EQ(w.Store(kSavePermissionAddress, 0).Value, 0);  // the default image's setting
+    ASSERT_EQ(w.Store(kAuthorityAddress, 0).Value, 0);  // the default image's setting
     w.prompts.shown.clear();
     Trigger(QStringLiteral("cmdModeSave(6)"));
     EXPECT_EQ(w.prompts.Texts(), QStringList{DevicePresets::kNoPermission});
@@ -96,7 +96,7 @@ TEST_F(DevicePresetsTest, GuestsCannotStorePresets) {
 }
 
 TEST_F(DevicePresetsTest, StoringOfflineDoesNothingElse) {
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   Trigger(QStringLiteral("cmdModeSave(2)"));
   EXPECT_TRUE(w.prompts.shown.empty());
   EXPECT_TRUE(w.requests.empty());

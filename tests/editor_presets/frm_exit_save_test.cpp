@@ -57,7 +57,7 @@ TEST_F(ExitSaveTest, OpensWithThePresetListChosen) {
   EXPECT_FALSE(dialog->Check2()->isChecked());
   EXPECT_FALSE(dialog->Text1()->isEnabled());
   EXPECT_TRUE(dialog->Text1()->text().isEmpty());
-  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(dialog->TransferProgress()->isVisible());
   EXPECT_EQ(dialog->Check1()->text(), QStringLiteral("Save the current setting to preset."));
   EXPECT_EQ(dialog->Check2()->text(), QStringLiteral("Save the current setting to preset file."));
 }
@@ -114,7 +114,7 @@ TEST_F(ExitSaveTest, RefusesNamesThatAreNotPlain) {
 
 TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
   ASSERT_TRUE(w.GoOnline());
-  ASSERT_EQ(w.Store(kSavePermissionAddress, 0).Value, 0);
+  ASSERT_EQ(w.Store(kAuthorityAddress, 0).Value, 0);
   TypeFileName(QStringLiteral("club"));
   ASSERT_TRUE(dialog->Check1()->isChecked());
 
@@ -128,13 +128,13 @@ TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
 
 TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   ASSERT_TRUE(w.GoOnline());
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
   ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));
   bool busyShown = false;
   w.onRequest = [&](const ProcessorRequest&) {
-    busyShown = !dialog->isEnabled() && dialog->C_ProgressBar1()->isVisible();
+    busyShown = !dialog->isEnabled() && dialog->TransferProgress()->isVisible();
   };
 
   PresetWorld::Click(dialog->Command1());
@@ -146,7 +146,7 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kCompleted});
   EXPECT_TRUE(Files().isEmpty());
   EXPECT_TRUE(busyShown);
-  EXPECT_FALSE(dialog->C_ProgressBar1()->isVisible());
+  EXPECT_FALSE(dialog->TransferProgress()->isVisible());
 }
 
 TEST_F(ExitSaveTest, AsksBeforeReplacingAFile) {

@@ -58,11 +58,11 @@ TEST_F(SceneModesTest, SwitchingAutomaticControlOffInDiscoLightsDiscoAgain) {
 // The hidden two-position switch drives the same state as the two buttons.
 TEST_F(SceneModesTest, HiddenAutomaticSwitchMirrorsTheButtons) {
   w.Button("cmdBassAutoControl")->SetValue(1);
-  w.presets.BassAutoControlClick();
+  w.presets.ToggleSceneControl();
   EXPECT_TRUE(w.model().state.AutoModeControl);
   EXPECT_EQ(SceneButtons(), (std::vector<int>{0, 0, 0, 1, 1}));
   w.Button("cmdBassAutoControl")->SetValue(0);
-  w.presets.BassAutoControlClick();
+  w.presets.ToggleSceneControl();
   EXPECT_EQ(SceneButtons(), (std::vector<int>{1, 0, 1, 0, 0}));
 }
 
@@ -113,7 +113,7 @@ TEST_F(SceneModesTest, AnsweringNoCopiesNothing) {
 // DISCO onto SING: the scene records follow, the device-wide records (slot 0 alone from 2048
 // on) keep their values instead of taking the unused slot 1.
 TEST_F(SceneModesTest, CopyFromDiscoKeepsTheDeviceWideRecords) {
-  w.Store(kSavePermissionAddress, 0).Value = 1;
+  w.Store(kAuthorityAddress, 0).Value = 1;
   PresetWorld::Click(w.Button("cmdBassMode", 1));
   const ParameterStore before = w.model().store;
   w.prompts.shown.clear();
@@ -164,7 +164,7 @@ TEST_F(SceneModesTest, FailedSendEndsTheCopyWithoutFinish) {
   w.processor().Faults().silent = true;
   w.ExpireEveryAttempt();
   w.prompts.answers = {true};
-  w.presets.ModeCopyClick();
+  w.presets.CopyScene();
   const auto writes = w.RequestsOf(DeviceCommand::WriteParameter);
   ASSERT_EQ(writes.size(), static_cast<std::size_t>(DeviceLink::kMaxAttempts));
   for (const auto& r : writes) EXPECT_EQ(r.b * kPageSize + r.c, 0);

@@ -109,7 +109,7 @@ TEST_F(Secondary, RecordingEditsStayInSlotZeroWithoutUndo) {
   ASSERT_TRUE(w.GoOnline());
   w.model().state.CurrentMode = kSlotDisco;
   const ParamRecord slot1Before = w.Store(2051, kSlotDisco);
-  w.window().cmdRecordPage_Click();
+  w.window().OpenRecordingSettings();
   frmRec* rec = w.windows().Recording();
   ASSERT_NE(rec, nullptr);
   EXPECT_TRUE(rec->isModal());
@@ -219,9 +219,9 @@ TEST_F(Secondary, InstallerPasswordRefusedInMode11FromTheMenu) {
 }
 
 TEST_F(Secondary, UnableUnderSystemAuthorityRefusesALaterPresetSave) {
-  w.processor().Record(Mode(), 0, frmProgramManager::kAuthorityAddress)->Value = 1;
+  w.processor().Record(Mode(), 0, kAuthorityAddress)->Value = 1;
   ASSERT_TRUE(w.GoOnline());
-  ASSERT_EQ(w.Store(frmProgramManager::kAuthorityAddress, kSlotSing).Value, 1);
+  ASSERT_EQ(w.Store(kAuthorityAddress, kSlotSing).Value, 1);
   w.window().MenuAction(QStringLiteral("cmdSetupPassword"))->trigger();
   frmProgramManager* manager = w.windows().ProgramManager();
   ASSERT_NE(manager, nullptr);
@@ -231,8 +231,8 @@ TEST_F(Secondary, UnableUnderSystemAuthorityRefusesALaterPresetSave) {
   ASSERT_TRUE(manager->Option2(0)->isEnabled());
   QRadioButton* unable = manager->Option2(0);
   QTest::mouseClick(unable, Qt::LeftButton, {}, QPoint(6, unable->height() / 2));
-  EXPECT_EQ(w.Store(frmProgramManager::kAuthorityAddress, kSlotSing).Value, 0);
-  EXPECT_EQ(Processor(frmProgramManager::kAuthorityAddress), 0);
+  EXPECT_EQ(w.Store(kAuthorityAddress, kSlotSing).Value, 0);
+  EXPECT_EQ(Processor(kAuthorityAddress), 0);
   ASSERT_EQ(Writes(), 1);
 
   w.window().SaveMenu()->actions().front()->trigger();  // cmdModeSave(0): "P01"

@@ -60,7 +60,7 @@ TEST(GraphPick, ThirteenPixelsAwayPicksTheFirstPointInRange) {
   EXPECT_EQ(w.graph.QDragLastX(), at.x() + 13);
   QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, at + QPoint(13, -13));
   EXPECT_FALSE(w.graph.Dragging());
-  EXPECT_TRUE(w.graph.tmrNoOper().isActive());
+  EXPECT_TRUE(w.graph.IdleFadeTimer().isActive());
 }
 
 TEST(GraphPick, LockedHiddenAndDisabledPointsCannotBePicked) {
@@ -81,7 +81,7 @@ TEST(GraphPick, LockedHiddenAndDisabledPointsCannotBePicked) {
   EXPECT_EQ(w.curves.SelectedPoint(), 0);
 }
 
-// Pointer events only change the store; each tmrDrawWave firing sends one WriteParameter with
+// Pointer events only change the store; each redrawTimer firing sends one WriteParameter with
 // the value the store holds then.
 TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   GraphWorld w;
@@ -94,7 +94,7 @@ TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   const QPoint start = w.MarkerAt(band);
   QTest::mousePress(&w.graph, Qt::LeftButton, {}, start);
   ASSERT_TRUE(w.graph.Dragging());
-  w.graph.DrawWaveTick();  // the frame of the pick; nothing to send
+  w.graph.RedrawTick();  // the frame of the pick; nothing to send
   ASSERT_EQ(w.WriteRequests(), 0);
 
   const std::vector<QPoint> path = {start + QPoint(7, -10), start + QPoint(15, -22),
@@ -102,7 +102,7 @@ TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   for (const QPoint& p : path) QTest::mouseMove(&w.graph, p);
   EXPECT_EQ(w.graphHost.beginEditSteps, 3);
   EXPECT_EQ(w.WriteRequests(), 0);
-  EXPECT_TRUE(w.graph.tmrDrawWave().isActive());
+  EXPECT_TRUE(w.graph.RedrawTimer().isActive());
   EXPECT_EQ(w.graph.PendingSendPoint(), band);
 
   const int freq = ClampFreqIndex(FreqToIndex(static_cast<float>(w.curves.XToFreq(path[2].x()))),
@@ -113,17 +113,17 @@ TEST(GraphDrag, OneWriteParameterPerDrawWaveFiringWithTheLatestValue) {
   EXPECT_EQ(w.curveHost.bandFields[fader].Value, gain);  // the bound fader follows
   EXPECT_EQ(w.curveHost.bandFields[fader].Freq, freq);
 
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   EXPECT_EQ(w.WriteRequests(), 1);
   EXPECT_EQ(w.graphHost.sent, std::vector<int>{address});
   EXPECT_EQ(w.DeviceRecord(address)->FreqIndex, freq);
   EXPECT_EQ(w.DeviceRecord(address)->GainCode, gain);
-  w.graph.DrawWaveTick();  // nothing pending any more
+  w.graph.RedrawTick();  // nothing pending any more
   EXPECT_EQ(w.WriteRequests(), 1);
 
   QTest::mouseMove(&w.graph, start + QPoint(40, -5));
   QTest::mouseMove(&w.graph, start + QPoint(45, 0));
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   EXPECT_EQ(w.WriteRequests(), 2);
   EXPECT_EQ(w.DeviceRecord(address)->GainCode, 250);
   QTest::mouseRelease(&w.graph, Qt::LeftButton, {}, start + QPoint(45, 0));
@@ -139,7 +139,7 @@ TEST(GraphDrag, OfflineEditsStayInTheStore) {
   const QPoint start = w.MarkerAt(5);
   QTest::mousePress(&w.graph, Qt::LeftButton, {}, start);
   QTest::mouseMove(&w.graph, start + QPoint(0, -30));
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   EXPECT_EQ(w.graph.PendingSendPoint(), ResponseGraph::kNoPendingSend);
   EXPECT_TRUE(w.graphHost.sent.empty());
   EXPECT_GT(w.Record(static_cast<int>(w.Point(5).Address)).GainCode, 250);
@@ -167,7 +167,7 @@ TEST_P(GraphHighPass, DragLimits) {
   EXPECT_EQ(w.Point(hp).FreqIndex, c.lowest);
   EXPECT_EQ(w.Point(hp).TypeNumber(), type);
   EXPECT_EQ(w.Record(static_cast<int>(w.Point(hp).FrequencyAddress())).Value, c.lowest);
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   ASSERT_EQ(GraphReadout(w.curves).size(), 1u);
   EXPECT_EQ(GraphReadout(w.curves)[0].text, c.lowestText);
   EXPECT_EQ(w.graphHost.sent.back(), static_cast<int>(w.Point(hp).FrequencyAddress()));
@@ -223,7 +223,7 @@ TEST(GraphDrag, ShelfSlopeStopsAt28) {
   for (const int dx : {6, 12, 18}) QTest::mouseMove(&w.graph, at + QPoint(dx, 0));
   EXPECT_EQ(w.Point(band).SlopeIndex, 28);
   EXPECT_EQ(w.Record(static_cast<int>(w.Point(band).Address)).SlopeIndex, 28);
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   EXPECT_EQ(w.DeviceRecord(static_cast<int>(w.Point(band).Address))->SlopeIndex, 28);
 }
 
@@ -252,8 +252,8 @@ TEST_P(GraphKeys, StepGainAndQWithinTheirRanges) {
   EXPECT_EQ(w.Record(address).QIndex, c.wantQ);
   EXPECT_EQ(w.graphHost.beginEditSteps, 1);
   EXPECT_EQ(w.graph.PendingSendPoint(), band);
-  EXPECT_TRUE(w.graph.tmrDrawWave().isActive());
-  w.graph.DrawWaveTick();
+  EXPECT_TRUE(w.graph.RedrawTimer().isActive());
+  w.graph.RedrawTick();
   EXPECT_EQ(w.WriteRequests(), 1);
   EXPECT_EQ(w.DeviceRecord(address)->GainCode, c.wantGain);
   EXPECT_EQ(w.DeviceRecord(address)->QIndex, c.wantQ);
@@ -309,7 +309,7 @@ TEST_P(GraphLongPress, TapSelectsHoldMoves) {
   const int freq = w.Point(2).FreqIndex;
   QTest::keyPress(&w.graph, c.key);
   ASSERT_TRUE(w.graph.LongPressActive());
-  EXPECT_TRUE(w.graph.tmrLongPress().isActive());
+  EXPECT_TRUE(w.graph.LongPressTimer().isActive());
   for (int tick = 1; tick <= c.ticks; ++tick) {
     w.graph.LongPressTick();
     if (tick == 2) AutoRepeat(w.graph, c.key);  // the held key repeats: nothing restarts
@@ -319,7 +319,7 @@ TEST_P(GraphLongPress, TapSelectsHoldMoves) {
   EXPECT_EQ(w.Record(static_cast<int>(w.Point(2).Address)).FreqIndex, freq + c.wantFreqStep);
   QTest::keyRelease(&w.graph, c.key);
   EXPECT_FALSE(w.graph.LongPressActive());
-  EXPECT_FALSE(w.graph.tmrLongPress().isActive());
+  EXPECT_FALSE(w.graph.LongPressTimer().isActive());
   EXPECT_EQ(w.graph.LongPressTicks(), 0);
   EXPECT_EQ(w.curves.SelectedPoint(), c.wantSelected);
   EXPECT_EQ(w.graphHost.beginEditSteps, 0);
@@ -353,11 +353,11 @@ TEST(GraphLongPressEdges, SelectionWrapsAndFrequencyStopsAtItsLimit) {
   QFocusEvent out(QEvent::FocusOut);
   QApplication::sendEvent(&w.graph, &out);
   EXPECT_FALSE(w.graph.LongPressActive());
-  EXPECT_FALSE(w.graph.tmrLongPress().isActive());
+  EXPECT_FALSE(w.graph.LongPressTimer().isActive());
   EXPECT_EQ(w.curves.SelectedPoint(), band);
 }
 
-// The wheel acts through Timer7: +-120 alone is Up/Down, with Ctrl Home/End; the rest is
+// The wheel acts through wheelForwardTimer: +-120 alone is Up/Down, with Ctrl Home/End; the rest is
 // swallowed.
 struct WheelCase {
   int delta;
@@ -376,10 +376,10 @@ TEST_P(GraphWheel, NotchBecomesAKey) {
   const int q = w.Point(5).QIndex;
   Wheel(w.graph, c.delta, c.modifiers);
   const bool acts = c.gainStep != 0 || c.qStep != 0;
-  EXPECT_EQ(w.graph.Timer7().isActive(), acts);
+  EXPECT_EQ(w.graph.WheelForwardTimer().isActive(), acts);
   EXPECT_EQ(w.Point(5).GainCode, gain);  // nothing before the timer fires
   w.graph.WheelTick();
-  EXPECT_FALSE(w.graph.Timer7().isActive());
+  EXPECT_FALSE(w.graph.WheelForwardTimer().isActive());
   EXPECT_EQ(w.Point(5).GainCode, gain + c.gainStep);
   EXPECT_EQ(w.Point(5).QIndex, q + c.qStep);
   EXPECT_EQ(w.graphHost.beginEditSteps, acts ? 1 : 0);

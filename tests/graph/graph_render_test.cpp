@@ -236,7 +236,7 @@ TEST_P(GraphReadoutPlace, DrawnWhereItFits) {
   GraphWorld w;
   const auto [point, shifted] = GetParam();
   w.curves.UpdatePointCurve(point);
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   const QPoint at = w.MarkerAt(point);
   EXPECT_EQ(at.x() > w.curves.Geometry().RightEdge() - 80, shifted);
   const int textX = at.x() + 15 - (shifted ? 70 : 0);
@@ -262,7 +262,7 @@ TEST(GraphRender, CrossoverAtIndexZeroReadsOff) {
   ASSERT_GE(hp, 0);
   ASSERT_EQ(w.Point(hp).FreqIndex, 0);
   w.curves.UpdatePointCurve(hp);
-  w.graph.DrawWaveTick();
+  w.graph.RedrawTick();
   const QPoint at = w.MarkerAt(hp);
   EXPECT_EQ(at.y(), w.curves.Geometry().ZeroLineY());
   const std::vector<GraphText> off = {{"OFF", at + QPoint(-10, -22)}};
@@ -330,17 +330,17 @@ TEST(GraphRender, DisabledBandHasNoCurveNoReadoutAndAnInactiveMarker) {
 TEST(GraphRender, IdleFadeSequence) {
   GraphWorld w;
   w.curves.UpdatePointCurve(0);  // +8 dB at 25 Hz: a fill between its curve and the zero line
-  EXPECT_TRUE(w.graph.tmrNoOper().isActive());
-  EXPECT_FALSE(w.graph.tmrGradient().isActive());
-  w.graph.DrawWaveTick();
+  EXPECT_TRUE(w.graph.IdleFadeTimer().isActive());
+  EXPECT_FALSE(w.graph.FadeStepTimer().isActive());
+  w.graph.RedrawTick();
   const QPoint at = w.MarkerAt(0);
   const QPoint inFill(at.x(), (at.y() + w.curves.Geometry().ZeroLineY()) / 2);
   const QImage& work = w.graph.Renderer().GraphWorkImage();
   EXPECT_NE(w.Front().pixel(inFill), work.pixel(inFill));
 
-  w.graph.NoOperTick();
-  EXPECT_FALSE(w.graph.tmrNoOper().isActive());
-  EXPECT_TRUE(w.graph.tmrGradient().isActive());
+  w.graph.IdleTick();
+  EXPECT_FALSE(w.graph.IdleFadeTimer().isActive());
+  EXPECT_TRUE(w.graph.FadeStepTimer().isActive());
   const std::vector<std::pair<int, bool>> steps = {{4, false}, {3, false}, {2, false}, {1, false},
                                                    {0, false}, {0, true},  {1, true},  {2, true},
                                                    {3, true},  {4, true},  {5, true}};
@@ -348,7 +348,7 @@ TEST(GraphRender, IdleFadeSequence) {
     w.graph.FadeStep();
     EXPECT_EQ(w.graph.Fade().FadeLevel, level);
     EXPECT_EQ(w.graph.Fade().Fading, fading);
-    EXPECT_EQ(w.graph.tmrGradient().isActive(), !(fading && level == 5)) << level;
+    EXPECT_EQ(w.graph.FadeStepTimer().isActive(), !(fading && level == 5)) << level;
     if (level == 0) {
       EXPECT_EQ(w.Front().pixel(inFill), work.pixel(inFill));
     }
@@ -363,7 +363,7 @@ TEST(GraphRender, IdleFadeSequence) {
   w.curves.UpdatePointCurve(0);
   EXPECT_EQ(w.graph.Fade().FadeLevel, 5);
   EXPECT_FALSE(w.graph.Fade().Fading);
-  EXPECT_FALSE(w.graph.tmrGradient().isActive());
+  EXPECT_FALSE(w.graph.FadeStepTimer().isActive());
 }
 
 TEST(GraphRender, BypassBannerOverTheCurves) {

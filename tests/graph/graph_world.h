@@ -134,7 +134,7 @@ struct GraphWorld {
   // RefreshPageControls as the window does it, then the frame at once.
   void Rebuild() {
     curves.RebuildCurve(false);
-    graph.DrawWaveTick();
+    graph.RedrawTick();
   }
 
   const ParamRecord& Record(int address) const {

@@ -94,8 +94,8 @@ TEST(BulkRead, FullReadAfterHandshakeUsesTheProcessorsModeAndFillsStoreAndVisibi
   world.processor.Record(4, 0, 2568)->Value = 30;
   world.processor.Record(4, 0, 2569)->Value = 40;
   world.processor.Record(4, 0, 2570)->Value = 50;
-  world.processor.Record(4, 0, BulkTransfer::kSceneAddress)->Value = 1;
-  world.processor.Record(4, 0, BulkTransfer::kAutoControlAddress)->Value = 0;
+  world.processor.Record(4, 0, kSceneAddress)->Value = 1;
+  world.processor.Record(4, 0, kAutoControlAddress)->Value = 0;
   world.undo.PushUndoSnapshot();
 
   ASSERT_TRUE(world.HandshakeAndFullRead());
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(BulkRead, DataCount, testing::Values(-1, 1));
 
 TEST(BulkRead, UnpluggingDuringTheReadEndsItCleanly) {
   LinkWorld world;
-  world.processor.Record(0, 0, BulkTransfer::kSceneAddress)->Value = 1;
+  world.processor.Record(0, 0, kSceneAddress)->Value = 1;
   world.Handshake();
   world.undo.PushUndoSnapshot();
 
@@ -243,13 +243,13 @@ TEST(BulkRead, SyncBytesKeepFlowingDuringASlowRead) {
   });
 
   // The main window's timer, at a faster pace so that the slow read spans many ticks.
-  QTimer tmrCommBaseTicks;
-  tmrCommBaseTicks.setInterval(1);
-  QObject::connect(&tmrCommBaseTicks, &QTimer::timeout, [&] { world.state.SupervisionTick(); });
+  QTimer supervisionTimer;
+  supervisionTimer.setInterval(1);
+  QObject::connect(&supervisionTimer, &QTimer::timeout, [&] { world.state.SupervisionTick(); });
   world.usb.Start();
-  tmrCommBaseTicks.start();
+  supervisionTimer.start();
   ASSERT_TRUE(LinkWorld::RunUntil([&] { return world.window.events.contains("hide progress"); }));
-  tmrCommBaseTicks.stop();
+  supervisionTimer.stop();
   world.usb.Stop();
 
   EXPECT_GT(syncsDuringRead, 0);

@@ -30,7 +30,7 @@ class RecordingWindow : public LinkWindow {
   bool ProgressShowContent() const override { return progressShowContent; }
   int ProgressValue() const override { return progressValue; }
   void SetProgressValue(int value) override { progressValue = value; }
-  void cmdPage_Init0() override { ++pageZeroSelections; }
+  void ShowFirstPage() override { ++pageZeroSelections; }
   void ApplyModelVariant(bool reduced) override { reducedVariant = reduced; }
   void RefreshPageControls() override { events << "refresh"; }
   void SetCommonFaderMaxValue(int fader, int maxValue) override {

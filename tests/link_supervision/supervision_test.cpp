@@ -1,4 +1,4 @@
-// Link supervision driven by direct calls of the 50 ms tick (tmrCommBaseTicks' handler) and of
+// Link supervision driven by direct calls of the 50 ms tick (supervisionTimer' handler) and of
 // the transport's poll tick.
 
 #include <gtest/gtest.h>
@@ -41,14 +41,14 @@ TEST(Supervision, SearchingSendsOnlyIdentificationRequestsEveryTenTicks) {
 
 TEST(Supervision, OfflineModeStopsTheSearchAndOnlineModeResumesIt) {
   LinkWorld world;
-  world.state.cmdOfflineMode_Click();
+  world.state.OfflineModeChosen();
   EXPECT_EQ(world.window.caption, kOfflineMode);
   EXPECT_FALSE(world.window.onlineModeTicked);
   EXPECT_TRUE(world.window.offlineModeTicked);
   world.Tick(100);
   EXPECT_TRUE(world.writes.empty());
 
-  world.state.cmdConMode_Click();
+  world.state.OnlineModeChosen();
   EXPECT_EQ(world.window.caption, kOffline);
   EXPECT_TRUE(world.window.onlineModeTicked);
   EXPECT_FALSE(world.window.offlineModeTicked);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Supervision, Variant, testing::Bool());
 TEST(Supervision, IdentificationReplyIsIgnoredWhileInOfflineMode) {
   LinkWorld world;
   world.Tick(10);  // the request is answered; the answer waits in the transport
-  world.state.cmdOfflineMode_Click();
+  world.state.OfflineModeChosen();
   world.usb.PollTick();
   EXPECT_FALSE(world.state.Online());
   EXPECT_FALSE(world.state.BulkReadPending());
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Supervision, KeepAlive,
 TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater) {
   LinkWorld world;
   ASSERT_TRUE(world.HandshakeAndFullRead());
-  world.state.cmdConMode_Click();  // already allowed: the link stays and says so
+  world.state.OnlineModeChosen();  // already allowed: the link stays and says so
   EXPECT_EQ(world.window.caption, kOnline);
-  world.state.cmdOfflineMode_Click();
+  world.state.OfflineModeChosen();
   EXPECT_FALSE(world.state.Online());
   EXPECT_EQ(world.window.caption, kOfflineMode);
   EXPECT_EQ(world.window.connectStatus, 0);
@@ -150,7 +150,7 @@ TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater)
   static_cast<LinkSupervisor&>(world.state).GoOffline();
   EXPECT_EQ(world.window.caption, kOfflineMode);
 
-  world.state.cmdConMode_Click();
+  world.state.OnlineModeChosen();
   world.requests.clear();
   world.window.events.clear();
   ASSERT_TRUE(world.HandshakeAndFullRead());
@@ -180,7 +180,7 @@ TEST(Supervision, StatusButtonAllowsAndForbidsOnline) {
       {"Not allowed online", true, false, 2, kOfflineMode},
   };
   for (const Step& step : steps) {
-    world.state.cmdConnectStatus_Click();
+    world.state.ConnectStatusClicked();
     EXPECT_EQ(world.state.Command1Caption(), step.command1);
     EXPECT_EQ(world.state.OfflineMode(), step.offlineMode);
     EXPECT_EQ(world.state.Online(), step.online);

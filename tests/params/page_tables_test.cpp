@@ -79,9 +79,9 @@ TEST(ItemVisibility, HiddenItemsLockTheirAddresses) {
     ItemVisibilityTable table;
     ASSERT_TRUE(table.SetItemVisibility(c.item, c.page, 1));
     ApplyItemVisibility(table);
-    EXPECT_EQ(table.AddressVisible(c.address), 1) << c.page << "/" << c.item;
+    EXPECT_TRUE(table.AddressHidden(c.address)) << c.page << "/" << c.item;
     int hidden = 0;
-    for (int a = 0; a < kAddressCount; ++a) hidden += table.AddressVisible(a);
+    for (int a = 0; a < kAddressCount; ++a) hidden += table.AddressHidden(a) ? 1 : 0;
     EXPECT_EQ(hidden, 1) << c.page << "/" << c.item;
   }
 }
@@ -93,12 +93,12 @@ TEST(ItemVisibility, AddressesInNoListAreNeverHidden) {
   }
   ApplyItemVisibility(table);
   for (int a : {768 + 36, 768 + 37, 2560, 2597, 1048, 16})
-    EXPECT_EQ(table.AddressVisible(a), 0) << a;
-  EXPECT_EQ(table.AddressVisible(768 + 38), 1);
+    EXPECT_FALSE(table.AddressHidden(a)) << a;
+  EXPECT_TRUE(table.AddressHidden(768 + 38));
   // Shown again once the processor reports the item shown.
   table.SetItemVisibility(0, 1, 0);
   ApplyItemVisibility(table);
-  EXPECT_EQ(table.AddressVisible(276), 0);
+  EXPECT_FALSE(table.AddressHidden(276));
 }
 
 TEST(ItemVisibility, OutOfRangeIsRejected) {
@@ -107,8 +107,8 @@ TEST(ItemVisibility, OutOfRangeIsRejected) {
   EXPECT_FALSE(table.SetItemVisibility(0, kPageCount, 1));
   EXPECT_FALSE(table.SetItemVisibility(-1, 0, 1));
   EXPECT_EQ(table.ItemVisibility(-1, 0), 0);
-  EXPECT_EQ(table.AddressVisible(3000), 0);
-  EXPECT_EQ(table.AddressVisible(-1), 0);
+  EXPECT_FALSE(table.AddressHidden(3000));
+  EXPECT_FALSE(table.AddressHidden(-1));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(ResponseCurvesTest, DisabledBandKeepsAZeroColumn) {
   ExpectTotalIsSumOfColumns();
 }
 
-TEST_F(ResponseCurvesTest, HiddenFlagComesFromAddressVisible) {
+TEST_F(ResponseCurvesTest, HiddenFlagComesFromAddressHidden) {
   model_->visibility.addressFlags[5] = 1;
   model_->visibility.addressFlags[15] = 1;
   ShowPage(PageMusic);

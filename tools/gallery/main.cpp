@@ -31,7 +31,7 @@ constexpr int kCaptionHeight = 16;
 
 class GalleryModel final : public ControlModelView {
  public:
-  int AddressVisible(int addr) const override { return addr == kLockedAddr ? 1 : 0; }
+  bool AddressHidden(int addr) const override { return addr == kLockedAddr; }
   bool AutoModeControl() const override { return false; }
   bool PerMode(int addr) const override { return addr == kSceneAddr; }
   int CurrentMode() const override { return kSceneDisco; }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <cstdio>
 
+#include "params/device_addresses.h"
 #include "params/model.h"
 #include "params/store_ops.h"
 #include "response/curve_host.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   model.state.CurrentMode = parser.value(modeOption).toInt() == 1 ? 1 : 0;
   model.state.AutoModeControl = parser.isSet(lockedOption);
   if (parser.isSet(bypassOption)) {
-    halvo::WriteValue(model.store, 2582 + model.state.CurrentPage, 0, 1);
+    halvo::WriteValue(model.store, halvo::kBypassFirstAddress + model.state.CurrentPage, 0, 1);
   }
   halvo::NullCurveHost host;
   halvo::ResponseCurves curves(model, host);

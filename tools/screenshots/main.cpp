@@ -41,7 +41,7 @@ bool Save(halvo::frmEQ& window, const QString& path) {
   const QDeadlineTimer deadline(2000);
   do {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
-  } while (window.tmrDrawWave().isActive() && !deadline.hasExpired());
+  } while (window.RedrawTimer().isActive() && !deadline.hasExpired());
   const bool ok = window.grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                path.toLocal8Bit().constData());
@@ -104,13 +104,13 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   for (int page = 0; page < 8; ++page) {
-    window.cmdPage_Click(page);
+    window.ShowPage(page);
     ok &= Save(window, out.filePath(QStringLiteral("page-%1.png").arg(page)));
   }
-  window.cmdPage_Click(3);
+  window.ShowPage(3);
   const char* sets[] = {"echo", "reverb", "effect"};
   for (int s = 0; s < 3; ++s) {
-    window.Command3_Click(s);
+    window.ShowEffectSet(s);
     ok &= Save(window, out.filePath(QStringLiteral("page-3-%1.png").arg(QLatin1String(sets[s]))));
   }
   // The transfer state: the window disabled, the progress bar over the title strip.

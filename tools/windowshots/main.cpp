@@ -59,7 +59,7 @@ bool RunUntil(const std::function<bool()>& done) {
 
 bool GoOnline(EditorSession& session) {
   LinkState& state = session.Supervision();
-  session.MainWindow().tmrCommBaseTicks().stop();
+  session.MainWindow().SupervisionTimer().stop();
   for (int i = 0; i < LinkState::kSearchEveryTicks; ++i) state.SupervisionTick();
   if (!RunUntil([&] { return state.Online(); })) return false;
   state.SupervisionTick();
