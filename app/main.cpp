@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
   halvo::UseUiFontAsApplicationFont();
   QApplication::setApplicationName(QString::fromLatin1(halvo::kEditorProgramName));
   QApplication::setApplicationVersion(QString::fromLatin1(halvo::kEditorVersion));
+  // Ties the windows to the installed desktop entry and icon (task bars, Wayland app id).
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(halvo::kDesktopId));
+  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(halvo::kDesktopId)));
   // Unattended preset steps: nothing may wait for a person, so messages go to stderr.
   std::unique_ptr<halvo::BatchPrompts> batchPrompts;
   if (command.script.Active()) batchPrompts = std::make_unique<halvo::BatchPrompts>();

@@ -77,3 +77,22 @@ function(halvo_add_subdirectories dir)
     endif()
   endforeach()
 endfunction()
+
+# halvo_install_program(target): installs a program into bin/ and its manual page
+# packaging/man/<target>.1 into share/man/man1, adds it to the programs the AppStream metadata
+# lists and the target "programs" builds, and (with tests) checks that the page names every
+# option --help prints (cmake/CheckManPage.cmake).
+function(halvo_install_program target)
+  set(page ${PROJECT_SOURCE_DIR}/packaging/man/${target}.1)
+  if(NOT EXISTS ${page})
+    message(FATAL_ERROR "${target} is installed but has no manual page ${page}")
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set_property(GLOBAL APPEND PROPERTY HALVO_INSTALLED_PROGRAMS ${target})
+  if(HALVO_BUILD_TESTS)
+    add_test(NAME ManPage.${target}
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DPAGE=${page} -P
+                     ${PROJECT_SOURCE_DIR}/cmake/CheckManPage.cmake)
+  endif()
+endfunction()

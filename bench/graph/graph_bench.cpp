@@ -1,6 +1,7 @@
 // Frame costs of the response graph at 1920 x 700 with 17 points: the frame of a drag
-// (UpdatePointCurve + DrawGraph), a selection change, a resize and a full rebuild, and the two
-// ways of stroking the thick summed curve.
+// (UpdatePointCurve + DrawGraph, also at device pixel ratio 2: 3840 x 1400 device pixels), a
+// selection change, a resize and a full rebuild, and the two ways of stroking the thick summed
+// curve.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ struct Scene {
   std::unique_ptr<ResponseCurves> curves;
   std::unique_ptr<GraphRenderer> renderer;
 
-  Scene() {
+  explicit Scene(qreal devicePixelRatio = 1.0) {
     InitializeParamModel(model);
     model.state.CurrentPage = PageMic1;
     const int first = model.state.PageFirstAddress[PageMic1];
@@ -47,13 +48,13 @@ struct Scene {
     curves->SetGraphSize(kWidth, kHeight);
     curves->RebuildCurve(true);
     renderer = std::make_unique<GraphRenderer>(model, *curves);
-    renderer->EnsureBuffers(QSize(kWidth, kHeight), 1.0);
+    renderer->EnsureBuffers(QSize(kWidth, kHeight), devicePixelRatio);
     renderer->DrawOtherCurves();
   }
 };
 
 void BM_DragFrame(benchmark::State& state) {
-  Scene scene;
+  Scene scene(static_cast<qreal>(state.range(1)));
   if (scene.curves->PointCount() != 17) state.SkipWithError("scene has not 17 points");
   GraphFade fade;
   fade.Fading = state.range(0) != 0;
@@ -68,7 +69,13 @@ void BM_DragFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(scene.renderer->GraphFrontImage().constBits());
   }
 }
-BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->ArgName("fading")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrame)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->ArgNames({"fading", "ratio"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SelectionChange(benchmark::State& state) {
   Scene scene;

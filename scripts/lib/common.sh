@@ -4,10 +4,15 @@
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
   libgmock-dev libbenchmark-dev fonts-wqy-microhei locales clang-format)
+# The Debian package and its checks (scripts/package, scripts/test).
+HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
+# The fuzz targets: clang with libFuzzer (scripts/test).
+HALVO_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# Installs HALVO_PACKAGES and the packages given as arguments, whichever are missing.
 halvo_install_deps() {
   local missing=() pkg
-  for pkg in "${HALVO_PACKAGES[@]}"; do
+  for pkg in "${HALVO_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$pkg")
   done

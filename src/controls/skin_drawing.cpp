@@ -18,16 +18,51 @@ constexpr qreal kSkinTextCharWidth = 6;
 // Pixel positions of the skin are rounded half to even, as everywhere in the controls.
 int RoundHalfEven(qreal value) { return static_cast<int>(std::nearbyint(value)); }
 
+qreal DeviceRatio(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  return device != nullptr ? device->devicePixelRatioF() : 1;
+}
+
+// The image of `id` for the painter's device: @2x on a high-density device.
+const QImage* ImageForPainter(const QPainter& painter, int id) {
+  return SkinImageCache::Instance().ImageFor(id, DeviceRatio(painter));
+}
+
+// An image whose pixel ratio is not the device's (the @2x images at 1.5, the 1x images at 3) is
+// resampled: filtered, or edges and text would come out ragged.
+class FilterWhenResampled {
+ public:
+  FilterWhenResampled(QPainter& painter, const QImage& image) : painter_(painter) {
+    if (image.devicePixelRatio() == DeviceRatio(painter) ||
+        painter.testRenderHint(QPainter::SmoothPixmapTransform)) {
+      return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    set_ = true;
+  }
+  ~FilterWhenResampled() {
+    if (set_) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  }
+  FilterWhenResampled(const FilterWhenResampled&) = delete;
+  FilterWhenResampled& operator=(const FilterWhenResampled&) = delete;
+
+ private:
+  QPainter& painter_;
+  bool set_ = false;
+};
+
 }  // namespace
 
 void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle, qreal width,
                    qreal height) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
+  // Geometry in image (1x) pixels, whichever image is drawn.
+  const QSize natural = SkinImageCache::Instance().Size(id);
   if (angle == 360) angle = 0;
   if (angle != 0) {
-    const qreal halfW = image->width() / 2.0;
-    const qreal halfH = image->height() / 2.0;
+    const qreal halfW = natural.width() / 2.0;
+    const qreal halfH = natural.height() / 2.0;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(x + halfW, y + halfH);
@@ -37,13 +72,14 @@ void DrawSkinImage(QPainter& painter, int id, qreal x, qreal y, qreal angle, qre
     return;
   }
   if (height != 0) {
-    const qreal w = width != 0 ? width : image->width();
+    const qreal w = width != 0 ? width : natural.width();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(x, y, w, height), *image);
     painter.restore();
     return;
   }
+  const FilterWhenResampled filter(painter, *image);
   painter.drawImage(QPointF(x, y), *image);
 }
 
@@ -52,22 +88,35 @@ void DrawSkinImage(QPainter& painter, QStringView id, qreal x, qreal y, qreal an
   DrawSkinImage(painter, SkinIdFromText(id), x, y, angle, width, height);
 }
 
+namespace {
+
+// Draws the part of the image that covers `part` (image pixels) at the same place.
+void DrawSkinPart(QPainter& painter, const QImage& image, const QRect& part) {
+  const qreal scale = image.devicePixelRatio();
+  const QRectF source(part.x() * scale, part.y() * scale, part.width() * scale,
+                      part.height() * scale);
+  const FilterWhenResampled filter(painter, image);
+  painter.drawImage(QRectF(part), image, source);
+}
+
+}  // namespace
+
 void DrawSkinFillVertical(QPainter& painter, int id, qreal row) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
+  const QSize natural = SkinImageCache::Instance().Size(id);
   const int top = std::max(0, RoundHalfEven(row));
-  if (top >= image->height()) return;
-  const QRect part(0, top, image->width(), image->height() - top);
-  painter.drawImage(part.topLeft(), *image, part);
+  if (top >= natural.height()) return;
+  DrawSkinPart(painter, *image, QRect(0, top, natural.width(), natural.height() - top));
 }
 
 void DrawSkinFillHorizontal(QPainter& painter, int id, qreal column) {
-  const QImage* image = SkinImageCache::Instance().Image(id);
+  const QImage* image = ImageForPainter(painter, id);
   if (image == nullptr) return;
-  const int right = std::min(image->width(), RoundHalfEven(column));
+  const QSize natural = SkinImageCache::Instance().Size(id);
+  const int right = std::min(natural.width(), RoundHalfEven(column));
   if (right <= 0) return;
-  const QRect part(0, 0, right, image->height());
-  painter.drawImage(part.topLeft(), *image, part);
+  DrawSkinPart(painter, *image, QRect(0, 0, right, natural.height()));
 }
 
 QFont SkinTextFont() {

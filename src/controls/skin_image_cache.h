@@ -3,9 +3,12 @@
 // Skin images and the drawing operations every skinned control and the response graph are built
 // from.
 //
-// Images are addressed by id only (101..394, embedded as ":/skin/<id>.png"). The process-wide
-// SkinImageCache decodes all of them once, at first use, so no control decodes a PNG while it
-// draws. The drawing operations are free functions on a QPainter and read that cache:
+// Images are addressed by id only (101..394, embedded as ":/skin/<id>.png", each with a twice
+// as large "<id>@2x.png"). The process-wide SkinImageCache decodes all of them once, at first
+// use, so no control decodes a PNG while it draws. The drawing operations take the @2x image
+// when the painter's device has a pixel ratio above 1, so the skin stays sharp on high-density
+// screens; sizes and positions stay in image (1x) pixels either way. The drawing operations are
+// free functions on a QPainter and read that cache:
 //
 //   DrawSkinImage(p, id, x, y)                  natural size, top-left at (x, y)
 //   DrawSkinImage(p, id, x, y, 0, w, h)         stretched to w x h when h != 0
@@ -50,25 +53,41 @@ class SkinImageCache {
   static constexpr int kSlotCount = kLastId - kFirstId + 1;  // 400
   static constexpr int kLastImageId = 394;                   // 395..500 are always empty
 
-  // Reads "<prefix><id>.png" for every id 101..500; the default prefix is the embedded skin.
-  // A file system folder works as well (the generator uses one: "skin/").
-  explicit SkinImageCache(const QString& prefix = QStringLiteral(":/skin/"));
+  // Reads "<prefix><id>.png" for every id 101..500, and "<prefix><id>@2x.png" as well when
+  // doubleSize is set; the default prefix is the embedded skin. A file system folder works as
+  // well (the generator uses one: "skin/").
+  explicit SkinImageCache(const QString& prefix = QStringLiteral(":/skin/"),
+                          bool doubleSize = false);
 
   // The process-wide cache, loaded from the embedded skin on the first call (needs a
-  // QGuiApplication). Thread: user-interface thread only.
+  // QGuiApplication), with the @2x images when a screen has a pixel ratio above 1 then.
+  // Thread: user-interface thread only.
   static const SkinImageCache& Instance();
 
   // nullptr for an id outside 101..500; otherwise the slot, which may be empty.
   const SkinImage* Slot(int id) const;
   // nullptr when the id has no slot or its slot is empty.
   const QImage* Image(int id) const;
+  // The image to draw on a device of the given pixel ratio: above 1 the @2x image (pixel ratio
+  // 2), or the 1x image when the slot has none; nullptr as Image(). The first call above 1
+  // loads every @2x image when the constructor did not (a high-density screen attached later).
+  // An @2x file of the wrong size is left out: what is drawn from it would move.
+  const QImage* ImageFor(int id, qreal devicePixelRatio) const;
+  // Whether the @2x images have been read.
+  bool DoubleSizeLoaded() const { return doubleLoaded_; }
   // Natural size; 0 x 0 for an empty slot or an id without a slot.
   QSize Size(int id) const;
   // Number of non-empty slots.
   int LoadedCount() const;
 
  private:
+  void LoadDoubleSize() const;
+
+  QString prefix_;
   std::array<SkinImage, kSlotCount> slots_;
+  // Loaded on demand from a const cache, hence mutable (one thread).
+  mutable std::array<QImage, kSlotCount> doubles_;
+  mutable bool doubleLoaded_ = false;
 };
 
 // An id given as decimal text ("142", " 143 "); 0 (no slot) when the text is not a number.

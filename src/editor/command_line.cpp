@@ -33,6 +33,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(checkDevice);
   parser.addOption(help);
   parser.addOption(version);
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("A preset file to open into the processor: held until the processor is "
+                     "online and read, then opened after a question, as \"Preset Open…\" "
+                     "does."),
+      QStringLiteral("[FILE]"));
 
   CommandLine result;
   if (!parser.parse(arguments)) {
@@ -41,10 +47,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                   QStringLiteral("\nTry '%1 --help'.").arg(QLatin1String(kEditorProgramName));
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  if (parser.positionalArguments().size() > 1) {
     result.action = CommandLine::Action::Error;
     result.text = QStringLiteral("Unexpected argument '%1'.\nTry '%2 --help'.")
-                      .arg(parser.positionalArguments().first(), QLatin1String(kEditorProgramName));
+                      .arg(parser.positionalArguments().at(1), QLatin1String(kEditorProgramName));
     return result;
   }
   if (parser.isSet(help)) {
@@ -78,6 +84,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (!ReadPresetScriptOptions(parser, result.script, scriptError)) {
     result.action = CommandLine::Action::Error;
     result.text = scriptError;
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    if (result.script.Active()) {
+      result.action = CommandLine::Action::Error;
+      result.text = QStringLiteral(
+          "A preset FILE and --open-preset or --save-preset exclude "
+          "each other.");
+      return result;
+    }
+    result.script.pendingFile = parser.positionalArguments().first();
   }
   return result;
 }

@@ -9,6 +9,8 @@
 //                          unattended preset steps (editor/preset_script.h)
 //   --check-device         look for the processor once, print the finding, exit 0/1/2
 //   --help, --version
+//   FILE                   a preset file to open once the processor is online (a file
+//                          manager's double-click), see editor/preset_script.h
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,8 @@ struct CommandLine {
 inline constexpr const char* kEditorProgramName = "halvo-editor";
 // HALVO_VERSION is the root project()'s version (src/editor/CMakeLists.txt).
 inline constexpr const char* kEditorVersion = HALVO_VERSION;
+// Name of the installed desktop entry, icon and metadata (packaging/).
+inline constexpr const char* kDesktopId = "io.halvo.Editor";
 
 // arguments include the program name first, as QCoreApplication::arguments() gives them.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -33,6 +33,10 @@ void FormPanel::SetFaceImage(const QString& path) {
   if (faceImagePath_ == path) return;
   faceImagePath_ = path;
   faceImage_ = path.isEmpty() ? QImage() : QImage(path);
+  // The skin's faces come with a twice as large "@2x" picture for high-density screens.
+  QString large = path;
+  if (large.endsWith(QLatin1String(".png"))) large.insert(large.size() - 4, QLatin1String("@2x"));
+  faceImage2x_ = large != path ? QImage(large) : QImage();
   Invalidate();
 }
 
@@ -153,8 +157,9 @@ void FormPanel::Compose() {
   if (picture_.isNull()) return;
   QPainter p(&picture_);
   const QRect r = rect();
-  if (!faceImage_.isNull()) {
-    p.drawImage(r, faceImage_);
+  const QImage& faceImage = ratio > 1 && !faceImage2x_.isNull() ? faceImage2x_ : faceImage_;
+  if (!faceImage.isNull()) {
+    p.drawImage(r, faceImage);
   } else if (style_ == u"client") {
     p.fillRect(r, QColor::fromRgb(skin::kWindow));
   } else {
@@ -182,14 +187,14 @@ void FormPanel::Compose() {
     if (!f.title.isEmpty()) {
       const QRect title(f.rect.left() + 8, f.rect.top(), fm.horizontalAdvance(f.title) + 8,
                         fm.height());
-      if (faceImage_.isNull()) {
+      if (faceImage.isNull()) {
         p.fillRect(title, QColor::fromRgb(skin::kPanel));
       } else {
         // The face picture again, so the title's band matches what lies around it.
         const QTransform toImage =
-            QTransform::fromScale(static_cast<qreal>(faceImage_.width()) / std::max(1, width()),
-                                  static_cast<qreal>(faceImage_.height()) / std::max(1, height()));
-        p.drawImage(title, faceImage_, toImage.mapRect(title));
+            QTransform::fromScale(static_cast<qreal>(faceImage.width()) / std::max(1, width()),
+                                  static_cast<qreal>(faceImage.height()) / std::max(1, height()));
+        p.drawImage(title, faceImage, toImage.mapRect(title));
       }
       p.setPen(QColor::fromRgb(skin::kGroupTitle));
       p.drawText(title, Qt::AlignCenter, f.title);

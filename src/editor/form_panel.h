@@ -89,6 +89,7 @@ class FormPanel : public QWidget {
   QString title_;
   QString faceImagePath_;
   QImage faceImage_;
+  QImage faceImage2x_;
   std::vector<Child> children_;
   std::vector<Frame> frames_;
   QImage picture_;

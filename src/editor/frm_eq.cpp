@@ -290,7 +290,7 @@ void frmEQ::ConnectControls() {
 }
 
 void frmEQ::BuildMenus() {
-  auto action = [this](QMenu* menu, const QString& name, const QString& caption) {
+  auto action = [](QMenu* menu, const QString& name, const QString& caption) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     return a;

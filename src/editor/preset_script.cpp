@@ -1,15 +1,25 @@
 #include "editor/preset_script.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QMetaObject>
+#include <QPalette>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
+#include "controls/skin_palette.h"
 #include "editor/editor_session.h"
+#include "editor/form_panel.h"
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
 #include "editor/preset_files.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
+#include "params/preset_file.h"
 
 namespace halvo {
 
@@ -18,6 +28,18 @@ namespace {
 const QString kOpenOption = QStringLiteral("open-preset");
 const QString kSaveOption = QStringLiteral("save-preset");
 const QString kTimeoutOption = QStringLiteral("online-timeout");
+
+// Where the pending notice sits in the title strip: between the input switches and the mode
+// display's label.
+const QRect kNoticeArea(430, 4, 230, 22);
+
+// Reads the file as opening it would; empty when it can be opened, else the usual message.
+QString PresetFileProblem(const QString& path) {
+  RecordImage scratch;
+  std::string error;
+  if (ReadPresetFile(std::filesystem::path(path.toStdString()), scratch, error)) return {};
+  return QString::fromStdString(error);
+}
 
 void PrintLine(const QString& text) {
   std::fprintf(stderr, "halvo-editor: %s\n", text.trimmed().toLocal8Bit().constData());
@@ -86,6 +108,14 @@ QString BatchPrompts::SaveFileName(const QString& caption, const QString&, const
   return {};
 }
 
+QString PresetScript::OpenQuestion(const QString& file) {
+  return QStringLiteral("Open %1 into the processor?").arg(QDir::toNativeSeparators(file));
+}
+
+QString PresetScript::PendingNotice(const QString& file) {
+  return QStringLiteral("%1 waits for the processor").arg(QFileInfo(file).fileName());
+}
+
 PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, QObject* parent)
     : QObject(parent), session_(session), options_(std::move(options)) {
   watch_.setInterval(kWatchIntervalMs);
@@ -97,27 +127,99 @@ PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, 
   });
 }
 
+PresetScript::~PresetScript() { delete notice_; }
+
 void PresetScript::Start() {
-  if (!options_.Active() || finished_) return;
+  if (finished_ || holding_ || (!options_.Active() && !options_.Pending())) return;
+  if (options_.Pending()) {
+    const QString problem = PresetFileProblem(options_.pendingFile);
+    if (!problem.isEmpty()) {
+      session_.UserPrompts().Message(problem, PromptIcon::Warning);
+      finished_ = true;
+      return;
+    }
+    holding_ = true;
+    ShowNotice(true);
+  }
   clock_.start();
   watch_.start();
 }
 
-void PresetScript::WatchTick() {
-  if (finished_) return;
+bool PresetScript::FirstReadOver() const {
   const LinkState& state = session_.Supervision();
-  const bool ready = state.Online() && fullReadStarted_ && !state.BulkReadPending() &&
-                     !session_.Bulk().Running() && !session_.Link().Busy();
-  if (ready) {
+  return state.Online() && fullReadStarted_ && !state.BulkReadPending() &&
+         !session_.Bulk().Running() && !session_.Link().Busy();
+}
+
+void PresetScript::WatchTick() {
+  if (finished_ || queued_) return;
+  if (FirstReadOver()) {
     watch_.stop();
-    Finish(RunSteps());
+    queued_ = true;
+    QMetaObject::invokeMethod(this, &PresetScript::RunQueuedSteps, Qt::QueuedConnection);
     return;
   }
-  if (clock_.hasExpired(static_cast<qint64>(options_.onlineTimeoutSeconds) * 1000)) {
+  if (options_.Active() &&
+      clock_.hasExpired(static_cast<qint64>(options_.onlineTimeoutSeconds) * 1000)) {
     PrintLine(QStringLiteral("the processor was not online and read within %1 s.")
                   .arg(options_.onlineTimeoutSeconds));
     Finish(kNotOnline);
   }
+}
+
+void PresetScript::RunQueuedSteps() {
+  queued_ = false;
+  if (finished_) return;
+  // Queued calls also run inside a request's wait; the watch tries again once it is over.
+  if (!FirstReadOver() || session_.AppClosing()) {
+    if (!session_.AppClosing()) watch_.start();
+    return;
+  }
+  if (options_.Active()) {
+    Finish(RunSteps());
+  } else {
+    AskAndOpenPending();
+  }
+}
+
+void PresetScript::AskAndOpenPending() {
+  const QString path = options_.pendingFile;
+  holding_ = false;
+  finished_ = true;
+  ShowNotice(false);
+  Prompts& prompts = session_.UserPrompts();
+  if (!prompts.Question(OpenQuestion(path), PromptIcon::Question)) return;
+  // The file may have changed while it waited.
+  const QString problem = PresetFileProblem(path);
+  if (!problem.isEmpty()) {
+    prompts.Message(problem, PromptIcon::Warning);
+    return;
+  }
+  session_.Presets().Files().Open(path);
+}
+
+void PresetScript::ShowNotice(bool shown) {
+  if (!shown) {
+    delete notice_;
+    return;
+  }
+  QWidget* strip = session_.MainWindow().TitleStrip();
+  if (strip == nullptr) return;
+  auto* label = new QLabel(strip);
+  label->setObjectName(QStringLiteral("PendingPresetNotice"));
+  label->setGeometry(kNoticeArea);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgba(skin::kAmber));
+  label->setPalette(palette);
+  // A long name is shortened in its middle; the rest of the sentence stays whole.
+  label->setFont(FormPanel::LabelFont());
+  const QFontMetrics metrics(label->font());
+  const QString name = QFileInfo(options_.pendingFile).fileName();
+  const int room = kNoticeArea.width() - metrics.horizontalAdvance(PendingNotice(QString()));
+  label->setText(PendingNotice(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0))));
+  label->setToolTip(QDir::toNativeSeparators(options_.pendingFile));
+  label->show();
+  notice_ = label;
 }
 
 int PresetScript::RunSteps() {

@@ -151,6 +151,51 @@ QImage Text(const QString& text, int field, QRgb colour = 0xFFFFFFFF) {
   return Draw({200, 30}, [&](QPainter& p) { DrawSkinText(p, text, colour, QPoint(60, 5), field); });
 }
 
+// On a device of pixel ratio 2 the @2x images are drawn pixel for pixel, at positions and sizes
+// in image (1x) pixels.
+QImage DrawAtRatio2(QSize size, const std::function<void(QPainter&)>& draw) {
+  QImage image = Blank(size * 2);
+  image.setDevicePixelRatio(2);
+  QPainter painter(&image);
+  draw(painter);
+  return image;
+}
+
+// Keep() on the pixels of a double-size image.
+QImage KeepPixels(const QImage& source, QRect keep) {
+  QImage pixels = source;
+  pixels.setDevicePixelRatio(1);
+  QImage kept = Keep(pixels, keep);
+  kept.setDevicePixelRatio(2);
+  return kept;
+}
+
+const QImage& Skin2x(int id) {
+  const QImage* image = SkinImageCache::Instance().ImageFor(id, 2);
+  EXPECT_NE(image, nullptr) << id;
+  EXPECT_EQ(image->size(), SkinImageCache::Instance().Size(id) * 2) << id;
+  return *image;
+}
+
+TEST(DrawSkinAtRatio2, ImagesAndFillsComeFromTheDoubleSizeImage) {
+  const QImage& marker = Skin2x(342);
+  const QImage out = DrawAtRatio2({40, 40}, [](QPainter& p) { DrawSkinImage(p, 342, 3, 5); });
+  EXPECT_EQ(out.copy(6, 10, marker.width(), marker.height()), marker);
+  EXPECT_EQ(InkBounds(out), InkBounds(marker).translated(6, 10));  // nothing drawn elsewhere
+
+  // A vertical fill from row 50 of the strip's lit track: device rows from 100 down.
+  const QImage& track = Skin2x(112);
+  const QSize natural = SkinImageCache::Instance().Size(112);
+  const QImage fill = DrawAtRatio2(natural, [](QPainter& p) { DrawSkinFillVertical(p, 112, 50); });
+  EXPECT_EQ(fill, KeepPixels(track, QRect(0, 100, track.width(), track.height() - 100)));
+
+  // A horizontal fill up to column 40 of a slider's lit track: device columns 0..79.
+  const QImage& slider = Skin2x(136);
+  const QImage part = DrawAtRatio2(SkinImageCache::Instance().Size(136),
+                                   [](QPainter& p) { DrawSkinFillHorizontal(p, 136, 40); });
+  EXPECT_EQ(part, KeepPixels(slider, QRect(0, 0, 80, slider.height())));
+}
+
 TEST(DrawSkinText, FieldWidthCentresInSixPixelCharacters) {
   struct Case {
     const char* text;

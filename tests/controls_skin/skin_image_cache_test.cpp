@@ -58,6 +58,50 @@ TEST(SkinImageCache, MissingOrUndecodableFilesLeaveEmptySlotsAndLoadingGoesOn) {
   EXPECT_EQ(cache.LoadedCount(), 2);
 }
 
+TEST(SkinImageCache, EveryImageHasItsDoubleSizeImagePaintedFromTheTable) {
+  const SkinImageCache cache(QStringLiteral(":/skin/"), true);
+  ASSERT_TRUE(cache.DoubleSizeLoaded());
+  for (int id = 101; id <= 394; ++id) {
+    SCOPED_TRACE(id);
+    const QImage* large = cache.ImageFor(id, 2);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(large, cache.Image(id));
+    // A mismatch means the committed @2x PNGs are older than the generator's table.
+    EXPECT_EQ(large->size(), skingen::FindSkinEntry(id)->size * 2);
+    EXPECT_EQ(large->devicePixelRatio(), 2);
+    EXPECT_EQ(cache.ImageFor(id, 1.5), large);
+    EXPECT_EQ(cache.ImageFor(id, 1), cache.Image(id));
+  }
+  EXPECT_EQ(cache.ImageFor(395, 2), nullptr);
+}
+
+TEST(SkinImageCache, DoubleSizeImagesLoadOnFirstDemandAndOnlyAtTwiceTheSize) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto save = [&](const QString& name, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(dir.filePath(name)));
+  };
+  save("101.png", {5, 7});
+  save("101@2x.png", {10, 14});
+  save("102.png", {5, 7});
+  save("102@2x.png", {8, 11});  // stale: not twice the size
+  save("103.png", {5, 7});      // no @2x image
+
+  const SkinImageCache cache(dir.path() + "/");
+  EXPECT_FALSE(cache.DoubleSizeLoaded());
+  EXPECT_EQ(cache.ImageFor(101, 1), cache.Image(101));
+  EXPECT_FALSE(cache.DoubleSizeLoaded());
+  ASSERT_NE(cache.ImageFor(101, 2), nullptr);
+  EXPECT_TRUE(cache.DoubleSizeLoaded());
+  EXPECT_EQ(cache.ImageFor(101, 2)->size(), QSize(10, 14));
+  EXPECT_EQ(cache.ImageFor(102, 2), cache.Image(102));
+  EXPECT_EQ(cache.ImageFor(103, 2), cache.Image(103));
+  EXPECT_EQ(cache.ImageFor(104, 2), nullptr);
+  EXPECT_EQ(cache.Size(101), QSize(5, 7));
+}
+
 TEST(SkinImageCache, IdListsAndIdTexts) {
   struct Case {
     const char* text;

@@ -1,7 +1,10 @@
 // skingen: paints the skin images from the skin table, writes skin/README.md, and makes the
 // pictures used to look at the skin (contact sheet, composed controls).
 //
-//   skingen [--out DIR]                       write DIR/<id>.png, DIR/windows/*.png, DIR/README.md
+//   skingen [--out DIR]                       write DIR/<id>.png and DIR/<id>@2x.png,
+//                                             DIR/windows/*.png (also @2x), DIR/README.md
+//   skingen --icons DIR                       the application icon: DIR/<n>.png for every
+//                                             size, DIR/scalable.svg
 //   skingen --contact-sheet FILE.png [--from DIR] [--ids FIRST-LAST]
 //   skingen --compose FILE.png                controls composed from the embedded skin
 
@@ -13,6 +16,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "app_icon.h"
 #include "compose.h"
 #include "paint_kit.h"
 #include "skin_table.h"
@@ -46,13 +50,16 @@ bool Generate(const QString& out) {
     return false;
   }
   for (const SkinEntry& entry : SkinTable()) {
-    if (!WritePng(PaintEntry(entry), QStringLiteral("%1/%2.png").arg(out).arg(entry.id))) {
+    if (!WritePng(PaintEntry(entry, 1), QStringLiteral("%1/%2.png").arg(out).arg(entry.id)) ||
+        !WritePng(PaintEntry(entry, 2), QStringLiteral("%1/%2@2x.png").arg(out).arg(entry.id))) {
       return false;
     }
   }
   for (const BackgroundEntry& entry : BackgroundTable()) {
-    if (!WritePng(PaintBackground(entry),
-                  QStringLiteral("%1/windows/%2.png").arg(out, entry.name))) {
+    if (!WritePng(PaintBackground(entry, 1),
+                  QStringLiteral("%1/windows/%2.png").arg(out, entry.name)) ||
+        !WritePng(PaintBackground(entry, 2),
+                  QStringLiteral("%1/windows/%2@2x.png").arg(out, entry.name))) {
       return false;
     }
   }
@@ -62,8 +69,30 @@ bool Generate(const QString& out) {
     std::fprintf(stderr, "skingen: cannot write %s/README.md\n", qPrintable(out));
     return false;
   }
-  std::printf("skingen: wrote %zu images, %zu backgrounds and README.md to %s\n",
-              SkinTable().size(), BackgroundTable().size(), qPrintable(out));
+  std::printf(
+      "skingen: wrote %zu images, %zu backgrounds (each at 1x and 2x) and README.md to %s\n",
+      SkinTable().size(), BackgroundTable().size(), qPrintable(out));
+  return true;
+}
+
+bool GenerateIcons(const QString& out) {
+  if (!QDir().mkpath(out)) {
+    std::fprintf(stderr, "skingen: cannot create %s\n", qPrintable(out));
+    return false;
+  }
+  for (int size : halvo::skingen::kAppIconSizes) {
+    if (!WritePng(halvo::skingen::PaintAppIcon(size),
+                  QStringLiteral("%1/%2.png").arg(out).arg(size))) {
+      return false;
+    }
+  }
+  QSaveFile svg(out + QStringLiteral("/scalable.svg"));
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(halvo::skingen::AppIconSvg()) < 0 ||
+      !svg.commit()) {
+    std::fprintf(stderr, "skingen: cannot write %s/scalable.svg\n", qPrintable(out));
+    return false;
+  }
+  std::printf("skingen: wrote the application icon to %s\n", qPrintable(out));
   return true;
 }
 
@@ -93,7 +122,11 @@ int main(int argc, char** argv) {
       QStringLiteral("compose"),
       QStringLiteral("Write a picture of controls composed from the embedded skin."),
       QStringLiteral("FILE.png"));
-  parser.addOptions({outOption, sheetOption, fromOption, idsOption, composeOption});
+  const QCommandLineOption iconsOption(
+      QStringLiteral("icons"),
+      QStringLiteral("Write the application icon (PNG sizes and scalable SVG) to DIR."),
+      QStringLiteral("DIR"));
+  parser.addOptions({outOption, sheetOption, fromOption, idsOption, composeOption, iconsOption});
   parser.process(app);
 
   QString missing;
@@ -101,7 +134,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "skingen: missing font: %s\n", qPrintable(missing));
     return 1;
   }
-  const bool pictures = parser.isSet(sheetOption) || parser.isSet(composeOption);
+  const bool pictures =
+      parser.isSet(sheetOption) || parser.isSet(composeOption) || parser.isSet(iconsOption);
   if (!pictures || parser.isSet(outOption)) {
     if (!Generate(parser.value(outOption))) return 1;
   }
@@ -119,6 +153,7 @@ int main(int argc, char** argv) {
     const QImage sheet = halvo::skingen::ContactSheet(parser.value(fromOption), first, last);
     if (!WritePng(sheet, parser.value(sheetOption))) return 1;
   }
+  if (parser.isSet(iconsOption) && !GenerateIcons(parser.value(iconsOption))) return 1;
   if (parser.isSet(composeOption)) {
     if (!WritePng(halvo::skingen::ComposeControls(), parser.value(composeOption))) return 1;
   }

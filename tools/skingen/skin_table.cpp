@@ -963,16 +963,18 @@ const SkinEntry* FindSkinEntry(int id) {
   return &SkinTable()[static_cast<size_t>(id - kFirstSkinId)];
 }
 
-QImage PaintEntry(const SkinEntry& entry) {
-  QImage image = Canvas(entry.size);
+QImage PaintEntry(const SkinEntry& entry, int scale) {
+  QImage image = Canvas(entry.size * scale);
+  image.setDevicePixelRatio(scale);
   QPainter painter(&image);
   PreparePainter(painter);
   entry.paint(painter, entry.size);
   return image;
 }
 
-QImage PaintBackground(const BackgroundEntry& entry) {
-  QImage image = Canvas(entry.size);
+QImage PaintBackground(const BackgroundEntry& entry, int scale) {
+  QImage image = Canvas(entry.size * scale);
+  image.setDevicePixelRatio(scale);
   QPainter painter(&image);
   PreparePainter(painter);
   entry.paint(painter, entry.size);
@@ -989,6 +991,12 @@ QString SkinReadme() {
              "Regenerate with `build/<dir>/tools/skingen/skingen --out skin` from the "
              "repository root, then rebuild (the PNGs are embedded as Qt resources "
              "`:/skin/<id>.png` by src/controls/CMakeLists.txt).")
+      << QString()
+      << QStringLiteral(
+             "Every image also exists at twice the size as `<id>@2x.png` (and "
+             "`windows/<name>@2x.png`), painted from the same table: on a screen with a "
+             "device pixel ratio above 1 the controls draw those, so edges, markers and "
+             "legends stay sharp. Sizes below are in image pixels (the 1x size).")
       << QString()
       << QStringLiteral(
              "Look: dark charcoal keys and panels lit from above, legends in DejaVu Sans "

@@ -40,9 +40,10 @@ const std::vector<BackgroundEntry>& BackgroundTable();
 // The entry of an id, or nullptr.
 const SkinEntry* FindSkinEntry(int id);
 
-// Paints one image of the table.
-QImage PaintEntry(const SkinEntry& entry);
-QImage PaintBackground(const BackgroundEntry& entry);
+// Paints one image of the table, at `scale` device pixels per image pixel (1, or 2 for the
+// "@2x" images that high-density screens draw from). The painters work in image pixels.
+QImage PaintEntry(const SkinEntry& entry, int scale = 1);
+QImage PaintBackground(const BackgroundEntry& entry, int scale = 1);
 
 // skin/README.md, generated from the tables.
 QString SkinReadme();
