@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "params/number_text.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
@@ -20,20 +21,9 @@ constexpr int kCompareSteps = 1200;  // about 120 per octave, plus every filter'
 const double kButterworthQ = 1.0 / std::sqrt(2.0);
 constexpr int kSlopeIndexLow = 0;
 
-// Fixed decimals with a point whatever the locale; no "-0.0".
-std::string Fixed(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) rounded = 0.0;
-  char buffer[64];
-  const auto [ptr, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
-}
-
 std::string Signed(double value, int decimals) {
-  std::string text = Fixed(value, decimals);
-  return text.front() == '-' || text == Fixed(0.0, decimals) ? text : "+" + text;
+  std::string text = FixedPointText(value, decimals);
+  return text.front() == '-' || text == FixedPointText(0.0, decimals) ? text : "+" + text;
 }
 
 // Shortest form of a frequency: "63", "19.7", "10100".
@@ -423,8 +413,8 @@ class Planner {
       m.requestedQ = *f.q;
       m.realisedQ = QAt(q.index);
       if (q.clamped) {
-        m.notes.push_back("Q " + Fixed(*f.q, 2) + " outside " + Fixed(QAt(0), 2) + "-" +
-                          Fixed(QAt(kQIndexMax), 2) + ": clamped");
+        m.notes.push_back("Q " + FixedPointText(*f.q, 2) + " outside " + FixedPointText(QAt(0), 2) +
+                          "-" + FixedPointText(QAt(kQIndexMax), 2) + ": clamped");
       }
     } else {
       w.QType = f.shape == FilterShape::kLowShelf ? 1 : 2;
@@ -435,8 +425,8 @@ class Planner {
       } else if (f.slopeDbPerOct) {
         slope = SlopeIndexOfDbPerOctave(*f.slopeDbPerOct);
         m.requestedQ = QOfSlope(*f.slopeDbPerOct / 12.0, *f.gainDb);
-        m.notes.push_back("slope " + Fixed(*f.slopeDbPerOct, 1) + " dB/oct taken as S " +
-                          Fixed(*f.slopeDbPerOct / 12.0, 2));
+        m.notes.push_back("slope " + FixedPointText(*f.slopeDbPerOct, 1) + " dB/oct taken as S " +
+                          FixedPointText(*f.slopeDbPerOct / 12.0, 2));
       } else {
         slope = SlopeIndexOfDbPerOctave(12.0);
         m.requestedQ = QOfSlope(1.0, *f.gainDb);
@@ -446,8 +436,8 @@ class Planner {
       m.realisedSlope = QAt(slope.index);
       m.realisedQ = QOfSlope(m.realisedSlope, m.realisedGainDb);
       if (slope.clamped) {
-        m.notes.push_back("shelf slope beyond the slope table (S " + Fixed(QAt(0), 2) + "-" +
-                          Fixed(QAt(kSlopeIndexMax), 2) + "): clamped");
+        m.notes.push_back("shelf slope beyond the slope table (S " + FixedPointText(QAt(0), 2) +
+                          "-" + FixedPointText(QAt(kSlopeIndexMax), 2) + "): clamped");
       }
     }
     plan_.writes.push_back(w);
@@ -637,9 +627,9 @@ std::string RequestedText(const MappedFilter& m) {
   if (f.fcHz) text += Hz(*f.fcHz) + " Hz";
   if (f.gainDb) text += "  " + Signed(*f.gainDb, 1) + " dB";
   if (f.q) {
-    text += "  Q " + Fixed(*f.q, 2);
+    text += "  Q " + FixedPointText(*f.q, 2);
   } else if (f.slopeDbPerOct) {
-    text += "  " + Fixed(*f.slopeDbPerOct, 1) + " dB/oct";
+    text += "  " + FixedPointText(*f.slopeDbPerOct, 1) + " dB/oct";
   }
   if (m.sections > 1) text += "  x" + std::to_string(m.sections);
   return text.empty() ? "-" : text;
@@ -649,9 +639,10 @@ std::string RealisedText(const MappedFilter& m) {
   switch (m.outcome) {
     case FilterOutcome::kBand: {
       std::string text = Hz(m.realisedHz) + " Hz  " + Signed(m.realisedGainDb, 1) + " dB";
-      if (m.source.shape == FilterShape::kPeaking) return text + "  Q " + Fixed(m.realisedQ, 2);
-      text += std::isfinite(m.realisedQ) ? "  Q " + Fixed(m.realisedQ, 2) : std::string();
-      return text + "  S " + Fixed(m.realisedSlope, 2);
+      if (m.source.shape == FilterShape::kPeaking)
+        return text + "  Q " + FixedPointText(m.realisedQ, 2);
+      text += std::isfinite(m.realisedQ) ? "  Q " + FixedPointText(m.realisedQ, 2) : std::string();
+      return text + "  S " + FixedPointText(m.realisedSlope, 2);
     }
     case FilterOutcome::kCrossover:
       if (m.crossoverType.empty()) return "(with the line above)";
@@ -730,7 +721,7 @@ std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& p
                           (m.outcome == FilterOutcome::kCrossover && !m.crossoverType.empty());
     rows.push_back({std::to_string(m.source.line), FilterLabel(m.source), RequestedText(m),
                     RealisedText(m), m.target.empty() ? "-" : m.target,
-                    compared ? Fixed(m.largestDifferenceDb, 2) : "-", notes});
+                    compared ? FixedPointText(m.largestDifferenceDb, 2) : "-", notes});
   }
   return rows;
 }
@@ -752,7 +743,8 @@ std::string ImportReportSummary(const FilterImportPlan& plan) {
   return "Import " + std::to_string(plan.mappedCount) + " filter(s) into the " +
          std::to_string(plan.bandCount) + " bands of " + DescribeTarget(plan.target) +
          ". Largest difference between the requested and the realised curve (20 Hz-20 kHz): " +
-         Fixed(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) + " Hz.";
+         FixedPointText(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) +
+         " Hz.";
 }
 
 std::string FormatImportReport(const FilterImportPlan& plan) {
@@ -790,12 +782,12 @@ namespace {
 template <class Check>
 std::string RoundTripText(double value, int minDecimals, Check readsBack) {
   for (int decimals = minDecimals; decimals <= 9; ++decimals) {
-    std::string text = Fixed(value, decimals);
+    std::string text = FixedPointText(value, decimals);
     // ParseDecimal, not stod: the editor runs with the user's locale, whose separator may be ','.
     const std::optional<double> back = ParseDecimal(text);
     if (back && readsBack(*back)) return text;
   }
-  return Fixed(value, 9);
+  return FixedPointText(value, 9);
 }
 
 }  // namespace
@@ -817,9 +809,9 @@ std::string ExportFilterText(const ParamModel& model, const FilterTarget& target
     const double gain = GainOfCode(p.GainCode);
     std::string line = begin(!p.Disabled);
     const std::string fc = " Fc " + FreqIndexToText(p.FreqIndex) + " Hz";
-    const std::string gainText = " Gain " + Fixed(gain, 1) + " dB";
+    const std::string gainText = " Gain " + FixedPointText(gain, 1) + " dB";
     if (p.QType == 0) {
-      line += "PK" + fc + gainText + " Q " + Fixed(QAt(p.QIndex), 2);
+      line += "PK" + fc + gainText + " Q " + FixedPointText(QAt(p.QIndex), 2);
     } else {
       line += p.QType == 2 ? "HSC" : "LSC";
       const double slope = QAt(p.SlopeIndex);
@@ -848,7 +840,7 @@ std::string ExportFilterText(const ParamModel& model, const FilterTarget& target
     const std::string word = std::string(highPass ? "HP" : "LP") + (shape.bessel ? "Q" : "");
     for (int s = 0; s < shape.sections; ++s) {
       out += begin(p.FreqIndex != 0) + word + " Fc " + FreqIndexToText(p.FreqIndex) + " Hz" +
-             (shape.bessel ? " Q " + Fixed(shape.SectionQ(), 4) : std::string()) + "\n";
+             (shape.bessel ? " Q " + FixedPointText(shape.SectionQ(), 4) : std::string()) + "\n";
     }
   }
   return out;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "params/number_text.h"
 #include "params/page_tables.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -24,17 +25,6 @@ std::optional<int> ParseInt(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
-}
-
-// Fixed decimals with a point whatever the locale; no "-0.0000".
-std::string Fixed(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  double rounded = std::round(value * scale) / scale;
-  if (rounded == 0.0) rounded = 0.0;
-  char buffer[64];
-  const auto [ptr, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, decimals);
-  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
 }
 
 std::string UtcTimestamp(std::chrono::system_clock::time_point now) {
@@ -200,9 +190,9 @@ bool FormatResponseExport(ParamModel& model, const ResponseExportOptions& option
   text += "* Date: " + UtcTimestamp(now) + "\n";
   text += "* Frequency(Hz) Magnitude(dB)\n";
   for (std::size_t i = 0; i < hz.size(); ++i) {
-    text += Fixed(hz[i], 4);
+    text += FixedPointText(hz[i], 4);
     text += ' ';
-    text += Fixed(db[i], 4);
+    text += FixedPointText(db[i], 4);
     text += '\n';
   }
   return true;
