@@ -2,20 +2,13 @@
 
 #include <QString>
 
+#include "params/fader_scale.h"
+
 namespace halvo {
 
-// How a fader's step position (0..MaxValue) maps to the parameter value the processor stores
-// and to the text the fader prints, one encoding per ValueType 0..15. Other ValueTypes read 0
-// and store position 0.
-inline constexpr int kValueTypeCount = 16;
+// The fader's encodings live in params/fader_scale.h (plain C++, shared with the command line);
+// this adds the Qt texts.
 
-// Rounds halves to the even integer, as every position and code conversion here does.
-int RoundHalfEven(double x);
-
-// The position for a stored value, not yet clamped or rounded (the fader does both).
-double FaderPositionFromValue(int valueType, double value);
-// The stored value for a position.
-float FaderValueFromPosition(int valueType, int position);
 // The text the fader prints for a position; the decimal separator is the caller's locale.
 QString FaderValueText(int valueType, int position, QChar decimalPoint = u'.');
 

@@ -30,9 +30,6 @@ constexpr double kFallbackGainDb = 0.0;
 constexpr double kFallbackFreqHz = 100.0;
 constexpr double kFallbackQ = 0.70;
 
-// Keeps a typed number inside what the table look-ups can take as a float.
-float ToTableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
-
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -575,24 +572,20 @@ void MScrollBar::CommitEntry() {
   const std::string text = entry_->text().toStdString();
   switch (entryRow_) {
     case EntryRow::kGain: {
-      const int code =
-          TextToGainCode(text, point).value_or(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));
-      position_ = ClampGainCode(code) - 10;
+      const int fallback = ClampGainCode(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));
+      position_ = EntryGainCode(text, point).value_or(fallback) - 10;
       break;
     }
     case EntryRow::kFreq: {
-      const double hz = ParseDecimal(text, point).value_or(kFallbackFreqHz);
-      freq_ = ClampFreqIndex(FreqToIndex(ToTableArgument(hz)), false);
+      const int fallback = ClampFreqIndex(FreqToIndex(static_cast<float>(kFallbackFreqHz)), false);
+      freq_ = EntryFreqIndex(text, point).value_or(fallback);
       break;
     }
     case EntryRow::kQ: {
-      const double q = ParseDecimal(text, point).value_or(kFallbackQ);
-      const int index = QToIndex(ToTableArgument(q));
-      if (qType_ != 0) {
-        sQ_ = ClampSlopeIndex(index);
-      } else {
-        q_ = ClampQIndex(index);
-      }
+      const bool slope = qType_ != 0;
+      const int fallback = slope ? ClampSlopeIndex(QToIndex(static_cast<float>(kFallbackQ)))
+                                 : ClampQIndex(QToIndex(static_cast<float>(kFallbackQ)));
+      (slope ? sQ_ : q_) = EntryQIndex(text, slope, point).value_or(fallback);
       break;
     }
     case EntryRow::kNone:
