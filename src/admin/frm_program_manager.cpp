@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "admin/password_checks.h"
+#include "session/password_checks.h"
 #include "controls/skin_palette.h"
 #include "link/device_link.h"
 #include "link/link_supervisor.h"

@@ -1,25 +1,25 @@
 #pragma once
 
 // The processor's memory modes from the main window: recalling one (cmdLoadMenu, cmdModeLoad)
-// and storing the settings in use into a user preset (cmdSaveMenu, cmdModeSave). Modes 0..2
+// and storing the settings in use into a user preset (cmdSaveMenu, cmdModeSave), by the
+// sequences halvo-ctl shares (session/preset_sequences.h). Modes 0..2
 // ("POP", "PRO", "STE") can be recalled only; the presets "P01".."P07" are modes 3..9.
 
 #include <QString>
 #include <QStringList>
 
 #include "editor/preset_services.h"
+#include "session/preset_sequences.h"
 
 namespace halvo {
 
 class DevicePresets {
  public:
-  static inline const QString kNoPermission =
-      QStringLiteral("Guest users have no permissions to save files.");
-  static inline const QString kWritingCompleted = QStringLiteral("Writing completed!");
-  // Memory mode of the first user preset ("P01").
-  static constexpr int kFirstUserPreset = 3;
-  static constexpr int kUserPresetCount = 7;
-  static constexpr int kRecallableModes = 10;
+  static inline const QString kNoPermission = kNoSavePermission;
+  static inline const QString kWritingCompleted = halvo::kWritingCompleted;
+  static constexpr int kFirstUserPreset = halvo::kFirstUserPreset;
+  static constexpr int kUserPresetCount = halvo::kUserPresetCount;
+  static constexpr int kRecallableModes = halvo::kRecallableModes;
 
   explicit DevicePresets(PresetServices services) : s_(std::move(services)) {}
 
@@ -30,6 +30,8 @@ class DevicePresets {
   void SaveDeviceMode(int index);
 
  private:
+  ModeServices Services() const;
+
   PresetServices s_;
 };
 

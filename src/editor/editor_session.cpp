@@ -14,88 +14,23 @@
 #include "link/device_link.h"
 #include "link/inprocess_backend.h"
 #include "link/link_state.h"
-#include "link/socket_backend.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
-#ifdef HALVO_HAVE_HIDAPI
-#include "link/hidapi_backend.h"
-#endif
+#include "session/device_backend.h"
 
 namespace halvo {
 
 namespace {
 
-// The ids the main window's transport looks for.
-const QString kVendorId = QStringLiteral("&H1210");
-const QString kProductId = QStringLiteral("&H0042");
-
-// No device at all (a build without hidapi): the editor works offline.
-class NoDevices : public HidBackend {
- public:
-  std::vector<HidDeviceInfo> Enumerate(std::uint16_t, std::uint16_t) override { return {}; }
-  HidOpenResult Open(const std::string&) override {
-    HidOpenResult absent;
-    absent.failure = HidOpenResult::Failure::Absent;
-    return absent;
-  }
-};
-
-// The device check prints the finding itself.
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString&, PromptIcon, const QString&) override {}
-  bool Question(const QString&, PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-struct DeviceBackend {
-  std::unique_ptr<VirtualProcessor> demoProcessor;
-  std::unique_ptr<HidBackend> backend;
-  InProcessBackend* inProcess = nullptr;
-};
-
-DeviceBackend MakeDeviceBackend(const EditorOptions& options) {
-  DeviceBackend made;
-  const QStringList sockets = DeviceSocketPaths(options.deviceSocket);
-  if (options.demo) {
-    made.demoProcessor = std::make_unique<VirtualProcessor>();
-    auto inProcess = std::make_unique<InProcessBackend>();
-    inProcess->Attach(*made.demoProcessor);
-    made.inProcess = inProcess.get();
-    made.backend = std::move(inProcess);
-  } else if (!sockets.isEmpty()) {
-    std::vector<std::string> paths;
-    for (const QString& p : sockets) paths.push_back(p.toStdString());
-    made.backend = std::make_unique<SocketBackend>(std::move(paths));
-  } else {
-#ifdef HALVO_HAVE_HIDAPI
-    made.backend = std::make_unique<HidapiBackend>();
-#else
-    made.backend = std::make_unique<NoDevices>();
-#endif
-  }
-  return made;
-}
-
-void SetProcessorIds(UsbComm& usb) {
-  usb.SetVendorID(kVendorId);
-  usb.SetProductID(kProductId);
+DeviceBackend MakeEditorBackend(const EditorOptions& options) {
+  return MakeDeviceBackend(DeviceOptions{options.demo, options.deviceSocket});
 }
 
 }  // namespace
 
-DeviceFinding CheckForDevice(HidBackend& backend) {
-  SilentPrompts prompts;
-  UsbComm usb(backend, prompts);
-  SetProcessorIds(usb);
-  usb.Connect();
-  return usb.Finding();
-}
-
 int RunDeviceCheck(const EditorOptions& options, QString& report) {
-  DeviceBackend made = MakeDeviceBackend(options);
+  DeviceBackend made = MakeEditorBackend(options);
   const DeviceFinding finding = CheckForDevice(*made.backend);
   report = DescribeFinding(finding);
   return DeviceCheckExitCode(finding);
@@ -108,7 +43,7 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   }
   prompts_ = prompts;
 
-  DeviceBackend made = MakeDeviceBackend(options);
+  DeviceBackend made = MakeEditorBackend(options);
   demoProcessor_ = std::move(made.demoProcessor);
   backend_ = std::move(made.backend);
   inProcess_ = made.inProcess;

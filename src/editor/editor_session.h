@@ -46,8 +46,6 @@ struct EditorOptions {
 // halvo-editor --check-device: looks once for the processor where the editor would (the options
 // choose the backend), and returns the finding described for the user and its exit code.
 int RunDeviceCheck(const EditorOptions& options, QString& report);
-// The same search on a given backend.
-DeviceFinding CheckForDevice(HidBackend& backend);
 
 class EditorSession {
  public:

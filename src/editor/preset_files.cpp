@@ -1,24 +1,13 @@
 #include "editor/preset_files.h"
 
 #include <QFileInfo>
-#include <filesystem>
-#include <string>
 
-#include "link/bulk_transfer.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "params/preset_file.h"
-#include "params/undo_history.h"
+#include "session/preset_sequences.h"
 
 namespace halvo {
-
-namespace {
-
-std::filesystem::path ToPath(const QString& path) {
-  return std::filesystem::path(path.toStdString());
-}
-
-}  // namespace
 
 QString PresetFileFilter() {
   const QString pattern = QStringLiteral("*") + QLatin1String(kPresetExtension);
@@ -28,13 +17,6 @@ QString PresetFileFilter() {
 QString WithPresetExtension(const QString& chosen) {
   if (chosen.endsWith(QLatin1String(kPresetExtension), Qt::CaseInsensitive)) return chosen;
   return chosen + QLatin1String(kPresetExtension);
-}
-
-bool SaveStoreToFile(const ParamModel& model, Prompts& prompts, const QString& path) {
-  std::string error;
-  if (WritePresetFile(ToPath(path), model.store, error)) return true;
-  prompts.Message(QString::fromStdString(error), PromptIcon::Warning);
-  return false;
 }
 
 void PresetFiles::SavePresetFile() {
@@ -65,16 +47,8 @@ void PresetFiles::OpenPresetFile() {
 
 bool PresetFiles::Open(const QString& path) {
   if (!QFileInfo::exists(path)) return false;
-  std::string error;
-  if (!ReadPresetFile(ToPath(path), s_.model.transfer, error)) {
-    s_.prompts.Message(QString::fromStdString(error), PromptIcon::Warning);
-    return false;
-  }
-  s_.undo.ClearUndoHistory();
-  // The processor's current memory mode takes the file; the store follows from the read-back.
-  const int mode = s_.bulk.DeviceMode();
-  if (!s_.bulk.BulkWrite(mode)) return false;
-  return s_.bulk.BulkRead(mode, false, DeviceCommand::ReadBackBlock);
+  return OpenPresetIntoProcessor(PresetLink{s_.model, s_.bulk, s_.undo, s_.prompts}, path) ==
+         PresetOpenResult::Done;
 }
 
 }  // namespace halvo

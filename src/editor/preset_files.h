@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "editor/preset_services.h"
+#include "session/preset_sequences.h"
 
 namespace halvo {
 
@@ -20,8 +21,8 @@ QString PresetFileFilter();
 // The main window's save rule: ".Orvane02" is appended unless the name already ends with
 // ".orvane02" in any case.
 QString WithPresetExtension(const QString& chosen);
-// Writes the store; false after a message naming the file and the reason.
-bool SaveStoreToFile(const ParamModel& model, Prompts& prompts, const QString& path);
+// SaveStoreToFile (session/preset_sequences.h) writes the store; false after a message naming
+// the file and the reason.
 
 class PresetFiles {
  public:
@@ -40,8 +41,9 @@ class PresetFiles {
   // The steps after the save dialog: the extension rule, then the write. False when nothing
   // was written (refused replacement or a failed write, which has been reported).
   bool SaveAs(const QString& chosen);
-  // The steps after the open dialog: true when the file was written into the processor and
-  // read back completely. A missing path does nothing.
+  // The steps after the open dialog (OpenPresetIntoProcessor, shared with halvo-ctl push): true
+  // when the file was written into the processor and read back completely. A missing path does
+  // nothing.
   bool Open(const QString& path);
 
  private:

@@ -91,23 +91,6 @@ bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptio
   return true;
 }
 
-void BatchPrompts::Message(const QString& text, PromptIcon, const QString&) { PrintLine(text); }
-
-bool BatchPrompts::Question(const QString& text, PromptIcon, const QString&) {
-  PrintLine(text + QStringLiteral(" [answered No]"));
-  return false;
-}
-
-QString BatchPrompts::OpenFileName(const QString& caption, const QString&, const QString&) {
-  PrintLine(caption + QStringLiteral(" [cancelled]"));
-  return {};
-}
-
-QString BatchPrompts::SaveFileName(const QString& caption, const QString&, const QString&) {
-  PrintLine(caption + QStringLiteral(" [cancelled]"));
-  return {};
-}
-
 QString PresetScript::OpenQuestion(const QString& file) {
   return QStringLiteral("Open %1 into the processor?").arg(QDir::toNativeSeparators(file));
 }

@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include "link/prompts.h"
+#include "session/console_prompts.h"
 
 namespace halvo {
 
@@ -58,14 +59,9 @@ bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptio
 
 // Prompts for unattended runs: every message and question is written to stderr; questions are
 // answered No, file dialogs cancelled.
-class BatchPrompts : public Prompts {
+class BatchPrompts : public ConsolePrompts {
  public:
-  void Message(const QString& text, PromptIcon icon, const QString& title) override;
-  bool Question(const QString& text, PromptIcon icon, const QString& title) override;
-  QString OpenFileName(const QString& caption, const QString& folder,
-                       const QString& filter) override;
-  QString SaveFileName(const QString& caption, const QString& folder,
-                       const QString& filter) override;
+  BatchPrompts() : ConsolePrompts(QStringLiteral("halvo-editor")) {}
 };
 
 class PresetScript : public QObject {

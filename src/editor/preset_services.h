@@ -8,6 +8,7 @@
 
 #include "params/device_addresses.h"
 #include "params/model.h"
+#include "session/preset_sequences.h"
 
 namespace halvo {
 
@@ -28,8 +29,5 @@ struct PresetServices {
   UndoHistory& undo;
   QString presetFolder;  // where the file dialogs start and the exit dialog writes
 };
-
-// False while authority management forbids saving presets (kAuthorityAddress at 0).
-bool SavePermitted(const ParamModel& model);
 
 }  // namespace halvo

@@ -66,6 +66,12 @@ void LinkState::SupervisionTick() {
   window_->MarkerPulseTick();
 }
 
+void LinkState::IdentifyNow() {
+  if (!Attached() || !Searching()) return;
+  searchTicks_ = 0;
+  SendIdentifyRequest();
+}
+
 void LinkState::SendSyncByte() {
   const std::uint8_t sync[] = {kSyncByte};
   transport_.SendData(sync);

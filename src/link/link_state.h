@@ -70,6 +70,9 @@ class LinkState : public QObject, public LinkSupervisor {
   bool Attached() const { return window_ != nullptr; }
 
   void SupervisionTick();
+  // Sends the identification request now instead of on the tenth searching tick (a program that
+  // has just opened the device has nothing else to wait for); nothing unless searching.
+  void IdentifyNow();
 
   // ---- LinkSupervisor ----
   bool Online() const override { return online_; }

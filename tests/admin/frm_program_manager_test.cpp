@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "admin/password_checks.h"
+#include "session/password_checks.h"
 #include "link_world.h"
 
 namespace halvo {

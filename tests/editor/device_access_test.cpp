@@ -5,6 +5,7 @@
 #include "editor_world.h"
 #include "link/inprocess_backend.h"
 #include "link/usb_comm.h"
+#include "session/device_backend.h"
 
 namespace halvo::test {
 namespace {

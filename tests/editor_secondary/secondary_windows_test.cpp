@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "admin/frm_program_manager.h"
-#include "admin/password_checks.h"
+#include "session/password_checks.h"
 #include "controls/mbtnflag.h"
 #include "controls/mcombobox.h"
 #include "editor/frm_effect.h"

@@ -1,4 +1,4 @@
-#include "admin/password_checks.h"
+#include "session/password_checks.h"
 
 #include <algorithm>
 

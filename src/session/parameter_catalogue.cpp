@@ -1,0 +1,463 @@
+#include "session/parameter_catalogue.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "editor/form_table.h"
+#include "params/device_addresses.h"
+#include "params/fader_scale.h"
+#include "params/page_tables.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+
+namespace halvo {
+
+namespace {
+
+constexpr std::array<std::string_view, kPageCount> kPageKeys = {
+    "music", "mic1", "mic2", "effect", "main", "aux", "centre", "sub", "rec-left", "rec-right",
+    "common"};
+
+// The item lists name their items in the processor's own language; scripts get English.
+const std::map<std::string_view, std::string_view>& ItemNames() {
+  static const std::map<std::string_view, std::string_view> names = {
+      {"高通滤波器频点", "highpass-freq"},
+      {"高通滤波器", "highpass-freq"},
+      {"高通滤波器类型", "highpass-type"},
+      {"低通滤波器类型", "lowpass-type"},
+      {"低通滤波器频点", "lowpass-freq"},
+      {"话筒音量", "mic-volume"},
+      {"音乐音量", "music-volume"},
+      {"回声音量", "echo-volume"},
+      {"混响音量", "reverb-volume"},
+      {"左通道音量", "left-volume"},
+      {"右通道音量", "right-volume"},
+      {"中置通道音量", "centre-volume"},
+      {"超低音音量", "sub-volume"},
+      {"左通道延时", "left-delay"},
+      {"右通道延时", "right-delay"},
+      {"中置通道延时", "centre-delay"},
+      {"超低音通道延时", "sub-delay"},
+      {"启动电平", "comp-threshold"},
+      {"压缩比例", "comp-ratio"},
+      {"启动时间", "comp-attack"},
+      {"释放时间", "comp-release"},
+      {"回声效果音量", "echo-effect-volume"},
+      {"回声直达音量", "echo-direct-volume"},
+      {"回声预延时", "echo-pre-delay"},
+      {"回声延时", "echo-delay"},
+      {"回声次数", "echo-repeats"},
+      {"回声高频阻尼", "echo-hf-damping"},
+      {"回声右预延时", "echo-right-pre-delay"},
+      {"回声右延时", "echo-right-delay"},
+      {"回声低切", "echo-low-cut"},
+      {"回声高切", "echo-high-cut"},
+      {"混响模式", "reverb-mode"},
+      {"混响效果音量", "reverb-effect-volume"},
+      {"混响直达音量", "reverb-direct-volume"},
+      {"混响低切", "reverb-low-cut"},
+      {"混响高切", "reverb-high-cut"},
+      {"混响预延时", "reverb-pre-delay"},
+      {"混响时间", "reverb-time"},
+      {"混响高频阻尼", "reverb-hf-damping"},
+      {"早期反射延时", "early-reflection-delay"},
+      {"早期反射高频阻尼", "early-reflection-hf-damping"},
+      {"后期反射延时", "late-reflection-delay"},
+      {"后期反射高频阻尼", "late-reflection-hf-damping"},
+      {"混响空间", "reverb-room-size"},
+      {"混响密度", "reverb-density"},
+      {"早期反射音量", "early-reflection-volume"},
+      {"后期反射音量", "late-reflection-volume"},
+      {"控制对象：音乐通道", "control-music"},
+      {"控制对象：主输出通道", "control-main"},
+      {"控制对象：辅助通道", "control-aux"},
+      {"控制对象：中置通道", "control-centre"},
+      {"控制对象：超低音通道", "control-sub"},
+      {"超低音相位", "sub-phase"},
+      {"音乐音量L", "music-volume-left"},
+      {"音乐音量R", "music-volume-right"},
+      {"回声音量L", "echo-volume-left"},
+      {"回声音量R", "echo-volume-right"},
+      {"混响音量L", "reverb-volume-left"},
+      {"混响音量R", "reverb-volume-right"},
+      {"录音L通道音量", "rec-left-volume"},
+      {"录音R通道音量", "rec-right-volume"},
+  };
+  return names;
+}
+
+std::string ItemSlug(const std::string& item) {
+  const auto& names = ItemNames();
+  if (const auto it = names.find(item); it != names.end()) return std::string(it->second);
+  // The band names are Latin already: "EQ3", "Echo EQ1", "Rev EQ2", "EFF EQ5".
+  static const std::array<std::pair<std::string_view, std::string_view>, 3> kBandSets = {
+      {{"Echo ", "echo-"}, {"Rev ", "reverb-"}, {"EFF ", "effect-"}}};
+  for (const auto& [prefix, slug] : kBandSets) {
+    if (item.starts_with(prefix)) return std::string(slug) + item.substr(prefix.size());
+  }
+  return item;
+}
+
+struct Fader {
+  int valueType = -1;
+  int maxValue = 0;
+  bool visible = false;
+};
+
+// Every value fader of the windows by address; a visible fader wins over an inert placeholder.
+std::map<int, Fader> FadersByAddress() {
+  std::map<int, Fader> faders;
+  for (const char* form : {":/forms/frmEQ.form", ":/forms/frmSet.form", ":/forms/frmEffect.form",
+                           ":/forms/frmRec.form"}) {
+    const FormParseResult parsed = LoadFormTable(QString::fromLatin1(form));
+    if (!parsed.table) continue;
+    for (const FormControl& control : parsed.table->controls) {
+      if (control.className != QLatin1String("MScrollBar") || control.tag.isEmpty()) continue;
+      const int address = AddressFromTag(control.tag.toStdString());
+      if (address < 0) continue;
+      const QVariant valueType = control.Property(QStringLiteral("ValueType"));
+      if (!valueType.isValid() || valueType.toInt() == kEqualiserValueType) continue;
+      const QVariant visible = control.Property(QStringLiteral("TVisible"));
+      Fader fader{valueType.toInt(), control.Property(QStringLiteral("MaxValue")).toInt(),
+                  !visible.isValid() || visible.toBool()};
+      auto [it, inserted] = faders.emplace(address, fader);
+      if (!inserted && fader.visible && !it->second.visible) it->second = fader;
+    }
+  }
+  return faders;
+}
+
+const ParamModel& DefaultModel() {
+  static const ParamModel* model = [] {
+    auto* m = new ParamModel;
+    InitializeParamModel(*m);
+    return m;
+  }();
+  return *model;
+}
+
+bool IsBand(int address) {
+  const ParamRecord* r = DefaultModel().store.At(address, kSlotSing);
+  return address < kFirstSharedAddress && r != nullptr && r->Kind == kKindBand;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+constexpr std::array<std::pair<std::string_view, ParameterField>, 3> kBandFields = {
+    {{"freq", ParameterField::Frequency},
+     {"gain", ParameterField::Gain},
+     {"q", ParameterField::Q}}};
+
+std::optional<int> ParseAddress(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
+                          ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                          : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * base + digit;
+  }
+  return value;
+}
+
+int MaxOf(const ParameterInfo& info, const ParamModel& model) {
+  if (info.maxValueAddress >= 0) {
+    const ParamRecord* r = model.store.At(info.maxValueAddress, kSlotSing);
+    if (r != nullptr && r->Value > 0) return r->Value;
+  }
+  return info.maxValue;
+}
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return std::string(text);
+}
+
+}  // namespace
+
+std::string_view PageKey(int page) {
+  return page >= 0 && page < kPageCount ? kPageKeys[static_cast<std::size_t>(page)]
+                                        : std::string_view{};
+}
+
+std::optional<int> PageFromKey(std::string_view key) {
+  const std::string lower = Lower(key);
+  for (int page = 0; page < kPageCount; ++page) {
+    if (kPageKeys[static_cast<std::size_t>(page)] == lower) return page;
+  }
+  return std::nullopt;
+}
+
+const ParameterCatalogue& ParameterCatalogue::Instance() {
+  static const ParameterCatalogue catalogue;
+  return catalogue;
+}
+
+ParameterCatalogue::ParameterCatalogue() {
+  const std::map<int, Fader> faders = FadersByAddress();
+  auto addValue = [&](std::string name, int address) {
+    ParameterInfo info;
+    info.name = std::move(name);
+    info.address = address;
+    if (const auto it = faders.find(address); it != faders.end()) {
+      info.valueType = it->second.valueType;
+      info.maxValue = it->second.maxValue;
+    } else {
+      info.maxValue = kPlainStepsMax;
+    }
+    entries_.push_back(std::move(info));
+  };
+  for (int page = 0; page < PageCommon; ++page) {
+    for (const PageItem& item : PageItems(page)) {
+      const int address = page * kPageSize + item.Local;
+      const std::string name = std::string(PageKey(page)) + '.' + ItemSlug(item.Name);
+      if (!IsBand(address)) {
+        addValue(name, address);
+        continue;
+      }
+      for (const auto& [field, kind] : kBandFields) {
+        ParameterInfo info;
+        info.name = name + '.' + std::string(field);
+        info.address = address;
+        info.field = kind;
+        entries_.push_back(std::move(info));
+      }
+    }
+  }
+  // The common page has no item list: its names come from the device-wide addresses.
+  const std::string common = "common.";
+  const std::array<std::string_view, kCommonFaderCount> levels = {"music", "mic", "effect"};
+  for (int i = 0; i < kCommonFaderCount; ++i) {
+    const auto level = std::string(levels[static_cast<std::size_t>(i)]);
+    addValue(common + level + "-level", kPageSize * PageCommon + i);
+    entries_.back().maxValueAddress = kFaderStepsFirstAddress + i;
+    addValue(common + level + "-steps", kFaderStepsFirstAddress + i);
+  }
+  for (int i = 0; i < 3; ++i) {
+    addValue(common + "level" + std::to_string(i + 1), kFaderStepsFirstAddress - 3 + i);
+  }
+  addValue(common + "input-source", kInputSourceAddress);
+  addValue(common + "feedback-mic1", kFeedbackMic1Address);
+  addValue(common + "feedback-mic2", kFeedbackMic2Address);
+  addValue(common + "front-panel-lock", kLockAddress);
+  entries_.back().passwordKind = 0;
+  for (int page = 0; page <= PageSub; ++page) {
+    addValue(common + "bypass-" + std::string(PageKey(page)), kBypassFirstAddress + page);
+  }
+  addValue(common + "scene", kSceneAddress);
+  addValue(common + "auto-scene", kAutoControlAddress);
+  addValue(common + "authority", kAuthorityAddress);
+  entries_.back().passwordKind = 2;
+  // Switches: on or off.
+  for (ParameterInfo& info : entries_) {
+    if (info.valueType < 0 &&
+        (info.address == kLockAddress || info.address == kAuthorityAddress ||
+         info.address == kAutoControlAddress || info.address == kSceneAddress ||
+         (info.address >= kBypassFirstAddress && info.address <= kBypassFirstAddress + PageSub))) {
+      info.maxValue = 1;
+    }
+  }
+}
+
+std::string ParameterCatalogue::NameOfAddress(int address) const {
+  for (const ParameterInfo& info : entries_) {
+    if (info.address != address) continue;
+    if (info.field == ParameterField::Value) return info.name;
+    return info.name.substr(0, info.name.rfind('.'));
+  }
+  return {};
+}
+
+std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,
+                                                      std::string& error) const {
+  const std::string wanted = Lower(text);
+  for (const ParameterInfo& info : entries_) {
+    if (Lower(info.name) == wanted) return info;
+  }
+  // An address, with a band's field after a dot.
+  std::string_view number = text;
+  std::optional<ParameterField> field;
+  if (const auto dot = text.find('.'); dot != std::string_view::npos) {
+    number = text.substr(0, dot);
+    const std::string fieldName = Lower(text.substr(dot + 1));
+    for (const auto& [name, kind] : kBandFields) {
+      if (name == fieldName) field = kind;
+    }
+    if (!field) {
+      error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+      return std::nullopt;
+    }
+  }
+  const std::optional<int> address = ParseAddress(number);
+  if (!address) {
+    error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+    return std::nullopt;
+  }
+  if (!ValidAddress(*address)) {
+    error = "address " + std::string(number) + " is outside the store (0.." +
+            std::to_string(kAddressCount - 1) + ")";
+    return std::nullopt;
+  }
+  const bool band = IsBand(*address);
+  if (band != field.has_value()) {
+    error = band ? "address " + std::to_string(*address) +
+                       " is an equaliser band: name a field, e.g. " + std::to_string(*address) +
+                       ".gain"
+                 : "address " + std::to_string(*address) + " holds a single value, not a band";
+    return std::nullopt;
+  }
+  for (const ParameterInfo& info : entries_) {
+    if (info.address == *address && (!field || info.field == *field)) return info;
+  }
+  ParameterInfo plain;
+  plain.address = *address;
+  plain.maxValue = kPlainStepsMax;
+  if (field) plain.field = *field;
+  return plain;
+}
+
+std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& record) {
+  switch (info.field) {
+    case ParameterField::Frequency:
+      return "Hz";
+    case ParameterField::Gain:
+      return "dB";
+    case ParameterField::Q:
+      return record.QType != 0 ? "slope" : "Q";
+    case ParameterField::Value:
+      break;
+  }
+  return info.valueType < 0 ? "steps" : FaderUnit(info.valueType);
+}
+
+std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record,
+                            const ParamModel& model) {
+  switch (info.field) {
+    case ParameterField::Frequency:
+      return FreqIndexToText(record.FreqIndex);
+    case ParameterField::Gain:
+      return GainCodeToText(record.GainCode);
+    case ParameterField::Q:
+      return QIndexToText(record.QType != 0 ? record.SlopeIndex : record.QIndex);
+    case ParameterField::Value:
+      break;
+  }
+  if (info.valueType < 0) return std::to_string(record.Value);
+  const int position = FaderPositionOfValue(info.valueType, MaxOf(info, model), record.Value);
+  std::string text = FaderValueString(info.valueType, position);
+  if (!text.empty() && text.back() == '%') text.pop_back();
+  return text;
+}
+
+std::string ParameterRange(const ParameterInfo& info, const ParamModel& model) {
+  switch (info.field) {
+    case ParameterField::Frequency:
+      return FreqIndexToText(ClampFreqIndex(0, false)) + " .. " +
+             FreqIndexToText(ClampFreqIndex(kFreqIndexMax, false)) + " Hz";
+    case ParameterField::Gain:
+      return GainCodeToText(kGainCodeMin) + " .. " + GainCodeToText(kGainCodeMax) + " dB";
+    case ParameterField::Q:
+      return QIndexToText(ClampQIndex(0)) + " .. " + QIndexToText(ClampQIndex(kQIndexMax)) +
+             " Q (shelf: slope " + QIndexToText(ClampSlopeIndex(0)) + " .. " +
+             QIndexToText(ClampSlopeIndex(kQIndexMax)) + ")";
+    case ParameterField::Value:
+      break;
+  }
+  const int max = MaxOf(info, model);
+  if (info.valueType < 0) return "0 .. " + std::to_string(max) + " steps";
+  auto shown = [&](int p) {
+    std::string text = FaderValueString(info.valueType, p);
+    if (!text.empty() && text.back() == '%') text.pop_back();
+    return text;
+  };
+  return shown(0) + " .. " + shown(max) + " " + std::string(FaderUnit(info.valueType));
+}
+
+bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamRecord& record,
+                        const ParamModel& model, std::string& error) {
+  std::string value = Trimmed(text);
+  // A unit typed after the number is welcome when it is the parameter's own.
+  const std::string unit(ParameterUnit(info, record));
+  if (value.size() > unit.size() && Lower(value.substr(value.size() - unit.size())) ==
+                                        Lower(unit)) {
+    value = Trimmed(value.substr(0, value.size() - unit.size()));
+  }
+  auto notANumber = [&] {
+    error = "'" + std::string(text) + "' is not a number in " + unit;
+    return false;
+  };
+  switch (info.field) {
+    case ParameterField::Frequency: {
+      const auto index = EntryFreqIndex(value);
+      if (!index) return notANumber();
+      record.FreqIndex = *index;
+      return true;
+    }
+    case ParameterField::Gain: {
+      const auto code = EntryGainCode(value);
+      if (!code) return notANumber();
+      record.GainCode = *code;
+      return true;
+    }
+    case ParameterField::Q: {
+      const bool slope = record.QType != 0;
+      const auto index = EntryQIndex(value, slope);
+      if (!index) return notANumber();
+      (slope ? record.SlopeIndex : record.QIndex) = *index;
+      return true;
+    }
+    case ParameterField::Value:
+      break;
+  }
+  const int max = MaxOf(info, model);
+  if (info.valueType >= 0 && Lower(value) == "off") {
+    const std::optional<int> off = FaderOffPosition(info.valueType);
+    if (!off) {
+      error = "'" + std::string(text) + "': this parameter has no OFF position";
+      return false;
+    }
+    record.Value = static_cast<std::int32_t>(FaderValueFromPosition(info.valueType, *off));
+    return true;
+  }
+  const std::optional<double> number = ParseDecimal(value);
+  if (!number) return notANumber();
+  if (info.valueType < 0) {
+    record.Value = std::clamp(RoundHalfEven(*number), 0, max);
+    return true;
+  }
+  const std::optional<int> position = FaderPositionForNumber(info.valueType, max, *number);
+  if (!position) return notANumber();
+  record.Value = static_cast<std::int32_t>(FaderValueFromPosition(info.valueType, *position));
+  return true;
+}
+
+std::string RawRecordText(const ParamRecord& r) {
+  return "Kind=" + std::to_string(r.Kind) + " Value=" + std::to_string(r.Value) +
+         " QType=" + std::to_string(r.QType) + " FreqIndex=" + std::to_string(r.FreqIndex) +
+         " GainCode=" + std::to_string(r.GainCode) + " QIndex=" + std::to_string(r.QIndex) +
+         " SlopeIndex=" + std::to_string(r.SlopeIndex) +
+         " EQdisabled=" + std::to_string(r.EQdisabled);
+}
+
+}  // namespace halvo

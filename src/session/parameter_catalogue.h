@@ -1,0 +1,83 @@
+#pragma once
+
+// The names, units and ranges by which halvo-ctl get / set / list address parameters.
+//
+// A name is PAGE.ITEM for a value and PAGE.ITEM.FIELD for a field of an equaliser band:
+//   PAGE   music, mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common
+//   ITEM   the page's item list (params/page_tables.h) in English: EQ1..EQ15 for the bands
+//          (echo-EQ1, reverb-EQ1, effect-EQ1 on the effect page), left-volume, comp-threshold,
+//          highpass-freq, ...; the common page names the device-wide switches and levels
+//   FIELD  freq (Hz), gain (dB), q (the band's Q; the slope for a shelf, as the strip shows it)
+// e.g. music.EQ3.gain, main.left-volume, common.scene. Names are matched without regard to case.
+// An address stands for its parameter too: "1028", "0x404", and "2.gain" for a band's field.
+//
+// Values travel in the units the editor shows: a value parameter takes the encoding of the
+// fader bound to its address in the window tables (ValueType, MaxValue: Hz, dB, ms, %, ratio or
+// steps), a band field the strip's entry rows. A value outside the range lands on its end, as
+// an edit in the editor would. Items without a fader take plain steps.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "params/model.h"
+
+namespace halvo {
+
+enum class ParameterField { Value, Frequency, Gain, Q };
+
+struct ParameterInfo {
+  std::string name;  // full name, e.g. "music.EQ3.gain"; "" for an address without one
+  int address = 0;
+  ParameterField field = ParameterField::Value;
+  // Encoding of a value: the fader's ValueType and MaxValue; -1: plain steps without a fader.
+  int valueType = -1;
+  int maxValue = 0;
+  // The common faders take their step count from the store (frmSet): its address, else -1.
+  int maxValueAddress = -1;
+  // Installer password kind guarding the value (0 front-panel lock, 2 authority), else -1.
+  int passwordKind = -1;
+};
+
+// The plain-steps range of items without a fader: what one wire value carries.
+inline constexpr int kPlainStepsMax = 62499;
+
+// "music", "mic1", ... "common"; "" outside 0..10.
+std::string_view PageKey(int page);
+std::optional<int> PageFromKey(std::string_view key);
+
+class ParameterCatalogue {
+ public:
+  // Built once from the page item tables and the window tables.
+  static const ParameterCatalogue& Instance();
+
+  const std::vector<ParameterInfo>& All() const { return entries_; }
+  // A name or an address (with .field for a band); nullopt with a message otherwise.
+  std::optional<ParameterInfo> Find(std::string_view text, std::string& error) const;
+  // The name of a record (a band's fields share it); "" when the address has none.
+  std::string NameOfAddress(int address) const;
+
+ private:
+  ParameterCatalogue();
+  std::vector<ParameterInfo> entries_;
+};
+
+// The value's unit: "Hz", "dB", "Q", "ms", "%", "ratio", "steps".
+std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& record);
+// The value of the record in its unit, as the editor shows it ("-3.5", "1000", "OFF", "45%"
+// is written "45").
+std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record,
+                            const ParamModel& model);
+// "first .. last unit" of what set accepts.
+std::string ParameterRange(const ParameterInfo& info, const ParamModel& model);
+// Converts the text (in the parameter's unit, '.' as decimal point; "off" where the fader
+// has an OFF position) and writes it into the record, clamped; false with a message when the
+// text is no number.
+bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamRecord& record,
+                        const ParamModel& model, std::string& error);
+// The record's fields: "Kind=1 Value=0 QType=0 FreqIndex=.. GainCode=.. QIndex=.. SlopeIndex=..
+// EQdisabled=0".
+std::string RawRecordText(const ParamRecord& record);
+
+}  // namespace halvo

@@ -1,0 +1,115 @@
+#include "session/processor_session.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/link_state.h"
+#include "link/usb_comm.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
+#include "session/console_prompts.h"
+
+namespace halvo {
+
+namespace {
+
+// How often a wait looks at its condition; the link's own timers run meanwhile.
+constexpr int kWaitCheckMs = 2;
+
+}  // namespace
+
+ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts& prompts)
+    : prompts_(prompts), edits_(model_, *this) {
+  InitializeParamModel(model_);
+  // The one place where the link is built; every halvo-ctl command goes through it.
+  backend_ = MakeDeviceBackend(options);
+  usb_ = std::make_unique<UsbComm>(*backend_.backend, prompts_);
+  SetProcessorIds(*usb_);
+  usb_->SetReadTimeOut(0);
+  undo_ = std::make_unique<UndoHistory>(model_);
+  linkState_ = std::make_unique<LinkState>(*usb_, prompts_, appClosing_);
+  link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, prompts_);
+  bulk_ = std::make_unique<BulkTransfer>(model_, *link_, window_, prompts_, *undo_);
+  linkState_->Attach(window_, *link_, *bulk_);
+  // Only the full read after the handshake asks for the processor's status.
+  connect(link_.get(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int attempt) {
+    if (command == DeviceCommand::ReadStatus && attempt == 1 && bulk_->Running()) {
+      fullReadStarted_ = true;
+      messagesAtReadStart_ = prompts_.MessageCount();
+    }
+  });
+  supervisionTimer_.setInterval(LinkState::kTickIntervalMs);
+  connect(&supervisionTimer_, &QTimer::timeout, linkState_.get(), &LinkState::SupervisionTick);
+  supervisionTimer_.start();
+  usb_->Start();
+}
+
+ProcessorSession::~ProcessorSession() {
+  // Nothing may tick into the parts below while they go.
+  appClosing_ = true;
+  usb_->Stop();
+  supervisionTimer_.stop();
+  bulk_.reset();
+  link_.reset();
+  linkState_.reset();
+}
+
+bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs) {
+  if (done()) return true;
+  QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever
+                                        : QDeadlineTimer(timeoutMs));
+  QEventLoop loop;
+  QTimer check;
+  check.setInterval(kWaitCheckMs);
+  bool held = false;
+  connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) {
+      held = true;
+      loop.quit();
+    } else if (deadline.hasExpired()) {
+      loop.quit();
+    }
+  });
+  check.start();
+  loop.exec();
+  return held;
+}
+
+bool ProcessorSession::FullReadOver() const {
+  return fullReadStarted_ && !linkState_->BulkReadPending() && !bulk_->Running() &&
+         !link_->Busy();
+}
+
+ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
+  if (!usb_->IsOpen()) usb_->Connect();
+  switch (usb_->Finding().status) {
+    case DeviceFinding::Status::NoDevice:
+      return Reach::NotFound;
+    case DeviceFinding::Status::NoAccess:
+      return Reach::NoAccess;
+    case DeviceFinding::Status::NotUsable:
+      return Reach::NotUsable;
+    case DeviceFinding::Status::Open:
+      break;
+  }
+  linkState_->IdentifyNow();
+  const bool over = RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); },
+                             timeoutMs);
+  if (!over) return Reach::NotFound;
+  if (!Online() || prompts_.MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
+  return Reach::Ready;
+}
+
+bool ProcessorSession::Online() const { return linkState_->Online(); }
+
+bool ProcessorSession::SendWriteParameter(int address) {
+  return link_->SendDeviceCommand(DeviceCommand::WriteParameter, 0, address);
+}
+
+void ProcessorSession::BeginEditStep() { undo_->BeginEditStep(); }
+
+void ProcessorSession::PushUndoSnapshot() { undo_->PushUndoSnapshot(); }
+
+}  // namespace halvo

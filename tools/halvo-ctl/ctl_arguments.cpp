@@ -1,0 +1,217 @@
+#include "ctl_arguments.h"
+
+#include <cctype>
+#include <charconv>
+#include <map>
+
+namespace halvo::ctl {
+
+namespace {
+
+const char* kCommon =
+    "Options of every command:\n"
+    "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket PATH;\n"
+    "                        several paths separated by ':' are searched in order\n"
+    "                        (default: HALVO_DEVICE_SOCKET, else the processor on USB)\n"
+    "  --demo                use the built-in virtual processor\n"
+    "  --timeout SECONDS     how long to wait for the processor to be online and read\n"
+    "                        (default 10)\n"
+    "  -h, --help            show the help of the program or of a command\n"
+    "  --version             show the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  the processor refused, or a check failed\n"
+    "  2  bad usage or bad input\n"
+    "  3  no processor found, or no access to it\n"
+    "  4  the link was lost mid-way\n";
+
+struct CommandText {
+  const char* synopsis;
+  const char* text;
+};
+
+const std::map<std::string, CommandText>& Commands() {
+  static const std::map<std::string, CommandText> commands = {
+      {"status",
+       {"status [--json]",
+        "Whether the processor is found (and if not, why: none, or no access rights, with the\n"
+        "fix), its identification, variant (full or reduced), current scene and memory mode.\n"
+        "  --json                one JSON object on stdout\n"}},
+      {"pull",
+       {"pull FILE",
+        "Read every setting of the processor, as the editor does after connecting, and save\n"
+        "them as a preset file (written atomically: an interrupted save leaves FILE intact).\n"}},
+      {"push",
+       {"push FILE",
+        "Open a preset file into the processor's current memory mode as the editor's\n"
+        "\"Preset Open...\" does: the file is checked (a wrong size is refused), written, and the\n"
+        "processor read back. The read-back is compared with the file; the addresses that\n"
+        "differ are listed and the exit status is 1. An interrupted push says how far it got\n"
+        "and exits 4; pushing again repairs the processor.\n"}},
+      {"get",
+       {"get NAME|ADDRESS [--slot S] [--raw]",
+        "Print a parameter's value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,\n"
+        "steps). NAME is as 'list' prints it, e.g. music.EQ3.gain or main.left-volume; an\n"
+        "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain).\n"
+        "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
+        "  --raw                 print the record's fields instead\n"}},
+      {"set",
+       {"set NAME|ADDRESS VALUE [--slot S] [--password-fd N]",
+        "Set a parameter as an edit in the editor does: the value in its unit is converted and\n"
+        "clamped, written into the settings and sent to the processor. Prints the value set.\n"
+        "common.authority and common.front-panel-lock need the installer password of their\n"
+        "kind, which is asked at the terminal without echo or read from descriptor N.\n"
+        "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
+        "  --password-fd N       read the password from the first line of file descriptor N\n"}},
+      {"list",
+       {"list [PAGE] [--json]",
+        "The names, addresses, units and ranges that get and set accept; PAGE is one of music,\n"
+        "mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.\n"
+        "  --json                one JSON array on stdout\n"}},
+      {"recall",
+       {"recall N",
+        "Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names\n"
+        "are accepted too).\n"}},
+      {"store",
+       {"store N",
+        "Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit\n"
+        "status 1, while the processor's system authority forbids saving presets (enable it\n"
+        "with 'set common.authority 1' and the authority password).\n"}},
+      {"scene",
+       {"scene sing|disco",
+        "Switch the processor's scene. Refused while the processor chooses the scene itself\n"
+        "(common.auto-scene is 1).\n"}},
+      {"monitor",
+       {"monitor [--poll SECONDS] [--json]",
+        "Print one line per event until interrupted (Ctrl+C or SIGTERM end it cleanly): found,\n"
+        "online with the identification, offline, time-outs, access denied.\n"
+        "  --poll SECONDS        also read the memory mode at this interval and print changes\n"
+        "  --json                JSON lines\n"}},
+  };
+  return commands;
+}
+
+std::optional<int> ParseNumber(const std::string& text, int low, int high) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string ProgramHelp() {
+  std::string text =
+      "Usage: halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]\n"
+      "Control the Halvo processor from a terminal or a script, without a display.\n"
+      "Results go to stdout, messages to stderr.\n"
+      "\n"
+      "Commands:\n";
+  for (const auto& [name, command] : Commands()) {
+    text += "  " + std::string(command.synopsis) + "\n";
+  }
+  text += "\n'halvo-ctl COMMAND --help' describes a command.\n\n";
+  return text + kCommon;
+}
+
+std::string CommandHelp(const std::string& command) {
+  const auto it = Commands().find(command);
+  if (it == Commands().end()) return {};
+  return "Usage: halvo-ctl " + std::string(it->second.synopsis) + "\n" + it->second.text + "\n" +
+         kCommon;
+}
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+  ParsedArguments parsed;
+  Arguments a;
+  auto fail = [&](std::string error) {
+    parsed.error = std::move(error) + "\nTry 'halvo-ctl --help'.";
+    return parsed;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string name = arg;
+    std::optional<std::string> inlineValue;
+    if (arg.starts_with("--") && arg.find('=') != std::string::npos) {
+      name = arg.substr(0, arg.find('='));
+      inlineValue = arg.substr(arg.find('=') + 1);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (name == "--password" || name == "-p") {
+      // Never echoed: it may be the password itself.
+      return fail(
+          "passwords are not taken from the command line (every user can read it); give "
+          "--password-fd N or type it when asked");
+    }
+    if (name == "-h" || name == "--help") {
+      a.help = true;
+    } else if (name == "--version") {
+      a.version = true;
+    } else if (name == "--demo") {
+      a.demo = true;
+    } else if (name == "--json") {
+      a.json = true;
+    } else if (name == "--raw") {
+      a.raw = true;
+    } else if (name == "--device-socket") {
+      const auto v = value();
+      if (!v || v->empty()) return fail("--device-socket needs a path");
+      a.deviceSocket = *v;
+    } else if (name == "--timeout") {
+      const auto v = value();
+      const auto n = v ? ParseNumber(*v, 1, 3600) : std::nullopt;
+      if (!n) return fail("--timeout takes whole seconds, 1 to 3600");
+      a.timeoutSeconds = *n;
+    } else if (name == "--slot") {
+      const auto v = value();
+      const auto n = v ? ParseNumber(*v, 0, 1) : std::nullopt;
+      if (!n) return fail("--slot is 0 (SING) or 1 (DISCO)");
+      a.slot = n;
+    } else if (name == "--poll") {
+      const auto v = value();
+      const auto n = v ? ParseNumber(*v, 1, 86400) : std::nullopt;
+      if (!n) return fail("--poll takes whole seconds, 1 to 86400");
+      a.pollSeconds = n;
+    } else if (name == "--password-fd") {
+      const auto v = value();
+      const auto n = v ? ParseNumber(*v, 0, 1 << 20) : std::nullopt;
+      if (!n) return fail("--password-fd takes a file descriptor number");
+      a.passwordFd = n;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      // A negative number is a value (set music.EQ3.gain -3.5), anything else an option.
+      const bool number = std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.';
+      if (!number) return fail("unknown option '" + name + "'");
+      a.operands.push_back(arg);
+    } else if (a.command.empty()) {
+      a.command = arg;
+    } else {
+      a.operands.push_back(arg);
+    }
+  }
+  if (a.help || a.version) {
+    parsed.arguments = a;
+    return parsed;
+  }
+  if (a.command.empty()) return fail("no command given");
+  if (!Commands().contains(a.command)) return fail("unknown command '" + a.command + "'");
+  static const std::map<std::string, std::pair<std::size_t, std::size_t>> kOperands = {
+      {"status", {0, 0}}, {"pull", {1, 1}},  {"push", {1, 1}},   {"get", {1, 1}},
+      {"set", {2, 2}},    {"list", {0, 1}},  {"recall", {1, 1}}, {"store", {1, 1}},
+      {"scene", {1, 1}},  {"monitor", {0, 0}}};
+  const auto [least, most] = kOperands.at(a.command);
+  if (a.operands.size() < least || a.operands.size() > most) {
+    return fail("wrong number of arguments for '" + a.command + "'; usage: halvo-ctl " +
+                Commands().at(a.command).synopsis);
+  }
+  parsed.arguments = a;
+  return parsed;
+}
+
+}  // namespace halvo::ctl

@@ -1,0 +1,46 @@
+#pragma once
+
+// halvo-ctl's command line: one command and its arguments, with options anywhere after the
+// program name. Help texts live here, next to what they describe.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halvo::ctl {
+
+// Exit codes: stable, documented in --help, the manual page and the README.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNotFound = 3;
+inline constexpr int kExitLinkLost = 4;
+
+struct Arguments {
+  std::string command;
+  std::vector<std::string> operands;
+  bool help = false;
+  bool version = false;
+  bool demo = false;
+  std::string deviceSocket;
+  bool json = false;
+  bool raw = false;
+  std::optional<int> slot;
+  std::optional<int> pollSeconds;
+  std::optional<int> passwordFd;
+  int timeoutSeconds = 10;
+};
+
+struct ParsedArguments {
+  std::optional<Arguments> arguments;
+  std::string error;  // bad usage: one line, never echoing what may be a secret
+};
+
+// argv without the program name.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// The whole program's help, and one command's ("" when the command is unknown).
+std::string ProgramHelp();
+std::string CommandHelp(const std::string& command);
+
+}  // namespace halvo::ctl

@@ -1,0 +1,613 @@
+#include "ctl_commands.h"
+
+#include <csignal>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaObject>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/link_state.h"
+#include "link/packet.h"
+#include "link/usb_comm.h"
+#include "params/device_addresses.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
+#include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
+#include "session/password_checks.h"
+#include "session/password_input.h"
+#include "session/preset_sequences.h"
+#include "session/processor_session.h"
+
+namespace halvo::ctl {
+
+namespace {
+
+const QString kProgram = QStringLiteral("halvo-ctl");
+constexpr std::array<const char*, 11> kModeNames = {"POP", "PRO", "STE", "P01", "P02", "P03",
+                                                     "P04", "P05", "P06", "P07", "M11"};
+
+std::atomic<bool> gStopRequested{false};
+
+void OnStopSignal(int) { gStopRequested = true; }
+
+void Out(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+void OutJson(const QJsonObject& object) {
+  Out(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+std::string ModeName(int mode) {
+  return mode >= 0 && mode < static_cast<int>(kModeNames.size())
+             ? kModeNames[static_cast<std::size_t>(mode)]
+             : std::to_string(mode);
+}
+
+std::optional<int> ParseMode(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < kModeNames.size(); ++i) {
+    if (QString::fromStdString(text).compare(QLatin1String(kModeNames[i]), Qt::CaseInsensitive) ==
+        0) {
+      return static_cast<int>(i);
+    }
+  }
+  bool ok = false;
+  const int n = QString::fromStdString(text).toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+std::string SceneName(int scene) { return scene == kSlotDisco ? "disco" : "sing"; }
+
+int BlockCount() {
+  return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
+                         [](int sum, const BulkPass& pass) { return sum + pass.pageCount; });
+}
+
+DeviceOptions Device(const Arguments& a) {
+  return DeviceOptions{a.demo, QString::fromStdString(a.deviceSocket)};
+}
+
+// The processor, online and read; otherwise the exit code after the explanation.
+std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
+  switch (s.Connect(a.timeoutSeconds * 1000)) {
+    case ProcessorSession::Reach::Ready:
+      return std::nullopt;
+    case ProcessorSession::Reach::NotFound:
+      s.UserPrompts().PrintLine(
+          QStringLiteral("No processor found (none answered within %1 s).").arg(a.timeoutSeconds));
+      return kExitNotFound;
+    case ProcessorSession::Reach::NoAccess:
+    case ProcessorSession::Reach::NotUsable:
+      s.UserPrompts().PrintLine(DescribeFinding(s.Transport().Finding()));
+      return kExitNotFound;
+    case ProcessorSession::Reach::ReadFailed:
+      s.UserPrompts().PrintLine(QStringLiteral("the processor's settings could not be read."));
+      return kExitLinkLost;
+  }
+  return kExitLinkLost;
+}
+
+// A request failed: the link layer has said why; lost or refused decides the exit code.
+int FailureExit(ProcessorSession& s) {
+  return !s.Online() || s.Link().LastFailure() == DeviceLink::Failure::NoReply ? kExitLinkLost
+                                                                                 : kExitRefused;
+}
+
+// ---- status ----
+
+int Status(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  ProcessorSession s(Device(a), prompts);
+  const ProcessorSession::Reach reach = s.Connect(a.timeoutSeconds * 1000);
+  const DeviceFinding& finding = s.Transport().Finding();
+  if (reach == ProcessorSession::Reach::NotFound ||
+      reach == ProcessorSession::Reach::NoAccess || reach == ProcessorSession::Reach::NotUsable) {
+    const QString why = reach == ProcessorSession::Reach::NotFound
+                            ? QStringLiteral("No processor found.")
+                            : DescribeFinding(finding);
+    const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
+                         : reach == ProcessorSession::Reach::NoAccess ? "access denied"
+                                                                      : "not usable";
+    if (a.json) {
+      OutJson({{"found", false},
+               {"reason", QLatin1String(reason)},
+               {"message", why.trimmed()},
+               {"device", finding.path}});
+    } else {
+      Out(std::string("found: no (") + reason + ")");
+      prompts.PrintLine(why);
+    }
+    return kExitNotFound;
+  }
+  if (reach == ProcessorSession::Reach::ReadFailed) {
+    prompts.PrintLine(QStringLiteral("the processor's settings could not be read."));
+    return kExitLinkLost;
+  }
+  const bool reduced = s.Supervision().ModelVariant();
+  const std::string identification(reduced ? kIdentifyReplyReduced : kIdentifyReplyFull);
+  const int mode = s.Bulk().DeviceMode();
+  const ParamModel& m = s.Model();
+  if (a.json) {
+    OutJson({{"found", true},
+             {"device", finding.path},
+             {"identification", QString::fromStdString(identification)},
+             {"variant", reduced ? QStringLiteral("reduced") : QStringLiteral("full")},
+             {"scene", QString::fromStdString(SceneName(m.state.CurrentMode))},
+             {"autoScene", m.state.AutoModeControl},
+             {"memoryMode", mode},
+             {"memoryModeName", QString::fromStdString(ModeName(mode))}});
+  } else {
+    Out("found: yes");
+    Out("device: " + finding.path.toStdString());
+    Out("identification: " + identification);
+    Out(std::string("variant: ") + (reduced ? "reduced" : "full"));
+    Out("scene: " + SceneName(m.state.CurrentMode) +
+        (m.state.AutoModeControl ? " (chosen by the processor)" : ""));
+    Out("memory mode: " + std::to_string(mode) + " " + ModeName(mode));
+  }
+  return kExitDone;
+}
+
+// ---- pull / push ----
+
+int Pull(const Arguments& a) {
+  const QString path = QString::fromStdString(a.operands[0]);
+  ConsolePrompts prompts(kProgram);
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  return SaveStoreToFile(s.Model(), prompts, path) ? kExitDone : kExitUsage;
+}
+
+int Push(const Arguments& a) {
+  const QString path = QString::fromStdString(a.operands[0]);
+  ConsolePrompts prompts(kProgram);
+  {
+    // A file the sequence would refuse is refused before the processor is looked for.
+    RecordImage scratch;
+    std::string error;
+    if (!ReadPresetFile(std::filesystem::path(a.operands[0]), scratch, error)) {
+      prompts.PrintLine(QString::fromStdString(error));
+      return kExitUsage;
+    }
+  }
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  int blocksSent = 0;
+  QObject::connect(&s.Link(), &DeviceLink::RequestSent, [&](DeviceCommand command, int attempt) {
+    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksSent;
+  });
+  const int mode = s.Bulk().DeviceMode();
+  const int blocks = BlockCount();
+  const PresetOpenResult result =
+      OpenPresetIntoProcessor(PresetLink{s.Model(), s.Bulk(), s.Undo(), prompts}, path);
+  switch (result) {
+    case PresetOpenResult::FileRefused:
+      return kExitUsage;
+    case PresetOpenResult::WriteFailed: {
+      const int written = std::max(blocksSent - 1, 0);
+      const int exit = FailureExit(s);
+      prompts.PrintLine(
+          QStringLiteral("%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
+                         "holds a partly written image until the file is pushed again.")
+              .arg(exit == kExitLinkLost ? QStringLiteral("the link was lost")
+                                         : QStringLiteral("the processor refused a block"))
+              .arg(written)
+              .arg(blocks)
+              .arg(mode)
+              .arg(QString::fromStdString(ModeName(mode))));
+      return exit;
+    }
+    case PresetOpenResult::ReadBackFailed: {
+      const int exit = FailureExit(s);
+      prompts.PrintLine(QStringLiteral("all %1 blocks were written; the read-back %2.")
+                            .arg(blocks)
+                            .arg(exit == kExitLinkLost ? QStringLiteral("was cut off by a lost link")
+                                                       : QStringLiteral("failed")));
+      return exit;
+    }
+    case PresetOpenResult::Done:
+      break;
+  }
+  const std::vector<RecordDifference> differences = ReadBackDifferences(s.Model());
+  if (differences.empty()) {
+    prompts.PrintLine(QStringLiteral("%1 written into memory mode %2 (%3); the read-back matches.")
+                          .arg(path)
+                          .arg(mode)
+                          .arg(QString::fromStdString(ModeName(mode))));
+    return kExitDone;
+  }
+  const ParameterCatalogue& names = ParameterCatalogue::Instance();
+  for (const RecordDifference& d : differences) {
+    const std::string name = names.NameOfAddress(d.address);
+    Out("address " + std::to_string(d.address) + " slot " + std::to_string(d.slot) +
+        (name.empty() ? "" : " " + name));
+  }
+  prompts.PrintLine(QStringLiteral("the read-back differs from %1 at %2 records (listed on stdout).")
+                        .arg(path)
+                        .arg(differences.size()));
+  return kExitRefused;
+}
+
+// ---- get / set / list ----
+
+std::optional<ParameterInfo> FindOrExplain(const std::string& text, ConsolePrompts& prompts) {
+  std::string error;
+  std::optional<ParameterInfo> info = ParameterCatalogue::Instance().Find(text, error);
+  if (!info) prompts.PrintLine(QString::fromStdString(error));
+  return info;
+}
+
+std::string ValueLine(const ParameterInfo& info, const ParamRecord& record,
+                      const ParamModel& model) {
+  const std::string value = FormatParameter(info, record, model);
+  if (value == "OFF") return value;
+  return value + " " + std::string(ParameterUnit(info, record));
+}
+
+int Get(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
+  if (!info) return kExitUsage;
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  const ParamModel& m = s.Model();
+  const int slot = ReadSlot(info->address, a.slot.value_or(m.state.CurrentMode));
+  const ParamRecord* record = m.store.At(info->address, slot);
+  Out(a.raw ? RawRecordText(*record) : ValueLine(*info, *record, m));
+  return kExitDone;
+}
+
+// Checks the installer password of kind with the processor; the exit code when it fails.
+std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const Arguments& a) {
+  ConsolePrompts& prompts = s.UserPrompts();
+  const int digits = PasswordDigitCount(kind);
+  PasswordRead read =
+      a.passwordFd ? ReadPasswordFromFd(*a.passwordFd)
+                   : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
+                                                        : "Front panel lock password: ");
+  if (!read.digits) {
+    prompts.PrintLine(QString::fromStdString(read.error));
+    return kExitUsage;
+  }
+  std::string entry = std::move(*read.digits);
+  QString text = QString::fromStdString(entry);
+  const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, digits);
+  text.fill(QLatin1Char('0'));
+  if (problem) {
+    WipeText(entry);
+    prompts.PrintLine(problem->message.isEmpty() ? QStringLiteral("no password given.")
+                                                 : problem->message);
+    return kExitUsage;
+  }
+  s.Link().StorePasswordDigits(entry, 0);
+  WipeText(entry);
+  if (!s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, kind, kPasswordVerify)) {
+    return FailureExit(s);
+  }
+  if (s.Link().ReplyBuffer()[1] != kAcceptedByte) {
+    prompts.PrintLine(PasswordMessages::kWrongPassword);
+    return kExitRefused;
+  }
+  return std::nullopt;
+}
+
+int Set(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
+  if (!info) return kExitUsage;
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  ParamModel& m = s.Model();
+  if (a.slot) m.state.CurrentMode = *a.slot;
+  const int slot = ReadSlot(info->address, m.state.CurrentMode);
+  ParamRecord wanted = *m.store.At(info->address, slot);
+  std::string error;
+  if (!ApplyParameterText(*info, a.operands[1], wanted, m, error)) {
+    prompts.PrintLine(QString::fromStdString(error));
+    return kExitUsage;
+  }
+  if (info->passwordKind >= 0) {
+    const std::optional<int> refused = VerifyPassword(s, info->passwordKind, a);
+    if (refused) return *refused;
+  }
+  const bool sent = s.Edits().EditRecord(info->address, UndoStep::Snapshot, [&](ParamRecord& r) {
+    switch (info->field) {
+      case ParameterField::Value:
+        r.Value = wanted.Value;
+        break;
+      case ParameterField::Frequency:
+        r.FreqIndex = wanted.FreqIndex;
+        break;
+      case ParameterField::Gain:
+        r.GainCode = wanted.GainCode;
+        break;
+      case ParameterField::Q:
+        r.QIndex = wanted.QIndex;
+        r.SlopeIndex = wanted.SlopeIndex;
+        break;
+    }
+  });
+  if (info->passwordKind >= 0 && s.Online()) {
+    // As the password window does when it closes: the processor locks its settings again.
+    if (s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 0, kPasswordClose)) {
+      s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 2, kPasswordClose);
+    }
+  }
+  if (!sent) return FailureExit(s);
+  Out(ValueLine(*info, *m.store.At(info->address, slot), m));
+  return kExitDone;
+}
+
+int List(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  std::optional<int> page;
+  if (!a.operands.empty()) {
+    page = PageFromKey(a.operands[0]);
+    if (!page) {
+      prompts.PrintLine(QStringLiteral("no page '%1'; pages: music, mic1, mic2, effect, main, "
+                                       "aux, centre, sub, rec-left, rec-right, common.")
+                            .arg(QString::fromStdString(a.operands[0])));
+      return kExitUsage;
+    }
+  }
+  ParamModel model;
+  InitializeParamModel(model);
+  QJsonArray array;
+  for (const ParameterInfo& info : ParameterCatalogue::Instance().All()) {
+    const std::string prefix = std::string(PageKey(page.value_or(0))) + ".";
+    if (page && !info.name.starts_with(prefix)) continue;
+    const ParamRecord& record = *model.store.At(info.address, kSlotSing);
+    const std::string unit(ParameterUnit(info, record));
+    const std::string range = ParameterRange(info, model);
+    if (a.json) {
+      array.append(QJsonObject{{"name", QString::fromStdString(info.name)},
+                               {"address", info.address},
+                               {"unit", QString::fromStdString(unit)},
+                               {"range", QString::fromStdString(range)},
+                               {"perScene", info.address < kFirstSharedAddress},
+                               {"password", info.passwordKind >= 0}});
+    } else {
+      char line[160];
+      std::snprintf(line, sizeof line, "%-36s %5d  %s%s", info.name.c_str(), info.address,
+                    range.c_str(), info.passwordKind >= 0 ? "  (installer password)" : "");
+      Out(line);
+    }
+  }
+  if (a.json) Out(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString());
+  return kExitDone;
+}
+
+// ---- memory modes and scene ----
+
+ModeServices Modes(ProcessorSession& s) {
+  return ModeServices{s.Model(),       s.UserPrompts(), s.Window(), s.Link(),
+                      s.Supervision(), s.Bulk(),        s.Undo()};
+}
+
+int Recall(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const std::optional<int> mode = ParseMode(a.operands[0]);
+  if (!mode || *mode < 0 || *mode >= kRecallableModes) {
+    prompts.PrintLine(QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07)."));
+    return kExitUsage;
+  }
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  if (!RecallDeviceMode(Modes(s), *mode)) return FailureExit(s);
+  Out("memory mode: " + std::to_string(*mode) + " " + ModeName(*mode));
+  return kExitDone;
+}
+
+int Store(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const std::optional<int> mode = ParseMode(a.operands[0]);
+  if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
+    prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
+    return kExitUsage;
+  }
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  switch (StoreDeviceMode(Modes(s), *mode - kFirstUserPreset)) {
+    case StoreResult::Done:
+      Out("memory mode: " + std::to_string(*mode) + " " + ModeName(*mode));
+      return kExitDone;
+    case StoreResult::NotPermitted:
+      return kExitRefused;
+    case StoreResult::BadIndex:
+      return kExitUsage;
+    case StoreResult::Offline:
+    case StoreResult::Failed:
+      return FailureExit(s);
+  }
+  return kExitRefused;
+}
+
+int Scene(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const QString wanted = QString::fromStdString(a.operands[0]).toLower();
+  if (wanted != QLatin1String("sing") && wanted != QLatin1String("disco")) {
+    prompts.PrintLine(QStringLiteral("scene is sing or disco."));
+    return kExitUsage;
+  }
+  const int scene = wanted == QLatin1String("disco") ? kSlotDisco : kSlotSing;
+  ProcessorSession s(Device(a), prompts);
+  if (const auto exit = ConnectOrExplain(s, a)) return *exit;
+  ParamModel& m = s.Model();
+  if (m.state.AutoModeControl) {
+    prompts.PrintLine(QStringLiteral("the processor chooses the scene itself (automatic scene "
+                                     "control is on; set common.auto-scene 0 first)."));
+    return kExitRefused;
+  }
+  m.state.CurrentMode = scene;
+  // The undo snapshots hold one scene only.
+  s.Undo().ClearUndoHistory();
+  if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return FailureExit(s);
+  Out("scene: " + SceneName(scene));
+  return kExitDone;
+}
+
+// ---- monitor ----
+
+class Monitor : public QObject {
+ public:
+  Monitor(ProcessorSession& s, const Arguments& a) : s_(s), a_(a) {
+    s_.UserPrompts().SetFilter([this](const QString& text) {
+      if (text == DeviceLink::kTimeoutMessage) {
+        Event("timeout", {});
+      } else if (s_.Transport().AccessDenied() && text == DescribeFinding(s_.Transport().Finding())) {
+        Event("access-denied", {{"device", s_.Transport().Finding().path},
+                                {"message", text.trimmed()}});
+      } else {
+        Event("message", {{"message", text.trimmed()}});
+      }
+      return false;
+    });
+    connect(&s_.Transport(), &UsbComm::Plug, this, [this](bool found) { Plugged(found); });
+    s_.Window().SetOnlineListener([this](bool online) {
+      if (online) {
+        const bool reduced = s_.Supervision().ModelVariant();
+        Event("online",
+              {{"identification",
+                QString::fromStdString(std::string(reduced ? kIdentifyReplyReduced
+                                                           : kIdentifyReplyFull))},
+               {"variant", reduced ? QStringLiteral("reduced") : QStringLiteral("full")}});
+      } else {
+        Event("offline", {});
+        knownMode_.reset();
+      }
+    });
+    // The mode the full read after each handshake finds.
+    connect(&s_.Link(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int) {
+      if (command == DeviceCommand::ReadStatus && s_.Bulk().Running()) readRunning_ = true;
+    });
+    if (a_.pollSeconds) {
+      poll_.setInterval(*a_.pollSeconds * 1000);
+      connect(&poll_, &QTimer::timeout, this, [this] {
+        // The request waits in a nested event loop: never inside this timer's handler.
+        QMetaObject::invokeMethod(this, &Monitor::PollMode, Qt::QueuedConnection);
+      });
+      poll_.start();
+    }
+    watch_.setInterval(20);
+    connect(&watch_, &QTimer::timeout, this, &Monitor::Watch);
+    watch_.start();
+  }
+
+  void Plugged(bool found) {
+    const DeviceFinding& finding = s_.Transport().Finding();
+    if (finding.status == lastStatus_ && found == lastFound_) return;
+    lastStatus_ = finding.status;
+    lastFound_ = found;
+    switch (finding.status) {
+      case DeviceFinding::Status::Open:
+        Event("found", {{"device", finding.path}});
+        // Nothing else to wait for: identify at once rather than on the tenth tick.
+        s_.Supervision().IdentifyNow();
+        break;
+      case DeviceFinding::Status::NoDevice:
+        Event("absent", {});
+        break;
+      case DeviceFinding::Status::NoAccess:
+        // Its explanation arrives as the transport's notice (access-denied).
+        break;
+      case DeviceFinding::Status::NotUsable:
+        Event("not-usable", {{"device", finding.path}, {"message", finding.reason}});
+        break;
+    }
+  }
+
+ private:
+  void Watch() {
+    if (readRunning_ && s_.FullReadOver()) {
+      readRunning_ = false;
+      if (s_.Online()) ModeSeen(s_.Bulk().DeviceMode());
+    }
+  }
+
+  void PollMode() {
+    if (!s_.Online() || !s_.FullReadOver() || s_.Link().Busy() || s_.Bulk().Running()) return;
+    if (!s_.Link().SendDeviceCommand(DeviceCommand::ReadStatus, 0, 0)) return;
+    if (s_.Link().ReplyPayloadLength() < 2) return;
+    const int mode = s_.Link().ReplyBuffer()[1];
+    if (mode <= BulkTransfer::kMaxDeviceMode) ModeSeen(mode);
+  }
+
+  void ModeSeen(int mode) {
+    if (knownMode_ == mode) return;
+    knownMode_ = mode;
+    Event("memory-mode", {{"mode", mode}, {"name", QString::fromStdString(ModeName(mode))}});
+  }
+
+  void Event(const char* name, const QJsonObject& fields) {
+    const QString time = QDateTime::currentDateTime().toString(Qt::ISODate);
+    if (a_.json) {
+      QJsonObject object = fields;
+      object.insert(QStringLiteral("time"), time);
+      object.insert(QStringLiteral("event"), QLatin1String(name));
+      OutJson(object);
+      return;
+    }
+    std::string line = time.toStdString() + " " + name;
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+      const QJsonValue v = it.value();
+      line += " " + it.key().toStdString() + "=" +
+              (v.isDouble() ? std::to_string(v.toInt()) : v.toString().toStdString());
+    }
+    Out(line);
+  }
+
+  ProcessorSession& s_;
+  const Arguments& a_;
+  QTimer poll_;
+  QTimer watch_;
+  std::optional<int> knownMode_;
+  bool readRunning_ = false;
+  DeviceFinding::Status lastStatus_ = DeviceFinding::Status::NoDevice;
+  bool lastFound_ = false;
+};
+
+int RunMonitor(const Arguments& a) {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  ConsolePrompts prompts(kProgram);
+  ProcessorSession s(Device(a), prompts);
+  Monitor monitor(s, a);
+  // The first search happens now; later ones come from the transport's own poll.
+  s.Transport().Connect();
+  s.RunUntil([] { return gStopRequested.load(); }, -1);
+  return kExitDone;
+}
+
+}  // namespace
+
+int RunCommand(const Arguments& a) {
+  if (a.command == "status") return Status(a);
+  if (a.command == "pull") return Pull(a);
+  if (a.command == "push") return Push(a);
+  if (a.command == "get") return Get(a);
+  if (a.command == "set") return Set(a);
+  if (a.command == "list") return List(a);
+  if (a.command == "recall") return Recall(a);
+  if (a.command == "store") return Store(a);
+  if (a.command == "scene") return Scene(a);
+  if (a.command == "monitor") return RunMonitor(a);
+  return kExitUsage;
+}
+
+}  // namespace halvo::ctl

@@ -1,0 +1,35 @@
+// halvo-ctl: controls the Halvo processor from a terminal or a script, without a display.
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ctl_arguments.h"
+#include "ctl_commands.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const halvo::ctl::ParsedArguments parsed = halvo::ctl::ParseArguments(args);
+  if (!parsed.arguments) {
+    std::fprintf(stderr, "halvo-ctl: %s\n", parsed.error.c_str());
+    return halvo::ctl::kExitUsage;
+  }
+  const halvo::ctl::Arguments& a = *parsed.arguments;
+  if (a.help) {
+    const std::string help =
+        a.command.empty() ? halvo::ctl::ProgramHelp() : halvo::ctl::CommandHelp(a.command);
+    if (help.empty()) {
+      std::fprintf(stderr, "halvo-ctl: unknown command '%s'\nTry 'halvo-ctl --help'.\n",
+                   a.command.c_str());
+      return halvo::ctl::kExitUsage;
+    }
+    std::fputs(help.c_str(), stdout);
+    return halvo::ctl::kExitDone;
+  }
+  if (a.version) {
+    std::printf("halvo-ctl %s\n", HALVO_VERSION);
+    return halvo::ctl::kExitDone;
+  }
+  QCoreApplication app(argc, argv);
+  return halvo::ctl::RunCommand(a);
+}
