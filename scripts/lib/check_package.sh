@@ -30,7 +30,7 @@ for page in packaging/man/*.1; do
   programs+=("$program")
   expected+=("usr/bin/$program" "usr/share/man/man1/$program.1")
 done
-for file in halvo-editor halvo-preset halvo-sim; do
+for file in halvo-editor halvo-preset halvo-sim halvo-ctl; do
   [[ " ${programs[*]} " == *" $file "* ]] || problem "no manual page for $file"
 done
 for file in "${expected[@]}"; do
@@ -50,6 +50,7 @@ version=$("$root/usr/bin/halvo-editor" --version) || problem "halvo-editor --ver
 [[ "$version" == "halvo-editor "* ]] || problem "halvo-editor --version printed: $version"
 "$root/usr/bin/halvo-preset" --help >/dev/null || problem "halvo-preset --help failed"
 "$root/usr/bin/halvo-sim" --help >/dev/null || problem "halvo-sim --help failed"
+"$root/usr/bin/halvo-ctl" --help >/dev/null || problem "halvo-ctl --help failed"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || problem "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" ||

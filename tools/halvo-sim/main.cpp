@@ -12,6 +12,7 @@
 #include "device/report_socket_server.h"
 #include "device/virtual_processor.h"
 #include "params/page_tables.h"
+#include "params/preset_file.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ const char* kUsage =
     "  --latency MS             delay of every input report (default 0)\n"
     "  --product-id HEX         USB product id announced (default 0042)\n"
     "  --report-lengths IN:OUT  input and output report lengths (default 65:65)\n"
-    "  --trace FILE             log every request and reply, decoded (password digits hidden)\n";
+    "  --trace FILE             log every request and reply, decoded (password digits hidden)\n"
+    "  --image-out FILE         on a clean stop, save the current memory mode's settings as a\n"
+    "                           preset file (what the processor holds, for checks)\n";
 
 halvo::ReportSocketServer* gServer = nullptr;
 
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   halvo::VirtualProcessorOptions options;
   std::string socketPath;
   std::string tracePath;
+  std::string imagePath;
   int latency = 0;
 
   for (int i = 1; i < argc; ++i) {
@@ -109,6 +113,8 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--trace") {
       tracePath = value;
+    } else if (arg == "--image-out") {
+      imagePath = value;
     } else {
       return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
     }
@@ -147,6 +153,19 @@ int main(int argc, char** argv) {
   std::cerr << "halvo-sim: serving on " << socketPath << "\n";
   server.Serve();
   gServer = nullptr;
+  if (!imagePath.empty()) {
+    halvo::RecordImage image;
+    const int mode = processor.DeviceMode();
+    for (int address = 0; address < halvo::kAddressCount; ++address) {
+      for (int slot : {halvo::kSlotSing, halvo::kSlotDisco}) {
+        if (const halvo::ParamRecord* r = processor.Record(mode, slot, address)) {
+          *image.At(address, slot) = *r;
+        }
+      }
+    }
+    std::string error;
+    if (!halvo::WritePresetFile(imagePath, image, error)) return Fail(error);
+  }
   std::cerr << "halvo-sim: stopped\n";
   return 0;
 }

@@ -1,0 +1,363 @@
+// halvo-ctl as a script runs it, against halvo-sim on a report socket: the saved presets are
+// compared with halvo-preset diff, the processor's memory with the simulator's own image
+// (--image-out) and its requests with its trace.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "params/preset_file.h"
+#include "socket_relay.h"
+
+namespace halvo {
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QString out, err;
+};
+
+QProcessEnvironment CleanEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("HALVO_DEVICE_SOCKET"));
+  return env;
+}
+
+Run Finish(QProcess& p, int timeoutMs = 60000) {
+  Run r;
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished();
+    r.err = QStringLiteral("did not finish");
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+  r.err = QString::fromLocal8Bit(p.readAllStandardError());
+  return r;
+}
+
+Run RunTool(const QString& program, const QStringList& arguments, const QString& stdinFile = {}) {
+  QProcess p;
+  p.setProcessEnvironment(CleanEnvironment());
+  if (!stdinFile.isEmpty()) p.setStandardInputFile(stdinFile);
+  p.start(program, arguments);
+  if (!p.waitForStarted()) return {};
+  return Finish(p);
+}
+
+QString Text(const Run& r) {
+  return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(r.exitCode).arg(r.out, r.err);
+}
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// One simulator; stopped with SIGTERM, which also writes its image when asked for one.
+class Simulator {
+ public:
+  Simulator(QString socket, QStringList extra) : socket_(std::move(socket)) {
+    process_.setProcessEnvironment(CleanEnvironment());
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(HALVO_SIM_BIN),
+                   QStringList{QStringLiteral("--socket"), socket_} + extra);
+  }
+  ~Simulator() { Stop(); }
+  bool Ready() {
+    return process_.waitForStarted() &&
+           QTest::qWaitFor([&] { return QFileInfo::exists(socket_); }, 10000);
+  }
+  void Stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(10000)) process_.kill();
+    process_.waitForFinished();
+  }
+
+ private:
+  QString socket_;
+  QProcess process_;
+};
+
+class HalvoCtl : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+  QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+  // A simulator on the socket "sim.sock" (or another name), with a trace.
+  std::unique_ptr<Simulator> StartSim(QStringList extra = {}, const char* socket = "sim.sock") {
+    auto sim = std::make_unique<Simulator>(
+        Path(socket), QStringList{QStringLiteral("--trace"), Path("trace.txt")} + extra);
+    EXPECT_TRUE(sim->Ready());
+    return sim;
+  }
+
+  Run Ctl(QStringList arguments, const QString& socket, const QString& stdinFile = {}) {
+    arguments << QStringLiteral("--device-socket") << socket;
+    return RunTool(QStringLiteral(HALVO_CTL_BIN), arguments, stdinFile);
+  }
+  Run Ctl(const QStringList& arguments) { return Ctl(arguments, Path("sim.sock")); }
+
+  int TraceCount(const QString& request) const {
+    return static_cast<int>(ReadAll(Path("trace.txt")).count(QStringLiteral("request ") + request));
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
+  const QString a = Path("a.Orvane02");
+  const QString b = Path("b.Orvane02");
+  {
+    auto first = StartSim();
+    // Changes on several page blocks: the music page, the subwoofer page, a device-wide page.
+    for (const QStringList& set : {QStringList{"set", "music.EQ3.gain", "-3.5"},
+                                   QStringList{"set", "sub.sub-delay", "50"},
+                                   QStringList{"set", "rec-right.rec-right-volume", "40"}}) {
+      const Run r = Ctl(set);
+      ASSERT_EQ(r.exitCode, 0) << Text(r).toStdString();
+    }
+    const Run pulled = Ctl({"pull", a});
+    ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
+  }
+  auto second = StartSim({}, "other.sock");
+  const Run pushed = Ctl({"push", a}, Path("other.sock"));
+  ASSERT_EQ(pushed.exitCode, 0) << Text(pushed).toStdString();
+  EXPECT_TRUE(pushed.err.contains(QStringLiteral("the read-back matches"))) << Text(pushed).toStdString();
+  const Run pulled = Ctl({"pull", b}, Path("other.sock"));
+  ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
+
+  const Run diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", a, b});
+  EXPECT_EQ(diff.exitCode, 0) << Text(diff).toStdString();
+  EXPECT_TRUE(diff.out.trimmed().isEmpty()) << diff.out.toStdString();
+  // The second processor really took the file: its band differs from the default image.
+  const Run gain = Ctl({"get", "music.EQ3.gain"}, Path("other.sock"));
+  EXPECT_EQ(gain.out, QStringLiteral("-3.5 dB\n")) << Text(gain).toStdString();
+}
+
+TEST_F(HalvoCtl, SetThenGetInUnitsAndTheProcessorHoldsTheCodeInTheSceneSlot) {
+  const QString image = Path("image.Orvane02");
+  auto sim = StartSim({QStringLiteral("--image-out"), image});
+  const Run set = Ctl({"set", "music.EQ3.gain", "-3.5"});
+  ASSERT_EQ(set.exitCode, 0) << Text(set).toStdString();
+  EXPECT_EQ(set.out, QStringLiteral("-3.5 dB\n"));
+  const Run get = Ctl({"get", "music.EQ3.gain"});
+  EXPECT_EQ(get.out, QStringLiteral("-3.5 dB\n")) << Text(get).toStdString();
+  const Run raw = Ctl({"get", "2.gain", "--raw"});
+  EXPECT_TRUE(raw.out.contains(QStringLiteral("GainCode=215"))) << Text(raw).toStdString();
+  // The other scene slot, named explicitly; values beyond the range land on its end.
+  const Run disco = Ctl({"set", "music.EQ3.gain", "40", "--slot", "1"});
+  EXPECT_EQ(disco.out, QStringLiteral("12.0 dB\n")) << Text(disco).toStdString();
+  const Run status = Ctl({"status"});
+  EXPECT_TRUE(status.out.contains(QStringLiteral("scene: sing"))) << Text(status).toStdString();
+
+  sim->Stop();
+  RecordImage held;
+  std::string error;
+  ASSERT_TRUE(ReadPresetFile(image.toStdString(), held, error)) << error;
+  EXPECT_EQ(held.At(2, kSlotSing)->GainCode, 215);
+  EXPECT_EQ(held.At(2, kSlotDisco)->GainCode, 370);
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 2);
+}
+
+TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
+  auto sim = StartSim();
+  struct Case {
+    QStringList arguments;
+    const char* message;
+  };
+  for (const Case& c : {Case{{"set", "music.EQ3.gain", "loud"}, "is not a number in dB"},
+                        Case{{"set", "music.EQ99.gain", "1"}, "no parameter named"},
+                        Case{{"set", "main.left-volume", "off"}, "has no OFF position"},
+                        Case{{"get", "2"}, "name a field"},
+                        Case{{"recall", "12"}, "recall takes"},
+                        Case{{"store", "1"}, "store takes"},
+                        Case{{"scene", "party"}, "scene is sing or disco"},
+                        Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
+                        Case{{"frobnicate"}, "unknown command"}}) {
+    const Run r = Ctl(c.arguments);
+    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+  }
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 0);
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 0);
+}
+
+TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
+  constexpr const char* kPassword = "583920";
+  auto sim = StartSim({QStringLiteral("--authority-password"), QLatin1String(kPassword)});
+  const Run refused = Ctl({"store", "P02"});
+  EXPECT_EQ(refused.exitCode, 1) << Text(refused).toStdString();
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
+  EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 0);
+
+  // On the command line a password is refused unread, and not echoed.
+  const Run inArgv = Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
+  EXPECT_EQ(inArgv.exitCode, 2);
+  EXPECT_FALSE((inArgv.out + inArgv.err).contains(QLatin1String(kPassword)));
+
+  QFile wrong(Path("wrong"));
+  ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+  wrong.write("111111\n");
+  wrong.close();
+  const Run denied = Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"),
+                         Path("wrong"));
+  EXPECT_EQ(denied.exitCode, 1) << Text(denied).toStdString();
+  EXPECT_TRUE(denied.err.contains(QStringLiteral("Wrong password!")));
+
+  QFile right(Path("right"));
+  ASSERT_TRUE(right.open(QIODevice::WriteOnly));
+  right.write(QByteArray(kPassword) + '\n');
+  right.close();
+  const Run enabled = Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"),
+                          Path("right"));
+  EXPECT_EQ(enabled.exitCode, 0) << Text(enabled).toStdString();
+  const Run stored = Ctl({"store", "P02"});
+  EXPECT_EQ(stored.exitCode, 0) << Text(stored).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 1);
+
+  sim->Stop();
+  const QString trace = ReadAll(Path("trace.txt"));
+  EXPECT_EQ(trace.count(QStringLiteral("request PasswordCommand")), 4)
+      << "two checks, then the closing pair";
+  for (const Run& r : {denied, enabled, stored}) {
+    EXPECT_FALSE((r.out + r.err).contains(QLatin1String(kPassword))) << Text(r).toStdString();
+  }
+  EXPECT_FALSE(trace.contains(QLatin1String(kPassword)));
+  EXPECT_FALSE(trace.contains(QStringLiteral("05 08 03 09 02 00"), Qt::CaseInsensitive));
+  EXPECT_FALSE(trace.contains(QStringLiteral("050803090200"), Qt::CaseInsensitive));
+}
+
+TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
+  const Run plain = Ctl({"status"}, Path("nobody.sock"));
+  EXPECT_EQ(plain.exitCode, 3) << Text(plain).toStdString();
+  EXPECT_EQ(plain.out, QStringLiteral("found: no (none)\n"));
+  const Run json = Ctl({"status", "--json", "--timeout", "1"}, Path("nobody.sock"));
+  EXPECT_EQ(json.exitCode, 3);
+  EXPECT_TRUE(json.out.contains(QStringLiteral("\"found\":false")) &&
+              json.out.contains(QStringLiteral("\"reason\":\"none\"")))
+      << json.out.toStdString();
+  const Run pull = Ctl({"pull", Path("x.Orvane02")}, Path("nobody.sock"));
+  EXPECT_EQ(pull.exitCode, 3);
+  EXPECT_FALSE(QFileInfo::exists(Path("x.Orvane02")));
+}
+
+TEST_F(HalvoCtl, SimulatorStoppedMidPushExitsFourAndSaysHowFarItGot) {
+  const QString file = Path("p.Orvane02");
+  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
+  QProcess push;
+  push.setProcessEnvironment(CleanEnvironment());
+  push.start(QStringLiteral(HALVO_CTL_BIN),
+             {"push", file, "--device-socket", Path("sim.sock")});
+  ASSERT_TRUE(push.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; },
+                              30000));
+  sim->Stop();
+  const Run r = Finish(push);
+  EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after"))) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("of 16 blocks"))) << Text(r).toStdString();
+}
+
+TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
+  const QString file = Path("p.Orvane02");
+  const QString back = Path("back.Orvane02");
+  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  // The file differs from the processor in its last blocks too.
+  for (const QStringList& set : {QStringList{"set", "music.EQ3.gain", "-3.5"},
+                                 QStringList{"set", "sub.sub-delay", "50"},
+                                 QStringList{"set", "common.level1", "30"}}) {
+    ASSERT_EQ(Ctl(set).exitCode, 0);
+  }
+  ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
+  ASSERT_EQ(Ctl({"recall", "PRO"}).exitCode, 0);  // memory mode 1 still holds the defaults
+
+  test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  ASSERT_TRUE(relay.Start());
+  const int before = TraceCount(QStringLiteral("WriteBlock"));
+  QProcess push;
+  push.setProcessEnvironment(CleanEnvironment());
+  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("relay.sock")});
+  ASSERT_TRUE(push.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TraceCount(QStringLiteral("WriteBlock")) >= before + 5; }, 30000));
+  relay.Cut();
+  const Run cut = Finish(push);
+  EXPECT_EQ(cut.exitCode, 4) << Text(cut).toStdString();
+  EXPECT_TRUE(cut.err.contains(QStringLiteral("memory mode 1 (PRO)"))) << Text(cut).toStdString();
+
+  // Half written: the processor's mode matches the file in neither its old nor its new state.
+  ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);
+  EXPECT_EQ(RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", file, back}).exitCode, 1);
+
+  const Run again = Ctl({"push", file});
+  EXPECT_EQ(again.exitCode, 0) << Text(again).toStdString();
+  ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);
+  const Run diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", file, back});
+  EXPECT_EQ(diff.exitCode, 0) << Text(diff).toStdString();
+}
+
+QStringList Lines(QProcess& p, QString& collected) {
+  collected += QString::fromLocal8Bit(p.readAllStandardOutput());
+  return collected.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST_F(HalvoCtl, MonitorPrintsOfflineAndOnlineAcrossARestartAndPolledModeChanges) {
+  auto sim = StartSim();
+  auto other = StartSim({QStringLiteral("--mode"), QStringLiteral("6")}, "other.sock");
+  // The monitor talks through a relay, which can move it to the other simulator unnoticed.
+  test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  ASSERT_TRUE(relay.Start());
+  QProcess monitor;
+  monitor.setProcessEnvironment(CleanEnvironment());
+  monitor.start(QStringLiteral(HALVO_CTL_BIN), {"monitor", "--json", "--poll", "1",
+                                                "--device-socket", Path("relay.sock")});
+  ASSERT_TRUE(monitor.waitForStarted());
+  QString out;
+  auto seen = [&](const char* text, int times = 1) {
+    return QTest::qWaitFor(
+        [&] { return Lines(monitor, out).filter(QLatin1String(text)).size() >= times; }, 20000);
+  };
+  EXPECT_TRUE(seen("\"event\":\"found\""));
+  EXPECT_TRUE(seen("\"event\":\"online\"")) << out.toStdString();
+  EXPECT_TRUE(seen("\"identification\":\"HLV-88K1\""));
+  EXPECT_TRUE(seen("\"mode\":0"));
+
+  // A memory-mode change seen only by the poll: the link itself stays up.
+  relay.SwitchUpstream(Path("other.sock").toStdString());
+  EXPECT_TRUE(seen("\"mode\":6")) << out.toStdString();
+  EXPECT_TRUE(seen("\"name\":\"P04\""));
+  EXPECT_EQ(Lines(monitor, out).filter(QStringLiteral("\"event\":\"offline\"")).size(), 0);
+
+  // Stopped and started again with another mode.
+  other->Stop();
+  EXPECT_TRUE(seen("\"event\":\"offline\"")) << out.toStdString();
+  other = StartSim({QStringLiteral("--mode"), QStringLiteral("8")}, "other.sock");
+  EXPECT_TRUE(seen("\"event\":\"online\"", 2)) << out.toStdString();
+  EXPECT_TRUE(seen("\"mode\":8")) << out.toStdString();
+
+  monitor.terminate();
+  const Run r = Finish(monitor, 10000);
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  const QStringList lines = Lines(monitor, out);
+  const QStringList events = QStringList(lines).replaceInStrings(
+      QRegularExpression(QStringLiteral(".*\"event\":\"([a-z-]+)\".*")), QStringLiteral("\\1"));
+  EXPECT_EQ(events.indexOf(QStringLiteral("offline")) < events.lastIndexOf(QStringLiteral("online")),
+            true)
+      << out.toStdString();
+}
+
+}  // namespace
+}  // namespace halvo

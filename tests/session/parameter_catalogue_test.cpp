@@ -1,0 +1,132 @@
+// The names halvo-ctl takes: every one of them unique and bound to the right address and
+// field, and values converted as the editor's controls convert them.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "params/device_addresses.h"
+#include "params/store_ops.h"
+#include "session/parameter_catalogue.h"
+
+namespace halvo {
+namespace {
+
+const ParameterCatalogue& Catalogue() { return ParameterCatalogue::Instance(); }
+
+TEST(ParameterCatalogue, NamesAreUniqueAndAddressesFollowThePageTables) {
+  std::set<std::string> names;
+  for (const ParameterInfo& info : Catalogue().All()) {
+    EXPECT_TRUE(names.insert(info.name).second) << "twice: " << info.name;
+    for (const char c : info.name) {
+      EXPECT_TRUE(c > ' ' && static_cast<unsigned char>(c) < 0x80) << "not plain ASCII: " << info.name;
+    }
+    const auto dot = info.name.find('.');
+    const auto page = PageFromKey(info.name.substr(0, dot));
+    ASSERT_TRUE(page.has_value()) << info.name;
+    // Page 10 takes the device-wide addresses above the recording pages.
+    if (*page < PageCommon) EXPECT_EQ(info.address / kPageSize, *page) << info.name;
+  }
+  EXPECT_GT(names.size(), 300U);
+}
+
+TEST(ParameterCatalogue, FindsNamesAndAddresses) {
+  struct Case {
+    const char* text;
+    int address;
+    ParameterField field;
+    int valueType;
+  };
+  const Case cases[] = {
+      {"music.EQ3.gain", 2, ParameterField::Gain, -1},
+      {"MUSIC.eq3.GAIN", 2, ParameterField::Gain, -1},
+      {"main.left-volume", 1028, ParameterField::Value, 0},
+      {"main.comp-threshold", 1042, ParameterField::Value, 12},
+      {"mic1.comp-threshold", 272, ParameterField::Value, 2},
+      {"effect.reverb-EQ2.freq", 795, ParameterField::Frequency, -1},
+      {"effect.reverb-time", 788, ParameterField::Value, 14},
+      {"sub.lowpass-freq", 1802, ParameterField::Value, 1},
+      {"rec-left.rec-left-volume", 2055, ParameterField::Value, 0},
+      {"common.scene", kSceneAddress, ParameterField::Value, -1},
+      {"common.music-level", 2560, ParameterField::Value, 0},
+      {"1028", 1028, ParameterField::Value, 0},
+      {"0x404", 1028, ParameterField::Value, 0},
+      {"2.q", 2, ParameterField::Q, -1},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto info = Catalogue().Find(c.text, error);
+    ASSERT_TRUE(info.has_value()) << c.text << ": " << error;
+    EXPECT_EQ(info->address, c.address) << c.text;
+    EXPECT_EQ(info->field, c.field) << c.text;
+    EXPECT_EQ(info->valueType, c.valueType) << c.text;
+  }
+  for (const char* bad : {"music.EQ16.gain", "music.EQ3", "2", "1028.gain", "3000", "-1", "",
+                          "music.EQ3.gain.x", "0x"}) {
+    std::string error;
+    EXPECT_FALSE(Catalogue().Find(bad, error).has_value()) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  std::string error;
+  EXPECT_EQ(Catalogue().Find("common.authority", error)->passwordKind, 2);
+  EXPECT_EQ(Catalogue().Find("common.front-panel-lock", error)->passwordKind, 0);
+}
+
+struct ValueCase {
+  const char* name;
+  const char* text;
+  const char* shown;  // FormatParameter afterwards
+};
+
+TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
+  ParamModel model;
+  InitializeParamModel(model);
+  const ValueCase cases[] = {
+      {"music.EQ3.gain", "-3.5", "-3.5"},       {"music.EQ3.gain", "-3.5 dB", "-3.5"},
+      {"music.EQ3.gain", "40", "12.0"},         {"music.EQ3.freq", "1000", "1000"},
+      {"music.EQ3.q", "0.1", "0.40"},           {"main.left-volume", "200", "80"},
+      {"main.comp-threshold", "-13.37", "-13.4"}, {"main.music-volume", "151", "150"},
+      {"music.highpass-freq", "off", "OFF"},    {"music.highpass-freq", "OFF", "OFF"},
+      {"effect.reverb-time", "4321 ms", "4320"}, {"common.scene", "1", "1"},
+      {"common.scene", "7", "1"},               {"main.left-delay", "12.34", "12.3"},
+  };
+  for (const ValueCase& c : cases) {
+    std::string error;
+    const auto info = Catalogue().Find(c.name, error);
+    ASSERT_TRUE(info.has_value()) << c.name;
+    ParamRecord record = *model.store.At(info->address, kSlotSing);
+    ASSERT_TRUE(ApplyParameterText(*info, c.text, record, model, error)) << c.text << error;
+    EXPECT_EQ(FormatParameter(*info, record, model), c.shown) << c.name << " " << c.text;
+  }
+  std::string error;
+  const auto gain = Catalogue().Find("music.EQ3.gain", error);
+  ParamRecord record = *model.store.At(2, kSlotSing);
+  ASSERT_TRUE(ApplyParameterText(*gain, "-3.5", record, model, error));
+  EXPECT_EQ(record.GainCode, 215);
+  for (const auto& [name, text] : {std::pair{"music.EQ3.gain", "loud"},
+                                   std::pair{"main.left-volume", "off"},
+                                   std::pair{"main.left-volume", ""},
+                                   std::pair{"music.EQ3.freq", "1 kHz"}}) {
+    const auto info = Catalogue().Find(name, error);
+    ParamRecord untouched = *model.store.At(info->address, kSlotSing);
+    const ParamRecord before = untouched;
+    error.clear();
+    EXPECT_FALSE(ApplyParameterText(*info, text, untouched, model, error)) << name << text;
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(untouched, before) << "a refused value changes nothing";
+  }
+}
+
+TEST(ParameterCatalogue, CommonLevelsTakeTheirStepCountFromTheStore) {
+  ParamModel model;
+  InitializeParamModel(model);
+  std::string error;
+  const auto level = Catalogue().Find("common.music-level", error);
+  model.store.At(kFaderStepsFirstAddress, kSlotSing)->Value = 40;
+  ParamRecord record{};
+  ASSERT_TRUE(ApplyParameterText(*level, "70", record, model, error));
+  EXPECT_EQ(record.Value, 40);
+  EXPECT_EQ(ParameterRange(*level, model), "0 .. 40 steps");
+}
+
+}  // namespace
+}  // namespace halvo

@@ -1,0 +1,64 @@
+// Passwords come from a descriptor the caller opened, one line, and nothing else is read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "session/password_input.h"
+
+namespace halvo {
+namespace {
+
+struct Pipe {
+  int fds[2] = {-1, -1};
+  Pipe() { EXPECT_EQ(::pipe(fds), 0); }
+  ~Pipe() {
+    for (int fd : fds) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+  void Write(const std::string& text) {
+    EXPECT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+};
+
+TEST(PasswordInput, ReadsTheFirstLineOfTheDescriptor) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"123456\nrest", "123456"}, {"1234\r\n", "1234"}, {"123456", "123456"}, {"\n", ""}};
+  for (const auto& [written, expected] : cases) {
+    Pipe pipe;
+    pipe.Write(written);
+    ::close(pipe.fds[1]);
+    pipe.fds[1] = -1;
+    const PasswordRead read = ReadPasswordFromFd(pipe.fds[0]);
+    ASSERT_TRUE(read.digits.has_value()) << read.error;
+    EXPECT_EQ(*read.digits, expected);
+  }
+}
+
+TEST(PasswordInput, ALineIsReadNoFurther) {
+  Pipe pipe;
+  pipe.Write("123456\nsecond line\n");
+  ASSERT_EQ(*ReadPasswordFromFd(pipe.fds[0]).digits, "123456");
+  EXPECT_EQ(*ReadPasswordFromFd(pipe.fds[0]).digits, "second line");
+}
+
+TEST(PasswordInput, ADescriptorThatIsNotOpenIsRefusedWithoutEchoingAnything) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  const PasswordRead read = ReadPasswordFromFd(fds[0]);
+  EXPECT_FALSE(read.digits.has_value());
+  EXPECT_NE(read.error.find("not an open file descriptor"), std::string::npos) << read.error;
+  EXPECT_FALSE(ReadPasswordFromFd(-1).digits.has_value());
+}
+
+TEST(PasswordInput, WipeLeavesNothing) {
+  std::string text = "583920";
+  WipeText(text);
+  EXPECT_TRUE(text.empty());
+}
+
+}  // namespace
+}  // namespace halvo
