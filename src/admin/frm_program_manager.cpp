@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "session/password_checks.h"
 #include "controls/skin_palette.h"
 #include "link/device_link.h"
 #include "link/link_supervisor.h"
@@ -21,6 +20,7 @@
 #include "link/prompts.h"
 #include "params/model.h"
 #include "params/store_ops.h"
+#include "session/password_checks.h"
 
 namespace halvo {
 

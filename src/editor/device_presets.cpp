@@ -9,8 +9,7 @@ void DevicePresets::LoadDeviceMode(int index) { RecallDeviceMode(Services(), ind
 void DevicePresets::SaveDeviceMode(int index) { StoreDeviceMode(Services(), index); }
 
 ModeServices DevicePresets::Services() const {
-  return ModeServices{s_.model, s_.prompts,    s_.window, s_.link,
-                      s_.supervisor, s_.bulk, s_.undo};
+  return ModeServices{s_.model, s_.prompts, s_.window, s_.link, s_.supervisor, s_.bulk, s_.undo};
 }
 
 }  // namespace halvo

@@ -19,8 +19,8 @@ namespace halvo {
 namespace {
 
 constexpr std::array<std::string_view, kPageCount> kPageKeys = {
-    "music", "mic1", "mic2", "effect", "main", "aux", "centre", "sub", "rec-left", "rec-right",
-    "common"};
+    "music",  "mic1", "mic2",     "effect",    "main",  "aux",
+    "centre", "sub",  "rec-left", "rec-right", "common"};
 
 // The item lists name their items in the processor's own language; scripts get English.
 const std::map<std::string_view, std::string_view>& ItemNames() {
@@ -399,8 +399,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
   std::string value = Trimmed(text);
   // A unit typed after the number is welcome when it is the parameter's own.
   const std::string unit(ParameterUnit(info, record));
-  if (value.size() > unit.size() && Lower(value.substr(value.size() - unit.size())) ==
-                                        Lower(unit)) {
+  if (value.size() > unit.size() &&
+      Lower(value.substr(value.size() - unit.size())) == Lower(unit)) {
     value = Trimmed(value.substr(0, value.size() - unit.size()));
   }
   auto notANumber = [&] {

@@ -58,8 +58,7 @@ ProcessorSession::~ProcessorSession() {
 
 bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs) {
   if (done()) return true;
-  QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever
-                                        : QDeadlineTimer(timeoutMs));
+  QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
   QEventLoop loop;
   QTimer check;
   check.setInterval(kWaitCheckMs);
@@ -78,8 +77,7 @@ bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs
 }
 
 bool ProcessorSession::FullReadOver() const {
-  return fullReadStarted_ && !linkState_->BulkReadPending() && !bulk_->Running() &&
-         !link_->Busy();
+  return fullReadStarted_ && !linkState_->BulkReadPending() && !bulk_->Running() && !link_->Busy();
 }
 
 ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
@@ -95,8 +93,8 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
       break;
   }
   linkState_->IdentifyNow();
-  const bool over = RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); },
-                             timeoutMs);
+  const bool over =
+      RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); }, timeoutMs);
   if (!over) return Reach::NotFound;
   if (!Online() || prompts_.MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
   return Reach::Ready;

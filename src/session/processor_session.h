@@ -37,11 +37,11 @@ class ProcessorSession : public QObject, public EditHost {
 
  public:
   enum class Reach {
-    Ready,      // online, and the full read worked
-    NotFound,   // no processor (or none that answers)
-    NoAccess,   // found, but this user may not open it
-    NotUsable,  // found, but it is not the processor's interface
-    ReadFailed, // online, but the full read failed (the link layer has said why)
+    Ready,       // online, and the full read worked
+    NotFound,    // no processor (or none that answers)
+    NoAccess,    // found, but this user may not open it
+    NotUsable,   // found, but it is not the processor's interface
+    ReadFailed,  // online, but the full read failed (the link layer has said why)
   };
 
   ProcessorSession(const DeviceOptions& options, ConsolePrompts& prompts);

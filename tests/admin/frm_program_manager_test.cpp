@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "session/password_checks.h"
 #include "link_world.h"
+#include "session/password_checks.h"
 
 namespace halvo {
 namespace {

@@ -122,9 +122,9 @@ TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
   {
     auto first = StartSim();
     // Changes on several page blocks: the music page, the subwoofer page, a device-wide page.
-    for (const QStringList& set : {QStringList{"set", "music.EQ3.gain", "-3.5"},
-                                   QStringList{"set", "sub.sub-delay", "50"},
-                                   QStringList{"set", "rec-right.rec-right-volume", "40"}}) {
+    for (const QStringList& set :
+         {QStringList{"set", "music.EQ3.gain", "-3.5"}, QStringList{"set", "sub.sub-delay", "50"},
+          QStringList{"set", "rec-right.rec-right-volume", "40"}}) {
       const Run r = Ctl(set);
       ASSERT_EQ(r.exitCode, 0) << Text(r).toStdString();
     }
@@ -134,7 +134,8 @@ TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
   auto second = StartSim({}, "other.sock");
   const Run pushed = Ctl({"push", a}, Path("other.sock"));
   ASSERT_EQ(pushed.exitCode, 0) << Text(pushed).toStdString();
-  EXPECT_TRUE(pushed.err.contains(QStringLiteral("the read-back matches"))) << Text(pushed).toStdString();
+  EXPECT_TRUE(pushed.err.contains(QStringLiteral("the read-back matches")))
+      << Text(pushed).toStdString();
   const Run pulled = Ctl({"pull", b}, Path("other.sock"));
   ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
 
@@ -177,15 +178,14 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
     QStringList arguments;
     const char* message;
   };
-  for (const Case& c : {Case{{"set", "music.EQ3.gain", "loud"}, "is not a number in dB"},
-                        Case{{"set", "music.EQ99.gain", "1"}, "no parameter named"},
-                        Case{{"set", "main.left-volume", "off"}, "has no OFF position"},
-                        Case{{"get", "2"}, "name a field"},
-                        Case{{"recall", "12"}, "recall takes"},
-                        Case{{"store", "1"}, "store takes"},
-                        Case{{"scene", "party"}, "scene is sing or disco"},
-                        Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
-                        Case{{"frobnicate"}, "unknown command"}}) {
+  for (const Case& c :
+       {Case{{"set", "music.EQ3.gain", "loud"}, "is not a number in dB"},
+        Case{{"set", "music.EQ99.gain", "1"}, "no parameter named"},
+        Case{{"set", "main.left-volume", "off"}, "has no OFF position"},
+        Case{{"get", "2"}, "name a field"}, Case{{"recall", "12"}, "recall takes"},
+        Case{{"store", "1"}, "store takes"}, Case{{"scene", "party"}, "scene is sing or disco"},
+        Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
+        Case{{"frobnicate"}, "unknown command"}}) {
     const Run r = Ctl(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
@@ -199,11 +199,13 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   auto sim = StartSim({QStringLiteral("--authority-password"), QLatin1String(kPassword)});
   const Run refused = Ctl({"store", "P02"});
   EXPECT_EQ(refused.exitCode, 1) << Text(refused).toStdString();
-  EXPECT_TRUE(refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
+  EXPECT_TRUE(
+      refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
   EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 0);
 
   // On the command line a password is refused unread, and not echoed.
-  const Run inArgv = Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
+  const Run inArgv =
+      Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
   EXPECT_EQ(inArgv.exitCode, 2);
   EXPECT_FALSE((inArgv.out + inArgv.err).contains(QLatin1String(kPassword)));
 
@@ -211,8 +213,8 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
   wrong.write("111111\n");
   wrong.close();
-  const Run denied = Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"),
-                         Path("wrong"));
+  const Run denied =
+      Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"), Path("wrong"));
   EXPECT_EQ(denied.exitCode, 1) << Text(denied).toStdString();
   EXPECT_TRUE(denied.err.contains(QStringLiteral("Wrong password!")));
 
@@ -220,8 +222,8 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   ASSERT_TRUE(right.open(QIODevice::WriteOnly));
   right.write(QByteArray(kPassword) + '\n');
   right.close();
-  const Run enabled = Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"),
-                          Path("right"));
+  const Run enabled =
+      Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"), Path("right"));
   EXPECT_EQ(enabled.exitCode, 0) << Text(enabled).toStdString();
   const Run stored = Ctl({"store", "P02"});
   EXPECT_EQ(stored.exitCode, 0) << Text(stored).toStdString();
@@ -259,11 +261,10 @@ TEST_F(HalvoCtl, SimulatorStoppedMidPushExitsFourAndSaysHowFarItGot) {
   ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
   QProcess push;
   push.setProcessEnvironment(CleanEnvironment());
-  push.start(QStringLiteral(HALVO_CTL_BIN),
-             {"push", file, "--device-socket", Path("sim.sock")});
+  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("sim.sock")});
   ASSERT_TRUE(push.waitForStarted());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; },
-                              30000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; }, 30000));
   sim->Stop();
   const Run r = Finish(push);
   EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
@@ -276,9 +277,9 @@ TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   const QString back = Path("back.Orvane02");
   auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
   // The file differs from the processor in its last blocks too.
-  for (const QStringList& set : {QStringList{"set", "music.EQ3.gain", "-3.5"},
-                                 QStringList{"set", "sub.sub-delay", "50"},
-                                 QStringList{"set", "common.level1", "30"}}) {
+  for (const QStringList& set :
+       {QStringList{"set", "music.EQ3.gain", "-3.5"}, QStringList{"set", "sub.sub-delay", "50"},
+        QStringList{"set", "common.level1", "30"}}) {
     ASSERT_EQ(Ctl(set).exitCode, 0);
   }
   ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
@@ -322,8 +323,8 @@ TEST_F(HalvoCtl, MonitorPrintsOfflineAndOnlineAcrossARestartAndPolledModeChanges
   ASSERT_TRUE(relay.Start());
   QProcess monitor;
   monitor.setProcessEnvironment(CleanEnvironment());
-  monitor.start(QStringLiteral(HALVO_CTL_BIN), {"monitor", "--json", "--poll", "1",
-                                                "--device-socket", Path("relay.sock")});
+  monitor.start(QStringLiteral(HALVO_CTL_BIN),
+                {"monitor", "--json", "--poll", "1", "--device-socket", Path("relay.sock")});
   ASSERT_TRUE(monitor.waitForStarted());
   QString out;
   auto seen = [&](const char* text, int times = 1) {
@@ -354,8 +355,9 @@ TEST_F(HalvoCtl, MonitorPrintsOfflineAndOnlineAcrossARestartAndPolledModeChanges
   const QStringList lines = Lines(monitor, out);
   const QStringList events = QStringList(lines).replaceInStrings(
       QRegularExpression(QStringLiteral(".*\"event\":\"([a-z-]+)\".*")), QStringLiteral("\\1"));
-  EXPECT_EQ(events.indexOf(QStringLiteral("offline")) < events.lastIndexOf(QStringLiteral("online")),
-            true)
+  EXPECT_EQ(
+      events.indexOf(QStringLiteral("offline")) < events.lastIndexOf(QStringLiteral("online")),
+      true)
       << out.toStdString();
 }
 

@@ -11,13 +11,13 @@
 #include <QRadioButton>
 
 #include "admin/frm_program_manager.h"
-#include "session/password_checks.h"
 #include "controls/mbtnflag.h"
 #include "controls/mcombobox.h"
 #include "editor/frm_effect.h"
 #include "editor/frm_rec.h"
 #include "editor/frm_set.h"
 #include "secondary_world.h"
+#include "session/password_checks.h"
 
 namespace halvo {
 namespace {

@@ -21,13 +21,13 @@ struct NumberCase {
 
 TEST(FaderScale, NumberToNearestPositionClampedToTheEnds) {
   const NumberCase cases[] = {
-      {0, 80, 37, 37, "37"},          {0, 80, 200, 80, "80"},        {0, 80, -3, 0, "0"},
-      {2, 400, -13.5, 265, "-13.5"},  {2, 400, 3, 400, "0.0"},       {12, 400, -13.37, 126, "-13.4"},
-      {3, 180, 4, 30, "4.0"},         {3, 180, 10, 90, "10"},        {3, 180, 9.95, 89, "9.9"},
-      {4, 199, 0.74, 0, "0.5"},       {4, 199, 0.76, 1, "1.0"},      {5, 199, 2000, 199, "2000"},
-      {10, 150, 150, 125, "150%"},    {10, 150, 151, 125, "150%"},   {10, 150, 999, 150, "200%"},
-      {11, 1200, 120, 1200, "120.0"}, {13, 143, 1000, 143, "303"},   {13, 143, 19, 1, "19.7"},
-      {14, 900, 4321, 432, "4320"},   {8, 100, -50, 0, "-50"},       {6, 63, 6000, 0, "5990"},
+      {0, 80, 37, 37, "37"},          {0, 80, 200, 80, "80"},      {0, 80, -3, 0, "0"},
+      {2, 400, -13.5, 265, "-13.5"},  {2, 400, 3, 400, "0.0"},     {12, 400, -13.37, 126, "-13.4"},
+      {3, 180, 4, 30, "4.0"},         {3, 180, 10, 90, "10"},      {3, 180, 9.95, 89, "9.9"},
+      {4, 199, 0.74, 0, "0.5"},       {4, 199, 0.76, 1, "1.0"},    {5, 199, 2000, 199, "2000"},
+      {10, 150, 150, 125, "150%"},    {10, 150, 151, 125, "150%"}, {10, 150, 999, 150, "200%"},
+      {11, 1200, 120, 1200, "120.0"}, {13, 143, 1000, 143, "303"}, {13, 143, 19, 1, "19.7"},
+      {14, 900, 4321, 432, "4320"},   {8, 100, -50, 0, "-50"},     {6, 63, 6000, 0, "5990"},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "ValueType " << c.valueType << " number " << c.number);
@@ -48,8 +48,7 @@ TEST(FaderScale, OffAndNonNumbers) {
   EXPECT_FALSE(FaderShownNumber(13, 0).has_value());
   EXPECT_FALSE(FaderOffPosition(1).has_value());
   EXPECT_FALSE(FaderPositionForNumber(0, 80, std::nan("")).has_value());
-  EXPECT_FALSE(
-      FaderPositionForNumber(0, 80, std::numeric_limits<double>::infinity()).has_value());
+  EXPECT_FALSE(FaderPositionForNumber(0, 80, std::numeric_limits<double>::infinity()).has_value());
 }
 
 TEST(FaderScale, EntryRowsConvertAndClampAsTheStripCommits) {

@@ -18,7 +18,8 @@ TEST(ParameterCatalogue, NamesAreUniqueAndAddressesFollowThePageTables) {
   for (const ParameterInfo& info : Catalogue().All()) {
     EXPECT_TRUE(names.insert(info.name).second) << "twice: " << info.name;
     for (const char c : info.name) {
-      EXPECT_TRUE(c > ' ' && static_cast<unsigned char>(c) < 0x80) << "not plain ASCII: " << info.name;
+      EXPECT_TRUE(c > ' ' && static_cast<unsigned char>(c) < 0x80)
+          << "not plain ASCII: " << info.name;
     }
     const auto dot = info.name.find('.');
     const auto page = PageFromKey(info.name.substr(0, dot));
@@ -81,13 +82,20 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
   ParamModel model;
   InitializeParamModel(model);
   const ValueCase cases[] = {
-      {"music.EQ3.gain", "-3.5", "-3.5"},       {"music.EQ3.gain", "-3.5 dB", "-3.5"},
-      {"music.EQ3.gain", "40", "12.0"},         {"music.EQ3.freq", "1000", "1000"},
-      {"music.EQ3.q", "0.1", "0.40"},           {"main.left-volume", "200", "80"},
-      {"main.comp-threshold", "-13.37", "-13.4"}, {"main.music-volume", "151", "150"},
-      {"music.highpass-freq", "off", "OFF"},    {"music.highpass-freq", "OFF", "OFF"},
-      {"effect.reverb-time", "4321 ms", "4320"}, {"common.scene", "1", "1"},
-      {"common.scene", "7", "1"},               {"main.left-delay", "12.34", "12.3"},
+      {"music.EQ3.gain", "-3.5", "-3.5"},
+      {"music.EQ3.gain", "-3.5 dB", "-3.5"},
+      {"music.EQ3.gain", "40", "12.0"},
+      {"music.EQ3.freq", "1000", "1000"},
+      {"music.EQ3.q", "0.1", "0.40"},
+      {"main.left-volume", "200", "80"},
+      {"main.comp-threshold", "-13.37", "-13.4"},
+      {"main.music-volume", "151", "150"},
+      {"music.highpass-freq", "off", "OFF"},
+      {"music.highpass-freq", "OFF", "OFF"},
+      {"effect.reverb-time", "4321 ms", "4320"},
+      {"common.scene", "1", "1"},
+      {"common.scene", "7", "1"},
+      {"main.left-delay", "12.34", "12.3"},
   };
   for (const ValueCase& c : cases) {
     std::string error;
@@ -102,10 +110,9 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
   ParamRecord record = *model.store.At(2, kSlotSing);
   ASSERT_TRUE(ApplyParameterText(*gain, "-3.5", record, model, error));
   EXPECT_EQ(record.GainCode, 215);
-  for (const auto& [name, text] : {std::pair{"music.EQ3.gain", "loud"},
-                                   std::pair{"main.left-volume", "off"},
-                                   std::pair{"main.left-volume", ""},
-                                   std::pair{"music.EQ3.freq", "1 kHz"}}) {
+  for (const auto& [name, text] :
+       {std::pair{"music.EQ3.gain", "loud"}, std::pair{"main.left-volume", "off"},
+        std::pair{"main.left-volume", ""}, std::pair{"music.EQ3.freq", "1 kHz"}}) {
     const auto info = Catalogue().Find(name, error);
     ParamRecord untouched = *model.store.At(info->address, kSlotSing);
     const ParamRecord before = untouched;

@@ -25,9 +25,7 @@ class Sequences : public ::testing::Test {
     processor = session.DemoProcessor();
     ASSERT_NE(processor, nullptr);
   }
-  PresetLink Link() {
-    return PresetLink{session.Model(), session.Bulk(), session.Undo(), prompts};
-  }
+  PresetLink Link() { return PresetLink{session.Model(), session.Bulk(), session.Undo(), prompts}; }
   QString Path(const char* name) { return dir.filePath(QLatin1String(name)); }
 
   QTemporaryDir dir;
@@ -54,8 +52,7 @@ TEST_F(Sequences, AWrongSizeFileIsRefusedAndNothingIsSent) {
   std::ofstream(Path("short.Orvane02").toStdString()) << "not a preset";
   const int before = processor->TotalRequests();
   const int messages = prompts.MessageCount();
-  EXPECT_EQ(OpenPresetIntoProcessor(Link(), Path("short.Orvane02")),
-            PresetOpenResult::FileRefused);
+  EXPECT_EQ(OpenPresetIntoProcessor(Link(), Path("short.Orvane02")), PresetOpenResult::FileRefused);
   EXPECT_EQ(processor->TotalRequests(), before);
   EXPECT_EQ(prompts.MessageCount(), messages + 1);
 }
@@ -76,7 +73,7 @@ TEST_F(Sequences, ReadBackDifferencesCompareWhatTheWireCarries) {
 }
 
 TEST_F(Sequences, StoringNeedsTheAuthoritySwitch) {
-  ModeServices s{session.Model(), prompts, session.Window(), session.Link(),
+  ModeServices s{session.Model(),       prompts,        session.Window(), session.Link(),
                  session.Supervision(), session.Bulk(), session.Undo()};
   session.Model().store.At(kAuthorityAddress, kSlotSing)->Value = 0;
   EXPECT_EQ(StoreDeviceMode(s, 1), StoreResult::NotPermitted);

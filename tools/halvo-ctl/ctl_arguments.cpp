@@ -202,8 +202,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
   if (a.command.empty()) return fail("no command given");
   if (!Commands().contains(a.command)) return fail("unknown command '" + a.command + "'");
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kOperands = {
-      {"status", {0, 0}}, {"pull", {1, 1}},  {"push", {1, 1}},   {"get", {1, 1}},
-      {"set", {2, 2}},    {"list", {0, 1}},  {"recall", {1, 1}}, {"store", {1, 1}},
+      {"status", {0, 0}}, {"pull", {1, 1}},   {"push", {1, 1}},   {"get", {1, 1}},
+      {"set", {2, 2}},    {"list", {0, 1}},   {"recall", {1, 1}}, {"store", {1, 1}},
       {"scene", {1, 1}},  {"monitor", {0, 0}}};
   const auto [least, most] = kOperands.at(a.command);
   if (a.operands.size() < least || a.operands.size() > most) {

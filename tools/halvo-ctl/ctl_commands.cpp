@@ -35,7 +35,7 @@ namespace {
 
 const QString kProgram = QStringLiteral("halvo-ctl");
 constexpr std::array<const char*, 11> kModeNames = {"POP", "PRO", "STE", "P01", "P02", "P03",
-                                                     "P04", "P05", "P06", "P07", "M11"};
+                                                    "P04", "P05", "P06", "P07", "M11"};
 
 std::atomic<bool> gStopRequested{false};
 
@@ -103,7 +103,7 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
 // A request failed: the link layer has said why; lost or refused decides the exit code.
 int FailureExit(ProcessorSession& s) {
   return !s.Online() || s.Link().LastFailure() == DeviceLink::Failure::NoReply ? kExitLinkLost
-                                                                                 : kExitRefused;
+                                                                               : kExitRefused;
 }
 
 // ---- status ----
@@ -113,8 +113,8 @@ int Status(const Arguments& a) {
   ProcessorSession s(Device(a), prompts);
   const ProcessorSession::Reach reach = s.Connect(a.timeoutSeconds * 1000);
   const DeviceFinding& finding = s.Transport().Finding();
-  if (reach == ProcessorSession::Reach::NotFound ||
-      reach == ProcessorSession::Reach::NoAccess || reach == ProcessorSession::Reach::NotUsable) {
+  if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
+      reach == ProcessorSession::Reach::NotUsable) {
     const QString why = reach == ProcessorSession::Reach::NotFound
                             ? QStringLiteral("No processor found.")
                             : DescribeFinding(finding);
@@ -214,8 +214,9 @@ int Push(const Arguments& a) {
       const int exit = FailureExit(s);
       prompts.PrintLine(QStringLiteral("all %1 blocks were written; the read-back %2.")
                             .arg(blocks)
-                            .arg(exit == kExitLinkLost ? QStringLiteral("was cut off by a lost link")
-                                                       : QStringLiteral("failed")));
+                            .arg(exit == kExitLinkLost
+                                     ? QStringLiteral("was cut off by a lost link")
+                                     : QStringLiteral("failed")));
       return exit;
     }
     case PresetOpenResult::Done:
@@ -235,9 +236,10 @@ int Push(const Arguments& a) {
     Out("address " + std::to_string(d.address) + " slot " + std::to_string(d.slot) +
         (name.empty() ? "" : " " + name));
   }
-  prompts.PrintLine(QStringLiteral("the read-back differs from %1 at %2 records (listed on stdout).")
-                        .arg(path)
-                        .arg(differences.size()));
+  prompts.PrintLine(
+      QStringLiteral("the read-back differs from %1 at %2 records (listed on stdout).")
+          .arg(path)
+          .arg(differences.size()));
   return kExitRefused;
 }
 
@@ -274,10 +276,10 @@ int Get(const Arguments& a) {
 std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const Arguments& a) {
   ConsolePrompts& prompts = s.UserPrompts();
   const int digits = PasswordDigitCount(kind);
-  PasswordRead read =
-      a.passwordFd ? ReadPasswordFromFd(*a.passwordFd)
-                   : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
-                                                        : "Front panel lock password: ");
+  PasswordRead read = a.passwordFd
+                          ? ReadPasswordFromFd(*a.passwordFd)
+                          : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
+                                                               : "Front panel lock password: ");
   if (!read.digits) {
     prompts.PrintLine(QString::fromStdString(read.error));
     return kExitUsage;
@@ -447,8 +449,9 @@ int Scene(const Arguments& a) {
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   ParamModel& m = s.Model();
   if (m.state.AutoModeControl) {
-    prompts.PrintLine(QStringLiteral("the processor chooses the scene itself (automatic scene "
-                                     "control is on; set common.auto-scene 0 first)."));
+    prompts.PrintLine(
+        QStringLiteral("the processor chooses the scene itself (automatic scene "
+                       "control is on; set common.auto-scene 0 first)."));
     return kExitRefused;
   }
   m.state.CurrentMode = scene;
@@ -467,9 +470,10 @@ class Monitor : public QObject {
     s_.UserPrompts().SetFilter([this](const QString& text) {
       if (text == DeviceLink::kTimeoutMessage) {
         Event("timeout", {});
-      } else if (s_.Transport().AccessDenied() && text == DescribeFinding(s_.Transport().Finding())) {
-        Event("access-denied", {{"device", s_.Transport().Finding().path},
-                                {"message", text.trimmed()}});
+      } else if (s_.Transport().AccessDenied() &&
+                 text == DescribeFinding(s_.Transport().Finding())) {
+        Event("access-denied",
+              {{"device", s_.Transport().Finding().path}, {"message", text.trimmed()}});
       } else {
         Event("message", {{"message", text.trimmed()}});
       }
@@ -480,9 +484,8 @@ class Monitor : public QObject {
       if (online) {
         const bool reduced = s_.Supervision().ModelVariant();
         Event("online",
-              {{"identification",
-                QString::fromStdString(std::string(reduced ? kIdentifyReplyReduced
-                                                           : kIdentifyReplyFull))},
+              {{"identification", QString::fromStdString(std::string(
+                                      reduced ? kIdentifyReplyReduced : kIdentifyReplyFull))},
                {"variant", reduced ? QStringLiteral("reduced") : QStringLiteral("full")}});
       } else {
         Event("offline", {});
@@ -508,10 +511,12 @@ class Monitor : public QObject {
 
   void Plugged(bool found) {
     const DeviceFinding& finding = s_.Transport().Finding();
-    if (finding.status == lastStatus_ && found == lastFound_) return;
-    lastStatus_ = finding.status;
-    lastFound_ = found;
-    switch (finding.status) {
+    // A device that went away keeps its last finding until the next search: not found is absent.
+    DeviceFinding::Status status = finding.status;
+    if (!found && status == DeviceFinding::Status::Open) status = DeviceFinding::Status::NoDevice;
+    if (status == lastStatus_) return;
+    lastStatus_ = status;
+    switch (status) {
       case DeviceFinding::Status::Open:
         Event("found", {{"device", finding.path}});
         // Nothing else to wait for: identify at once rather than on the tenth tick.
@@ -575,8 +580,8 @@ class Monitor : public QObject {
   QTimer watch_;
   std::optional<int> knownMode_;
   bool readRunning_ = false;
-  DeviceFinding::Status lastStatus_ = DeviceFinding::Status::NoDevice;
-  bool lastFound_ = false;
+  // Before the first search nothing is known: its finding, absent too, is printed.
+  std::optional<DeviceFinding::Status> lastStatus_;
 };
 
 int RunMonitor(const Arguments& a) {
