@@ -1,9 +1,9 @@
 #pragma once
 
-// The checks an installer's password entry passes before anything is sent to the processor:
-// each box from the first to the last (old, new, confirmed) for empty, digits and length, then
-// the new password against its confirmation. The first problem found is returned with the box
-// that takes the focus after its message.
+// The checks an installer's password entry passes before anything is sent to the processor, in
+// the password window and in halvo-ctl alike: each box from the first to the last (old, new,
+// confirmed) for empty, digits and length, then the new password against its confirmation. The
+// first problem found is returned with the box that takes the focus after its message.
 //
 // Only the ASCII digits 0-9 pass: the processor receives each character as its code minus 48,
 // so any other character (a letter, a full-width or Arabic-Indic digit) would reach it as a

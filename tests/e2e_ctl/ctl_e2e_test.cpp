@@ -20,7 +20,7 @@
 namespace halvo {
 namespace {
 
-struct Run {
+struct ToolRun {
   int exitCode = -1;
   QString out, err;
 };
@@ -31,8 +31,8 @@ QProcessEnvironment CleanEnvironment() {
   return env;
 }
 
-Run Finish(QProcess& p, int timeoutMs = 60000) {
-  Run r;
+ToolRun Finish(QProcess& p, int timeoutMs = 60000) {
+  ToolRun r;
   if (!p.waitForFinished(timeoutMs)) {
     p.kill();
     p.waitForFinished();
@@ -45,7 +45,8 @@ Run Finish(QProcess& p, int timeoutMs = 60000) {
   return r;
 }
 
-Run RunTool(const QString& program, const QStringList& arguments, const QString& stdinFile = {}) {
+ToolRun RunTool(const QString& program, const QStringList& arguments,
+                const QString& stdinFile = {}) {
   QProcess p;
   p.setProcessEnvironment(CleanEnvironment());
   if (!stdinFile.isEmpty()) p.setStandardInputFile(stdinFile);
@@ -54,7 +55,7 @@ Run RunTool(const QString& program, const QStringList& arguments, const QString&
   return Finish(p);
 }
 
-QString Text(const Run& r) {
+QString Text(const ToolRun& r) {
   return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(r.exitCode).arg(r.out, r.err);
 }
 
@@ -103,11 +104,11 @@ class HalvoCtl : public ::testing::Test {
     return sim;
   }
 
-  Run Ctl(QStringList arguments, const QString& socket, const QString& stdinFile = {}) {
+  ToolRun Ctl(QStringList arguments, const QString& socket, const QString& stdinFile = {}) {
     arguments << QStringLiteral("--device-socket") << socket;
     return RunTool(QStringLiteral(HALVO_CTL_BIN), arguments, stdinFile);
   }
-  Run Ctl(const QStringList& arguments) { return Ctl(arguments, Path("sim.sock")); }
+  ToolRun Ctl(const QStringList& arguments) { return Ctl(arguments, Path("sim.sock")); }
 
   int TraceCount(const QString& request) const {
     return static_cast<int>(ReadAll(Path("trace.txt")).count(QStringLiteral("request ") + request));
@@ -125,42 +126,42 @@ TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
     for (const QStringList& set :
          {QStringList{"set", "music.EQ3.gain", "-3.5"}, QStringList{"set", "sub.sub-delay", "50"},
           QStringList{"set", "rec-right.rec-right-volume", "40"}}) {
-      const Run r = Ctl(set);
+      const ToolRun r = Ctl(set);
       ASSERT_EQ(r.exitCode, 0) << Text(r).toStdString();
     }
-    const Run pulled = Ctl({"pull", a});
+    const ToolRun pulled = Ctl({"pull", a});
     ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
   }
   auto second = StartSim({}, "other.sock");
-  const Run pushed = Ctl({"push", a}, Path("other.sock"));
+  const ToolRun pushed = Ctl({"push", a}, Path("other.sock"));
   ASSERT_EQ(pushed.exitCode, 0) << Text(pushed).toStdString();
   EXPECT_TRUE(pushed.err.contains(QStringLiteral("the read-back matches")))
       << Text(pushed).toStdString();
-  const Run pulled = Ctl({"pull", b}, Path("other.sock"));
+  const ToolRun pulled = Ctl({"pull", b}, Path("other.sock"));
   ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
 
-  const Run diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", a, b});
+  const ToolRun diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", a, b});
   EXPECT_EQ(diff.exitCode, 0) << Text(diff).toStdString();
   EXPECT_TRUE(diff.out.trimmed().isEmpty()) << diff.out.toStdString();
   // The second processor really took the file: its band differs from the default image.
-  const Run gain = Ctl({"get", "music.EQ3.gain"}, Path("other.sock"));
+  const ToolRun gain = Ctl({"get", "music.EQ3.gain"}, Path("other.sock"));
   EXPECT_EQ(gain.out, QStringLiteral("-3.5 dB\n")) << Text(gain).toStdString();
 }
 
 TEST_F(HalvoCtl, SetThenGetInUnitsAndTheProcessorHoldsTheCodeInTheSceneSlot) {
   const QString image = Path("image.Orvane02");
   auto sim = StartSim({QStringLiteral("--image-out"), image});
-  const Run set = Ctl({"set", "music.EQ3.gain", "-3.5"});
+  const ToolRun set = Ctl({"set", "music.EQ3.gain", "-3.5"});
   ASSERT_EQ(set.exitCode, 0) << Text(set).toStdString();
   EXPECT_EQ(set.out, QStringLiteral("-3.5 dB\n"));
-  const Run get = Ctl({"get", "music.EQ3.gain"});
+  const ToolRun get = Ctl({"get", "music.EQ3.gain"});
   EXPECT_EQ(get.out, QStringLiteral("-3.5 dB\n")) << Text(get).toStdString();
-  const Run raw = Ctl({"get", "2.gain", "--raw"});
+  const ToolRun raw = Ctl({"get", "2.gain", "--raw"});
   EXPECT_TRUE(raw.out.contains(QStringLiteral("GainCode=215"))) << Text(raw).toStdString();
   // The other scene slot, named explicitly; values beyond the range land on its end.
-  const Run disco = Ctl({"set", "music.EQ3.gain", "40", "--slot", "1"});
+  const ToolRun disco = Ctl({"set", "music.EQ3.gain", "40", "--slot", "1"});
   EXPECT_EQ(disco.out, QStringLiteral("12.0 dB\n")) << Text(disco).toStdString();
-  const Run status = Ctl({"status"});
+  const ToolRun status = Ctl({"status"});
   EXPECT_TRUE(status.out.contains(QStringLiteral("scene: sing"))) << Text(status).toStdString();
 
   sim->Stop();
@@ -186,7 +187,7 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
         Case{{"store", "1"}, "store takes"}, Case{{"scene", "party"}, "scene is sing or disco"},
         Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
         Case{{"frobnicate"}, "unknown command"}}) {
-    const Run r = Ctl(c.arguments);
+    const ToolRun r = Ctl(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
   }
@@ -197,14 +198,14 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
 TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   constexpr const char* kPassword = "583920";
   auto sim = StartSim({QStringLiteral("--authority-password"), QLatin1String(kPassword)});
-  const Run refused = Ctl({"store", "P02"});
+  const ToolRun refused = Ctl({"store", "P02"});
   EXPECT_EQ(refused.exitCode, 1) << Text(refused).toStdString();
   EXPECT_TRUE(
       refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
   EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 0);
 
   // On the command line a password is refused unread, and not echoed.
-  const Run inArgv =
+  const ToolRun inArgv =
       Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
   EXPECT_EQ(inArgv.exitCode, 2);
   EXPECT_FALSE((inArgv.out + inArgv.err).contains(QLatin1String(kPassword)));
@@ -213,7 +214,7 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
   wrong.write("111111\n");
   wrong.close();
-  const Run denied =
+  const ToolRun denied =
       Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"), Path("wrong"));
   EXPECT_EQ(denied.exitCode, 1) << Text(denied).toStdString();
   EXPECT_TRUE(denied.err.contains(QStringLiteral("Wrong password!")));
@@ -222,10 +223,10 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   ASSERT_TRUE(right.open(QIODevice::WriteOnly));
   right.write(QByteArray(kPassword) + '\n');
   right.close();
-  const Run enabled =
+  const ToolRun enabled =
       Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"), Path("right"));
   EXPECT_EQ(enabled.exitCode, 0) << Text(enabled).toStdString();
-  const Run stored = Ctl({"store", "P02"});
+  const ToolRun stored = Ctl({"store", "P02"});
   EXPECT_EQ(stored.exitCode, 0) << Text(stored).toStdString();
   EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 1);
 
@@ -233,7 +234,7 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   const QString trace = ReadAll(Path("trace.txt"));
   EXPECT_EQ(trace.count(QStringLiteral("request PasswordCommand")), 4)
       << "two checks, then the closing pair";
-  for (const Run& r : {denied, enabled, stored}) {
+  for (const ToolRun& r : {denied, enabled, stored}) {
     EXPECT_FALSE((r.out + r.err).contains(QLatin1String(kPassword))) << Text(r).toStdString();
   }
   EXPECT_FALSE(trace.contains(QLatin1String(kPassword)));
@@ -242,15 +243,15 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
 }
 
 TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
-  const Run plain = Ctl({"status"}, Path("nobody.sock"));
+  const ToolRun plain = Ctl({"status"}, Path("nobody.sock"));
   EXPECT_EQ(plain.exitCode, 3) << Text(plain).toStdString();
   EXPECT_EQ(plain.out, QStringLiteral("found: no (none)\n"));
-  const Run json = Ctl({"status", "--json", "--timeout", "1"}, Path("nobody.sock"));
+  const ToolRun json = Ctl({"status", "--json", "--timeout", "1"}, Path("nobody.sock"));
   EXPECT_EQ(json.exitCode, 3);
   EXPECT_TRUE(json.out.contains(QStringLiteral("\"found\":false")) &&
               json.out.contains(QStringLiteral("\"reason\":\"none\"")))
       << json.out.toStdString();
-  const Run pull = Ctl({"pull", Path("x.Orvane02")}, Path("nobody.sock"));
+  const ToolRun pull = Ctl({"pull", Path("x.Orvane02")}, Path("nobody.sock"));
   EXPECT_EQ(pull.exitCode, 3);
   EXPECT_FALSE(QFileInfo::exists(Path("x.Orvane02")));
 }
@@ -266,7 +267,7 @@ TEST_F(HalvoCtl, SimulatorStoppedMidPushExitsFourAndSaysHowFarItGot) {
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; }, 30000));
   sim->Stop();
-  const Run r = Finish(push);
+  const ToolRun r = Finish(push);
   EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after"))) << Text(r).toStdString();
   EXPECT_TRUE(r.err.contains(QStringLiteral("of 16 blocks"))) << Text(r).toStdString();
@@ -295,7 +296,7 @@ TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return TraceCount(QStringLiteral("WriteBlock")) >= before + 5; }, 30000));
   relay.Cut();
-  const Run cut = Finish(push);
+  const ToolRun cut = Finish(push);
   EXPECT_EQ(cut.exitCode, 4) << Text(cut).toStdString();
   EXPECT_TRUE(cut.err.contains(QStringLiteral("memory mode 1 (PRO)"))) << Text(cut).toStdString();
 
@@ -303,10 +304,10 @@ TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);
   EXPECT_EQ(RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", file, back}).exitCode, 1);
 
-  const Run again = Ctl({"push", file});
+  const ToolRun again = Ctl({"push", file});
   EXPECT_EQ(again.exitCode, 0) << Text(again).toStdString();
   ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);
-  const Run diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", file, back});
+  const ToolRun diff = RunTool(QStringLiteral(HALVO_PRESET_BIN), {"diff", file, back});
   EXPECT_EQ(diff.exitCode, 0) << Text(diff).toStdString();
 }
 
@@ -350,7 +351,7 @@ TEST_F(HalvoCtl, MonitorPrintsOfflineAndOnlineAcrossARestartAndPolledModeChanges
   EXPECT_TRUE(seen("\"mode\":8")) << out.toStdString();
 
   monitor.terminate();
-  const Run r = Finish(monitor, 10000);
+  const ToolRun r = Finish(monitor, 10000);
   EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
   const QStringList lines = Lines(monitor, out);
   const QStringList events = QStringList(lines).replaceInStrings(

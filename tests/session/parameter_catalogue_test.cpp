@@ -25,7 +25,9 @@ TEST(ParameterCatalogue, NamesAreUniqueAndAddressesFollowThePageTables) {
     const auto page = PageFromKey(info.name.substr(0, dot));
     ASSERT_TRUE(page.has_value()) << info.name;
     // Page 10 takes the device-wide addresses above the recording pages.
-    if (*page < PageCommon) EXPECT_EQ(info.address / kPageSize, *page) << info.name;
+    if (*page < PageCommon) {
+      EXPECT_EQ(info.address / kPageSize, *page) << info.name;
+    }
   }
   EXPECT_GT(names.size(), 300U);
 }

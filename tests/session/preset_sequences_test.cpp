@@ -7,6 +7,7 @@
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
+#include "link/link_state.h"
 #include "link/packet.h"
 #include "params/device_addresses.h"
 #include "params/preset_file.h"
@@ -15,6 +16,14 @@
 #include "session/processor_session.h"
 
 namespace halvo {
+namespace {
+
+}  // namespace
+
+void PrintTo(const RecordDifference& d, std::ostream* os) {
+  *os << "address " << d.address << " slot " << d.slot;
+}
+
 namespace {
 
 class Sequences : public ::testing::Test {
@@ -37,6 +46,7 @@ class Sequences : public ::testing::Test {
 TEST_F(Sequences, OpenWritesTheFileAndReadsItBack) {
   RecordImage file = session.Model().store;
   file.At(2, kSlotSing)->GainCode = 215;
+  file.At(1028, kSlotSing)->Value = 33;
   file.At(1028, kSlotDisco)->Value = 33;
   std::string error;
   ASSERT_TRUE(WritePresetFile(Path("a.Orvane02").toStdString(), file, error)) << error;
@@ -45,7 +55,21 @@ TEST_F(Sequences, OpenWritesTheFileAndReadsItBack) {
   EXPECT_EQ(processor->RequestCount(DeviceCommand::WriteBlock), 16);
   EXPECT_EQ(processor->Record(0, kSlotSing, 2)->GainCode, 215);
   EXPECT_EQ(session.Model().store.At(1028, kSlotDisco)->Value, 33);
-  EXPECT_TRUE(ReadBackDifferences(session.Model()).empty());
+  const std::vector<RecordDifference> none;
+  EXPECT_EQ(ReadBackDifferences(session.Model()), none);
+}
+
+// A hand-made file may give a record the scenes share two values; the processor keeps one, and
+// the comparison names the scene slot that lost.
+TEST_F(Sequences, ASharedRecordWithTwoValuesComesBackDifferent) {
+  RecordImage file = session.Model().store;
+  ASSERT_FALSE(IsTrue(file.At(1028, kSlotSing)->PerMode));
+  file.At(1028, kSlotDisco)->Value = 33;
+  std::string error;
+  ASSERT_TRUE(WritePresetFile(Path("b.Orvane02").toStdString(), file, error)) << error;
+  EXPECT_EQ(OpenPresetIntoProcessor(Link(), Path("b.Orvane02")), PresetOpenResult::Done);
+  const std::vector<RecordDifference> expected = {{1028, kSlotSing}};
+  EXPECT_EQ(ReadBackDifferences(session.Model()), expected);
 }
 
 TEST_F(Sequences, AWrongSizeFileIsRefusedAndNothingIsSent) {
