@@ -184,6 +184,15 @@ int MaxOf(const ParameterInfo& info, const ParamModel& model) {
   return info.maxValue;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
     text.remove_prefix(1);
@@ -404,7 +413,7 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     value = Trimmed(value.substr(0, value.size() - unit.size()));
   }
   auto notANumber = [&] {
-    error = "'" + std::string(text) + "' is not a number in " + unit;
+    error = Quoted(text) + " is not a number in " + unit;
     return false;
   };
   switch (info.field) {
@@ -434,7 +443,7 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
   if (info.valueType >= 0 && Lower(value) == "off") {
     const std::optional<int> off = FaderOffPosition(info.valueType);
     if (!off) {
-      error = "'" + std::string(text) + "': this parameter has no OFF position";
+      error = Quoted(text) + ": this parameter has no OFF position";
       return false;
     }
     record.Value = static_cast<std::int32_t>(FaderValueFromPosition(info.valueType, *off));

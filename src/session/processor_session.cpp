@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMetaObject>
 
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
@@ -39,6 +40,12 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
       fullReadStarted_ = true;
       messagesAtReadStart_ = prompts_.MessageCount();
     }
+  });
+  // Going online leaves the full read to the next tick; without a window to draw first, the
+  // tick comes at once (queued, never inside the receive path) and the rhythm restarts from it.
+  window_.SetOnlineListener([this](bool online) {
+    if (online) QMetaObject::invokeMethod(this, &ProcessorSession::TickNow, Qt::QueuedConnection);
+    if (onlineListener_) onlineListener_(online);
   });
   supervisionTimer_.setInterval(LinkState::kTickIntervalMs);
   connect(&supervisionTimer_, &QTimer::timeout, linkState_.get(), &LinkState::SupervisionTick);
@@ -98,6 +105,12 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
   if (!over) return Reach::NotFound;
   if (!Online() || prompts_.MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
   return Reach::Ready;
+}
+
+void ProcessorSession::TickNow() {
+  if (!linkState_->BulkReadPending()) return;
+  supervisionTimer_.start();
+  linkState_->SupervisionTick();
 }
 
 bool ProcessorSession::Online() const { return linkState_->Online(); }

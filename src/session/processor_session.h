@@ -66,6 +66,10 @@ class ProcessorSession : public QObject, public EditHost {
   UndoHistory& Undo() { return *undo_; }
   ConsoleLinkWindow& Window() { return window_; }
   ParameterEditor& Edits() { return edits_; }
+  // Called with true when the link goes online, false when it goes offline.
+  void SetOnlineListener(std::function<void(bool)> listener) {
+    onlineListener_ = std::move(listener);
+  }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return backend_.demoProcessor.get(); }
 
@@ -76,6 +80,8 @@ class ProcessorSession : public QObject, public EditHost {
   void PushUndoSnapshot() override;
 
  private:
+  void TickNow();
+
   ParamModel model_;
   bool appClosing_ = false;
   ConsolePrompts& prompts_;
@@ -90,6 +96,7 @@ class ProcessorSession : public QObject, public EditHost {
   QTimer supervisionTimer_;
   bool fullReadStarted_ = false;
   int messagesAtReadStart_ = 0;
+  std::function<void(bool)> onlineListener_;
 };
 
 }  // namespace halvo

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "params/preset_file.h"
+#include "params/store_ops.h"
 #include "socket_relay.h"
 
 namespace halvo {
@@ -148,6 +149,22 @@ TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
   EXPECT_EQ(gain.out, QStringLiteral("-3.5 dB\n")) << Text(gain).toStdString();
 }
 
+// A hand-made file that gives a record the scenes share two values: the processor keeps one,
+// and push names the record that came back different.
+TEST_F(HalvoCtl, PushListsTheAddressesWhoseReadBackDiffersFromTheFile) {
+  ParamModel model;
+  InitializeParamModel(model);
+  ASSERT_FALSE(IsTrue(model.store.At(1028, kSlotSing)->PerMode));
+  model.store.At(1028, kSlotDisco)->Value = 33;
+  std::string error;
+  ASSERT_TRUE(WritePresetFile(Path("odd.Orvane02").toStdString(), model.store, error)) << error;
+  auto sim = StartSim();
+  const ToolRun r = Ctl({"push", Path("odd.Orvane02")});
+  EXPECT_EQ(r.exitCode, 1) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("address 1028 slot 0 main.left-volume\n"));
+  EXPECT_TRUE(r.err.contains(QStringLiteral("differs"))) << Text(r).toStdString();
+}
+
 TEST_F(HalvoCtl, SetThenGetInUnitsAndTheProcessorHoldsTheCodeInTheSceneSlot) {
   const QString image = Path("image.Orvane02");
   auto sim = StartSim({QStringLiteral("--image-out"), image});
@@ -193,6 +210,22 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
   }
   EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 0);
   EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 0);
+}
+
+TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
+  // Item 3 of the music page's list is its band EQ3.
+  auto sim = StartSim({QStringLiteral("--hide"), QStringLiteral("0:3")});
+  const ToolRun hidden = Ctl({"set", "music.EQ3.gain", "-3.5"});
+  EXPECT_EQ(hidden.exitCode, 1) << Text(hidden).toStdString();
+  EXPECT_TRUE(hidden.err.contains(QStringLiteral("hidden from the operator")));
+  EXPECT_EQ(Ctl({"set", "music.EQ4.gain", "-3.5"}).exitCode, 0);
+
+  ASSERT_EQ(Ctl({"set", "common.auto-scene", "1"}).exitCode, 0);
+  const ToolRun automatic = Ctl({"set", "music.EQ4.gain", "1"});
+  EXPECT_EQ(automatic.exitCode, 1) << Text(automatic).toStdString();
+  const ToolRun scene = Ctl({"scene", "disco"});
+  EXPECT_EQ(scene.exitCode, 1) << Text(scene).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 2);
 }
 
 TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {

@@ -313,6 +313,21 @@ int Set(const Arguments& a) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   ParamModel& m = s.Model();
+  // The editor's controls are locked for these: an item the installer hid from the operator,
+  // and, while the processor chooses the scene itself, a fader's value that belongs to a scene.
+  if (m.visibility.AddressHidden(info->address)) {
+    prompts.PrintLine(QStringLiteral("%1 is hidden from the operator on this processor.")
+                          .arg(QString::fromStdString(a.operands[0])));
+    return kExitRefused;
+  }
+  const ParamRecord* first = m.store.At(info->address, kSlotSing);
+  const bool fader = info->valueType >= 0 || info->field != ParameterField::Value;
+  if (fader && m.state.AutoModeControl && IsTrue(first->PerMode)) {
+    prompts.PrintLine(QStringLiteral("%1 belongs to a scene, and the processor chooses the scene "
+                                     "itself (set common.auto-scene 0 first).")
+                          .arg(QString::fromStdString(a.operands[0])));
+    return kExitRefused;
+  }
   if (a.slot) m.state.CurrentMode = *a.slot;
   const int slot = ReadSlot(info->address, m.state.CurrentMode);
   ParamRecord wanted = *m.store.At(info->address, slot);
@@ -480,7 +495,7 @@ class Monitor : public QObject {
       return false;
     });
     connect(&s_.Transport(), &UsbComm::Plug, this, [this](bool found) { Plugged(found); });
-    s_.Window().SetOnlineListener([this](bool online) {
+    s_.SetOnlineListener([this](bool online) {
       if (online) {
         const bool reduced = s_.Supervision().ModelVariant();
         Event("online",
@@ -568,8 +583,10 @@ class Monitor : public QObject {
     std::string line = time.toStdString() + " " + name;
     for (auto it = fields.begin(); it != fields.end(); ++it) {
       const QJsonValue v = it.value();
-      line += " " + it.key().toStdString() + "=" +
-              (v.isDouble() ? std::to_string(v.toInt()) : v.toString().toStdString());
+      line += ' ';
+      line += it.key().toStdString();
+      line += '=';
+      line += v.isDouble() ? std::to_string(v.toInt()) : v.toString().toStdString();
     }
     Out(line);
   }
