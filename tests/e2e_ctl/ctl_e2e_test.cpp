@@ -3,6 +3,10 @@
 // (--image-out) and its requests with its trace.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -273,6 +277,55 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   EXPECT_FALSE(trace.contains(QLatin1String(kPassword)));
   EXPECT_FALSE(trace.contains(QStringLiteral("05 08 03 09 02 00"), Qt::CaseInsensitive));
   EXPECT_FALSE(trace.contains(QStringLiteral("050803090200"), Qt::CaseInsensitive));
+}
+
+// At a terminal the password is asked for with the echo off: what the terminal shows holds the
+// question and the results, never the digits typed.
+TEST_F(HalvoCtl, APasswordTypedAtTheTerminalIsNotEchoed) {
+  constexpr const char* kPassword = "583920";
+  auto sim = StartSim({QStringLiteral("--authority-password"), QLatin1String(kPassword)});
+  const std::string socket = Path("sim.sock").toStdString();
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    execl(HALVO_CTL_BIN, HALVO_CTL_BIN, "set", "common.authority", "1", "--device-socket",
+          socket.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string shown;
+  auto readSome = [&] {
+    pollfd fd{terminal, POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) return false;
+    char buffer[256];
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    shown.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        readSome();
+        return shown.find("password: ") != std::string::npos;
+      },
+      20000))
+      << shown;
+  const std::string typed = std::string(kPassword) + "\n";
+  ASSERT_EQ(write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  int status = -1;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        while (readSome()) {
+        }
+        return waitpid(child, &status, WNOHANG) == child;
+      },
+      20000));
+  while (readSome()) {
+  }
+  close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+  EXPECT_NE(shown.find("1 steps"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find(kPassword), std::string::npos) << shown;
 }
 
 TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
