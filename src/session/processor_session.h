@@ -72,6 +72,7 @@ class ProcessorSession : public QObject, public EditHost {
   }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return backend_.demoProcessor.get(); }
+  InProcessBackend* InProcess() { return backend_.inProcess; }
 
   // ---- EditHost ----
   bool Online() const override;

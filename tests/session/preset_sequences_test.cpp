@@ -7,8 +7,10 @@
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
+#include "link/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/packet.h"
+#include "link/usb_comm.h"
 #include "params/device_addresses.h"
 #include "params/preset_file.h"
 #include "session/console_prompts.h"
@@ -16,9 +18,7 @@
 #include "session/processor_session.h"
 
 namespace halvo {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintTo(const RecordDifference& d, std::ostream* os) {
   *os << "address " << d.address << " slot " << d.slot;
@@ -110,6 +110,22 @@ TEST_F(Sequences, StoringNeedsTheAuthoritySwitch) {
   EXPECT_TRUE(RecallDeviceMode(s, 2));
   EXPECT_EQ(processor->DeviceMode(), 2);
   EXPECT_FALSE(RecallDeviceMode(s, 10));
+}
+
+// What status explains: a processor this user may not open is told apart from none, with the fix.
+TEST(SessionReach, NoneAndNoAccessAreToldApart) {
+  ConsolePrompts prompts(QStringLiteral("test"));
+  {
+    ProcessorSession session(DeviceOptions{false, QStringLiteral("/nonexistent/halvo.sock")},
+                             prompts);
+    EXPECT_EQ(session.Connect(1000), ProcessorSession::Reach::NotFound);
+  }
+  ProcessorSession session(DeviceOptions{true, {}}, prompts);
+  session.InProcess()->SetAccessDenied(0, true);
+  EXPECT_EQ(session.Connect(1000), ProcessorSession::Reach::NoAccess);
+  EXPECT_TRUE(
+      DescribeFinding(session.Transport().Finding()).contains(QLatin1String("70-halvo.rules")));
+  EXPECT_FALSE(session.Online());
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
           QStringLiteral("No processor found (none answered within %1 s).").arg(a.timeoutSeconds));
       return kExitNotFound;
     case ProcessorSession::Reach::NoAccess:
+      // The transport has explained it already, with the fix.
+      return kExitNotFound;
     case ProcessorSession::Reach::NotUsable:
       s.UserPrompts().PrintLine(DescribeFinding(s.Transport().Finding()));
       return kExitNotFound;
@@ -128,7 +130,8 @@ int Status(const Arguments& a) {
                {"device", finding.path}});
     } else {
       Out(std::string("found: no (") + reason + ")");
-      prompts.PrintLine(why);
+      // Missing access rights have been explained by the transport already, with the fix.
+      if (reach != ProcessorSession::Reach::NoAccess) prompts.PrintLine(why);
     }
     return kExitNotFound;
   }
