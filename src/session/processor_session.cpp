@@ -34,7 +34,8 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, prompts_);
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, window_, prompts_, *undo_);
   linkState_->Attach(window_, *link_, *bulk_);
-  // Only the full read after the handshake asks for the processor's status.
+  // A full read is the bulk transfer that asks for the processor's status (a status poll of
+  // its own asks outside one).
   connect(link_.get(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int attempt) {
     if (command == DeviceCommand::ReadStatus && attempt == 1 && bulk_->Running()) {
       fullReadStarted_ = true;
