@@ -24,16 +24,6 @@ constexpr int kEffectTopTwips = 820;
 // Far outside the panel: where the faders of the other two sets wait.
 constexpr int kParkedLeftTwips = 100000;
 
-void RefreshWidget(QWidget* w) {
-  if (auto* f = qobject_cast<MScrollBar*>(w)) {
-    f->Refresh();
-  } else if (auto* b = qobject_cast<MBtnFlag*>(w)) {
-    b->Refresh();
-  } else if (auto* c = qobject_cast<MComboBox*>(w)) {
-    c->Refresh();
-  }
-}
-
 }  // namespace
 
 void frmEQ::ShowPage(int page) {
@@ -62,13 +52,13 @@ std::vector<int> frmEQ::PageMuteButtons(int page) const {
   }
 }
 
-std::vector<QWidget*> frmEQ::CurrentPageControls() const {
+std::vector<SkinnedControl*> frmEQ::CurrentPageControls() const {
   const EditorState& st = services_.model.state;
   const int page = st.CurrentPage;
   const int first = st.PageFirstAddress[static_cast<std::size_t>(page)];
   const int last = st.PageLastAddress[static_cast<std::size_t>(page)];
   auto onPage = [&](int a) { return a >= first && a <= last; };
-  std::vector<QWidget*> controls;
+  std::vector<SkinnedControl*> controls;
   for (MScrollBar* f : faders_) {
     if (f != nullptr && onPage(f->Addr())) controls.push_back(f);
   }
@@ -90,7 +80,7 @@ std::vector<QWidget*> frmEQ::CurrentPageControls() const {
 void frmEQ::ChangePage() {
   const int page = services_.model.state.CurrentPage;
   if (page == PageEffect) PlaceEffectFaders();
-  for (QWidget* w : CurrentPageControls()) RefreshWidget(w);
+  for (SkinnedControl* c : CurrentPageControls()) c->Refresh();
   for (std::size_t p = 0; p < pagePanels_.size(); ++p) {
     if (pagePanels_[p] != nullptr) pagePanels_[p]->setVisible(static_cast<int>(p) == page);
   }
@@ -183,7 +173,7 @@ void frmEQ::RefreshPageControls() {
   if (page == PageMic2) SetOptionGroup(feedbackMic2Buttons_, slot0(kFeedbackMic2Address));
   if (page == PageEffect && reverbSettingsButton_ != nullptr) {
     MComboBox* reverbMode = ComboBox(5);
-    reverbSettingsButton_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
+    reverbSettingsButton_->SetInputEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
   }
   const int input = slot0(kInputSourceAddress);
   if (input >= 0 && input <= 2) SetOptionGroup(inputSourceButtons_, input);

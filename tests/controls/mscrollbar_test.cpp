@@ -308,7 +308,7 @@ TEST_F(FaderTest, LockedFaderIgnoresEverything) {
 
 TEST_F(FaderTest, DisabledAndPlaceholderFadersTakeNoInput) {
   MScrollBar* disabled = Slider();
-  disabled->setProperty("Enabled", false);
+  disabled->setProperty("InputEnabled", false);
   MScrollBar* placeholder = Make({{"ScrollBarType", 2}, {"HScrollSize", 2}, {"TVisible", false}});
   placeholder->move(20, 120);
   QSignalSpy placeholderScrolls(placeholder, &MScrollBar::Scroll);

@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, MicrophoneEqEditInSingWritesBothScenesAndSendsOnePacket) 
   ASSERT_EQ(writes_[0].payload.size(), 8u);  // a band record
   EXPECT_EQ(writes_[0].payload[4] * 250 + writes_[0].payload[5], after);
   EXPECT_EQ(processor_->Record(0, 0, 257)->GainCode, after);
-  EXPECT_TRUE(band->Enabled()) << "enabled again after its send";
+  EXPECT_TRUE(band->InputEnabled()) << "enabled again after its send";
 }
 
 TEST_F(MainWindowTest, MusicEqEditInDiscoChangesOnlyTheDiscoScene) {
@@ -280,11 +280,11 @@ TEST_F(MainWindowTest, LargeHallSetsTheReverbFadersInBothScenesAndSendsOnlyTheMo
   ASSERT_EQ(writes_.size(), 1u);
   EXPECT_EQ(writes_[0].address, 810);
   EXPECT_EQ(Record(810, 0).Value, 3);
-  EXPECT_FALSE(Button("MBtnFlag2")->Enabled());
+  EXPECT_FALSE(Button("MBtnFlag2")->InputEnabled());
 
   writes_.clear();
   ChooseItem(mode, 0);  // "Custom"
-  EXPECT_TRUE(Button("MBtnFlag2")->Enabled());
+  EXPECT_TRUE(Button("MBtnFlag2")->InputEnabled());
   EXPECT_EQ(Record(782, 0).Value, highCut) << "Custom leaves the reverb faders as they are";
   EXPECT_EQ(Fader(138)->Value(), 700);
   ASSERT_EQ(writes_.size(), 1u);

@@ -52,7 +52,7 @@ TEST_F(Secondary, DeviceSettingFaderLimitsTheMainFaderAtOnce) {
   EXPECT_EQ(w.Store(2569, kSlotSing).Value, 60);
   EXPECT_EQ(Writes(), 20);
   EXPECT_EQ(Processor(2569), 60);
-  EXPECT_TRUE(steps->Enabled()) << "enabled again after its send";
+  EXPECT_TRUE(steps->InputEnabled()) << "enabled again after its send";
   EXPECT_FALSE(w.session.Undo().CanUndo());
 }
 
@@ -68,7 +68,7 @@ TEST_F(Secondary, DeviceSettingListSendsItsAddress) {
   EXPECT_EQ(w.Store(2596, kSlotSing).Value, 3);
   ASSERT_EQ(Writes(), 1);
   EXPECT_EQ(Processor(2596), 3);
-  EXPECT_FALSE(w.windows().DeviceSetting()->ComboBox(3)->Enabled());
+  EXPECT_FALSE(w.windows().DeviceSetting()->ComboBox(3)->InputEnabled());
 }
 
 TEST_F(Secondary, OpenDeviceSettingFollowsABulkRead) {
