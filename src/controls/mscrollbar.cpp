@@ -265,7 +265,13 @@ void MScrollBar::Redraw() {
   update();
 }
 
-void MScrollBar::mousePressEvent(QMouseEvent* event) {
+void MScrollBar::mousePressEvent(QMouseEvent* event) { HandlePress(event); }
+
+// A real double-click arrives as press, release, double-click, release: the double-click is the
+// second press, and it starts a click step or a repeat as any press does.
+void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { HandlePress(event); }
+
+void MScrollBar::HandlePress(QMouseEvent* event) {
   event->accept();
   clickArmed_ = false;
   if (!Interactive() || layout_.orientation == FaderOrientation::kNone) return;
@@ -375,10 +381,6 @@ void MScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   clickArmed_ = false;
   if (armed && !dragMoved_ && rect().contains(event->position().toPoint())) ClickStep();
 }
-
-// Qt delivers the second press of a double-click as a press as well; running the click step
-// from that press's release already gives the double-click its own step.
-void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void MScrollBar::ClickStep() {
   if (!Interactive() || eqDisabled_ || movedVertically_) return;

@@ -113,6 +113,9 @@ class MScrollBar : public SkinnedControl {
   QString ValueText() const;
   QLineEdit* EntryBox() const { return entry_; }
   EntryRow EntryRowOpen() const { return entryRow_; }
+  // Closes the entry box without taking its text, and hands the keyboard back to the window
+  // when the fader or its box held it: for a fader that leaves the operator's reach.
+  void Park();
 
  signals:
   void Scroll();
@@ -141,6 +144,8 @@ class MScrollBar : public SkinnedControl {
 
   bool CarriesMute() const { return kind_ == FaderKind::kChannel || hScrollSize_ == 3; }
   bool IsStrip() const { return kind_ == FaderKind::kEqStrip; }
+  // A press, or the second press of a double-click (which arrives only as the double-click).
+  void HandlePress(QMouseEvent* event);
   void ApplyLayout();
   int ClampPosition(int p) const;
   int PointerToPosition(QPointF pointer) const;

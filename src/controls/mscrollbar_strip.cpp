@@ -80,6 +80,14 @@ void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
   movedVertically_ = true;  // no click step after this press
 }
 
+// clearFocus also drops the window's memory of its focus child, so an inactive window cannot
+// hand the keyboard back to a parked fader when it is activated again.
+void MScrollBar::Park() {
+  entry_->clearFocus();
+  entry_->hide();
+  clearFocus();
+}
+
 void MScrollBar::HideEntry() {
   if (entry_->isHidden()) return;
   // Keep the keyboard on the strip rather than letting it wander to the next control.

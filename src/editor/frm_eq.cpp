@@ -407,6 +407,10 @@ void frmEQ::SetMainEnabled(bool enabled) {
   menuBar()->setEnabled(enabled);
 }
 
+bool frmEQ::MainEnabled() const {
+  return centralWidget() == nullptr || centralWidget()->isEnabled();
+}
+
 void frmEQ::ApplyModelVariant(bool reduced) {
   for (MBtnFlag* b : {Button(QStringLiteral("cmdPage"), 2), Button(QStringLiteral("cmdPage"), 5),
                       recordingButton_, Button(QStringLiteral("OptionInput"), 2)}) {

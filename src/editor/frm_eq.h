@@ -219,6 +219,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   std::vector<SkinnedControl*> CurrentPageControls() const;
   std::vector<int> PageMuteButtons(int page) const;
   void SetOptionGroup(const std::vector<MBtnFlag*>& group, int chosen);
+  // False while a transfer holds the window (SetMainEnabled).
+  bool MainEnabled() const;
   void BkGroundInitAll();
 
   Services services_;

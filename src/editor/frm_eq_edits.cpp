@@ -149,7 +149,9 @@ int frmEQ::FaderOfAddress(int address) {
 }
 
 void frmEQ::SetFaderEQindex(int fader, int point) {
-  if (MScrollBar* f = Fader(fader)) f->SetEQindex(QString::number(point));
+  if (MScrollBar* f = Fader(fader)) {
+    f->SetEQindex(point == kNoPoint ? QString() : QString::number(point));
+  }
 }
 
 void frmEQ::SetBandFader(int fader, const BandFaderFields& fields) {

@@ -98,6 +98,8 @@ void frmEQ::PlaceEffectFaders() {
     const int set = k / kEffectSetSize;
     const int left = set == shownSet ? kEffectLeftTwips + (k % kEffectSetSize) * kEffectStepTwips
                                      : kParkedLeftTwips;
+    // Out of reach, a fader must not keep the keyboard or an open entry box either.
+    if (set != shownSet) f->Park();
     const QPoint before = f->pos();
     PlaceTwips(f, left, kEffectTopTwips);
     if (firstActivation_ && f->pos() != before) f->BkGround_Init();
@@ -148,8 +150,11 @@ void frmEQ::RefreshPageControls() {
     return r != nullptr ? r->Value : 0;
   };
 
+  // Faders bound to curve points take their fields from the curve rebuild below; so do the
+  // parked strips of the other effect sets once their set is shown again.
   for (MScrollBar* f : faders_) {
     if (f == nullptr || !onPage(f->Addr()) || !f->EQindex().isEmpty()) continue;
+    if (f->Kind() == FaderKind::kEqStrip) continue;
     if (const ParamRecord* r = shown(f->Addr())) f->SetValue(static_cast<float>(r->Value));
     f->Refresh();
   }

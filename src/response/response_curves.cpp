@@ -91,6 +91,13 @@ int ResponseCurves::BindFader(int address, int point) {
 }
 
 void ResponseCurves::BuildCurvePoints() {
+  // The faders of the previous page or effect set let go of their points first: a number kept
+  // would name a point of the set now shown, and the page refresh skips faders bound to points.
+  for (const auto& [fader, tag] : taggedFaders_) {
+    host_.SetFaderEQindex(fader, CurveHost::kNoPoint);
+    host_.SetFaderForceShowFocus(fader, false);
+  }
+  taggedFaders_.clear();
   for (int n = 0; n < kCurvePointCount; ++n) {
     points_[static_cast<std::size_t>(n)] = CurvePoint{};
     points_[static_cast<std::size_t>(n)].Number = static_cast<std::uint8_t>(n);
