@@ -309,6 +309,7 @@ TEST_F(FaderTest, LockedFaderIgnoresEverything) {
 TEST_F(FaderTest, DisabledAndPlaceholderFadersTakeNoInput) {
   MScrollBar* disabled = Slider();
   disabled->setProperty("InputEnabled", false);
+  EXPECT_TRUE(disabled->isEnabled()) << "QWidget's own enabled state is not the operator's";
   MScrollBar* placeholder = Make({{"ScrollBarType", 2}, {"HScrollSize", 2}, {"TVisible", false}});
   placeholder->move(20, 120);
   QSignalSpy placeholderScrolls(placeholder, &MScrollBar::Scroll);
