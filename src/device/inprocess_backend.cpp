@@ -1,4 +1,4 @@
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 
 #include <algorithm>
 #include <thread>
