@@ -7,10 +7,12 @@
 //                            replies, sends 0.5% with a wrong checksum and answers every report
 //                            0..20 ms late. The editor's own timers run in real time.
 //
-// Counters: edits_per_s; retries (attempts after a request's first); dropped and corrupted
-// replies; lost_links (time-out warnings); edited_addresses (addresses the processor was told);
-// differing (records of the store that differ from the processor's image at the end: every one
-// is a lost edit, 0 is required; the run is marked as an error otherwise).
+// Counters: edits_per_s; writes (WriteParameter requests the processor received, repeats
+// included: an edit that changes nothing sends nothing); retries (attempts after a request's
+// first); dropped and corrupted replies; lost_links (time-out warnings); edited_addresses
+// (addresses the processor was told); differing (records of the store that differ from the
+// processor's image at the end: every one is a lost edit, 0 is required; the run is marked as
+// an error otherwise).
 //
 // HALVO_SOAK_EDITS and HALVO_SOAK_SEED change the number of edits and the seed. Run with
 // QT_QPA_PLATFORM=offscreen (set here when unset).
@@ -252,6 +254,7 @@ void RandomEditsOnAPoorLink(benchmark::State& state) {
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
     const int differing = soak.Differing();
     state.counters["edits_per_s"] = edits / seconds;
+    state.counters["writes"] = soak.processor().RequestCount(DeviceCommand::WriteParameter);
     state.counters["retries"] = soak.retries;
     state.counters["dropped"] = soak.processor().DroppedReplies();
     state.counters["corrupted"] = soak.processor().CorruptedReplies();
