@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
@@ -12,7 +13,6 @@
 #include "editor/secondary_windows.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"

@@ -1,8 +1,8 @@
 #include "session/device_backend.h"
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/hid_backend.h"
-#include "link/inprocess_backend.h"
 #include "link/socket_backend.h"
 #include "link/usb_comm.h"
 #ifdef HALVO_HAVE_HIDAPI

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/packet.h"
 #include "link/usb_comm.h"
