@@ -22,6 +22,14 @@ void LinkState::Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk)
   bulk_ = &bulk;
   connect(link_, &DeviceLink::RequestSent, &replyPoll_, qOverload<>(&QTimer::start),
           Qt::UniqueConnection);
+  RecordState();
+}
+
+void LinkState::RecordState() {
+  if (link_ == nullptr) return;
+  link_->Monitor().StateChanged(online_        ? LinkHealthState::Online
+                                : offlineMode_ ? LinkHealthState::OfflineMode
+                                               : LinkHealthState::Searching);
 }
 
 void LinkState::ReplyPollTick() {
@@ -43,6 +51,7 @@ void LinkState::SupervisionTick() {
     if (++supervisionTicks_ > kSupervisionLimitTicks) {
       if (!appClosing_) prompts_.Message(DeviceLink::kTimeoutMessage, PromptIcon::Warning);
       online_ = false;
+      link_->Monitor().StateChanged(LinkHealthState::Lost);
       // A waiting request ends as failed; it makes no further attempt as the link is offline.
       link_->EndPendingRequest();
       window_->SetConnectStatus(kStatusOffline);
@@ -69,6 +78,7 @@ void LinkState::SupervisionTick() {
 void LinkState::SendSyncByte() {
   const std::uint8_t sync[] = {kSyncByte};
   transport_.SendData(sync);
+  link_->Monitor().SyncSent();
 }
 
 void LinkState::SendIdentifyRequest() {
@@ -76,6 +86,7 @@ void LinkState::SendIdentifyRequest() {
   link_->ResetAssembly();
   const auto request = BuildIdentifyRequest();
   transport_.SendData(request);
+  link_->Monitor().IdentifySent(request);
 }
 
 void LinkState::StartPendingBulkRead() {
@@ -102,12 +113,14 @@ void LinkState::GoOnline(bool modelVariant) {
   window_->ShowFirstPage();
   window_->ApplyModelVariant(modelVariant_);
   online_ = true;
+  RecordState();
   window_->SetConnectStatus(kStatusOnline);
   window_->SetCaption(kCaptionOnline);
   bulkReadPending_ = true;
 }
 
 void LinkState::GoOffline() {
+  if (online_ && link_ != nullptr) link_->Monitor().StateChanged(LinkHealthState::Lost);
   online_ = false;
   // The user's choice of offline mode came first and already shows; a request that failed
   // after it must not replace that with the searching caption.
@@ -121,6 +134,7 @@ void LinkState::OfflineModeChosen() {
   window_->SetMenuTicks(false, true);
   offlineMode_ = true;
   online_ = false;
+  RecordState();
   window_->SetConnectStatus(kStatusOffline);
   window_->SetCaption(kCaptionOfflineMode);
 }
@@ -129,6 +143,7 @@ void LinkState::OnlineModeChosen() {
   if (!Attached()) return;
   window_->SetMenuTicks(true, false);
   offlineMode_ = false;
+  RecordState();
   ShowStateCaption();
 }
 
@@ -144,6 +159,7 @@ void LinkState::ConnectStatusClicked() {
     online_ = false;
     window_->SetConnectStatus(kStatusNotAllowed);
   }
+  RecordState();
   ShowStateCaption();
 }
 
