@@ -61,9 +61,9 @@ QString AcceptedText(std::span<const std::uint8_t> payload) {
 }  // namespace
 
 QString LinkLogLine::Joined() const {
-  QString line = time + u' ' + direction + u' ' + command.leftJustified(15);
-  if (!detail.isEmpty()) line += u' ' + detail;
-  return line;
+  QString line = time + u' ' + direction + u' ';
+  if (detail.isEmpty()) return line + command;
+  return line + command.leftJustified(15) + u' ' + detail;
 }
 
 QString CommandText(std::uint8_t command) { return QString::fromStdString(CommandName(command)); }
@@ -149,11 +149,13 @@ QString LinkTextFormatter::BlockSummary(int page, std::span<const std::uint8_t> 
       bandsAllowed ? BlockPayloadSize(model_.store, first, last) : (last - first + 1) * 2);
   QString text = QString::fromLatin1(PageName(page).data()) + u':';
   if (bands > 0) {
-    text += QStringLiteral(" %1 bands, gain %2 .. %3").arg(bands).arg(Gain(gainMin), Gain(gainMax));
+    text += QStringLiteral(" %1 bands, gain %2").arg(bands).arg(Gain(gainMin));
+    if (gainMax != gainMin) text += QStringLiteral(" .. ") + Gain(gainMax);
     if (off > 0) text += QStringLiteral(", %1 off").arg(off);
     text += u';';
   }
-  text += QStringLiteral(" %1 values, %2 bytes").arg(values).arg(records.size());
+  text += values == 1 ? QStringLiteral(" 1 value") : QStringLiteral(" %1 values").arg(values);
+  text += QStringLiteral(", %1 bytes").arg(records.size());
   if (records.size() != expected) text += QStringLiteral(" (the page needs %1)").arg(expected);
   return text;
 }
