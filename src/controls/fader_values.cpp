@@ -81,6 +81,28 @@ float FaderValueFromPosition(int valueType, int p) {
   }
 }
 
+QString FaderValueUnit(int valueType) {
+  switch (valueType) {
+    case 1:
+    case 6:
+    case 13:
+      return QStringLiteral("Hz");
+    case 2:
+    case 12:
+    case 15:
+      return QStringLiteral("dB");
+    case 3:
+      return QStringLiteral(":1");  // compression ratio
+    case 4:
+    case 5:
+    case 11:
+    case 14:
+      return QStringLiteral("ms");  // attack, release, channel delay, reverb time
+    default:
+      return {};
+  }
+}
+
 QChar LocaleDecimalPoint() { return QChar::fromLatin1(LocaleDecimalByte()); }
 
 char LocaleDecimalByte() {

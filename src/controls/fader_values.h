@@ -19,6 +19,10 @@ float FaderValueFromPosition(int valueType, int position);
 // The text the fader prints for a position; the decimal separator is the caller's locale.
 QString FaderValueText(int valueType, int position, QChar decimalPoint = u'.');
 
+// The unit of the values a ValueType prints ("Hz", "dB", "ms", ":1"); empty for plain counts and
+// for texts that carry their own ("%").
+QString FaderValueUnit(int valueType);
+
 // The decimal separator of the user's locale, '.' when the locale's is not a single Latin-1
 // character (the value tables take a single byte).
 QChar LocaleDecimalPoint();

@@ -82,7 +82,7 @@ void LinkMonitor::RequestSent(std::uint8_t command, int attempt,
     ++counters_.requestsSent;
   } else {
     ++counters_.retries;
-    lastTroubleUs_ = e.timeUs;
+    lastRetryUs_ = e.timeUs;
   }
   pendingCommand_ = command;
   pendingHeader_ = {};
@@ -142,7 +142,7 @@ void LinkMonitor::AttemptEnded(bool timedOut) {
   e.header = pendingHeader_;
   if (timedOut) {
     ++counters_.timeouts;
-    lastTroubleUs_ = e.timeUs;
+    lastRetryUs_ = e.timeUs;
     NoteError(e);
   }
   Commit(e);
@@ -165,7 +165,7 @@ void LinkMonitor::FrameDropped(DropReason reason, std::span<const std::uint8_t> 
   } else {
     ++counters_.badLengths;
   }
-  lastTroubleUs_ = e.timeUs;
+  lastDropUs_ = e.timeUs;
   NoteError(e);
   // A dropped frame may be the reply to a password request: only its length is kept then.
   if (pendingWithheld_) {
@@ -221,9 +221,10 @@ RoundTripStats LinkMonitor::RoundTrip() const {
   return stats;
 }
 
-bool LinkMonitor::TroubleWithin(std::chrono::milliseconds window) const {
-  if (lastTroubleUs_ < 0) return false;
-  return NowUs() - lastTroubleUs_ <= window.count() * 1000;
+LinkTrouble LinkMonitor::TroubleWithin(std::chrono::milliseconds window) const {
+  const std::int64_t now = NowUs();
+  const auto recent = [&](std::int64_t at) { return at >= 0 && now - at <= window.count() * 1000; };
+  return {recent(lastRetryUs_), recent(lastDropUs_)};
 }
 
 void LinkMonitor::ResetCounters() {
@@ -231,7 +232,8 @@ void LinkMonitor::ResetCounters() {
   rttCount_ = 0;
   rttNext_ = 0;
   lastRtt_ = 0;
-  lastTroubleUs_ = -1;
+  lastRetryUs_ = -1;
+  lastDropUs_ = -1;
   lastError_.reset();
 }
 

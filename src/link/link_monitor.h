@@ -8,7 +8,7 @@
 //     Counters()            requests, replies, retries, time-outs, dropped frames, sync bytes
 //     RoundTrip()           last, median and 95th percentile of the newest round trips
 //     LastError()           the newest failure with its time
-//     TroubleWithin(ms)     a retry or a dropped frame happened that recently
+//     TroubleWithin(ms)     whether retries or dropped frames happened that recently
 //     Log()                 the ring (the newest kLogCapacity events)
 //   StartTrace(path)        writes every event from now on to a file, one line each
 //
@@ -87,6 +87,13 @@ struct LinkCounters {
   friend bool operator==(const LinkCounters&, const LinkCounters&) = default;
 };
 
+// What went wrong recently: retries (and the time-outs behind them), dropped frames.
+struct LinkTrouble {
+  bool retries = false;
+  bool droppedFrames = false;
+  bool Any() const { return retries || droppedFrames; }
+};
+
 struct RoundTripStats {
   int samples = 0;
   double lastMs = 0;
@@ -146,7 +153,7 @@ class LinkMonitor {
   RoundTripStats RoundTrip() const;
   std::optional<LinkEvent> LastError() const { return lastError_; }
   std::optional<LinkHealthState> State() const { return state_; }
-  bool TroubleWithin(std::chrono::milliseconds window) const;
+  LinkTrouble TroubleWithin(std::chrono::milliseconds window) const;
   const LinkLog& Log() const { return log_; }
   LinkLog& Log() { return log_; }
   void ResetCounters();
@@ -187,7 +194,8 @@ class LinkMonitor {
   std::uint8_t pendingCommand_ = 0;
   std::array<std::uint8_t, 3> pendingHeader_{};
   bool pendingWithheld_ = false;
-  std::int64_t lastTroubleUs_ = -1;
+  std::int64_t lastRetryUs_ = -1;
+  std::int64_t lastDropUs_ = -1;
   std::optional<LinkEvent> lastError_;
   std::optional<LinkHealthState> state_;
 

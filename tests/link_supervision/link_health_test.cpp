@@ -43,7 +43,7 @@ TEST(LinkHealth, CountersCountExactlyWhatWasInjected) {
   expected.requestsSent = 27;
   expected.repliesReceived = 27;
   EXPECT_EQ(c, expected);
-  EXPECT_FALSE(world.link.Monitor().TroubleWithin(std::chrono::minutes(1)));
+  EXPECT_FALSE(world.link.Monitor().TroubleWithin(std::chrono::minutes(1)).Any());
 
   // Two replies dropped, then one with a wrong checksum: three time-outs and retries, the
   // fourth attempt answered.
@@ -56,7 +56,9 @@ TEST(LinkHealth, CountersCountExactlyWhatWasInjected) {
   expected.badChecksums = 1;
   expected.repliesReceived = 28;
   EXPECT_EQ(c, expected);
-  EXPECT_TRUE(world.link.Monitor().TroubleWithin(std::chrono::minutes(1)));
+  const LinkTrouble trouble = world.link.Monitor().TroubleWithin(std::chrono::minutes(1));
+  EXPECT_TRUE(trouble.retries);
+  EXPECT_TRUE(trouble.droppedFrames);
   ASSERT_TRUE(world.link.Monitor().LastError());
   EXPECT_EQ(world.link.Monitor().LastError()->kind, LinkEventKind::Timeout);
 
@@ -228,12 +230,20 @@ TEST(LinkHealth, RoundTripMedianAndPercentileAndTheMinuteOfTrouble) {
   EXPECT_EQ(rtt.samples, LinkMonitor::kRoundTripWindow);
   EXPECT_DOUBLE_EQ(rtt.p95Ms, 2.0);
 
-  EXPECT_FALSE(monitor.TroubleWithin(std::chrono::minutes(1)));
+  EXPECT_FALSE(monitor.TroubleWithin(std::chrono::minutes(1)).Any());
   monitor.RequestSent(0, 2, {});
-  now += std::chrono::seconds(60);
-  EXPECT_TRUE(monitor.TroubleWithin(std::chrono::minutes(1)));
+  now += std::chrono::seconds(30);
+  monitor.FrameDropped(DropReason::Checksum, {});
+  now += std::chrono::seconds(30);
+  LinkTrouble trouble = monitor.TroubleWithin(std::chrono::minutes(1));
+  EXPECT_TRUE(trouble.retries);
+  EXPECT_TRUE(trouble.droppedFrames);
   now += std::chrono::seconds(1);
-  EXPECT_FALSE(monitor.TroubleWithin(std::chrono::minutes(1)));
+  trouble = monitor.TroubleWithin(std::chrono::minutes(1));
+  EXPECT_FALSE(trouble.retries);
+  EXPECT_TRUE(trouble.droppedFrames);
+  now += std::chrono::seconds(30);
+  EXPECT_FALSE(monitor.TroubleWithin(std::chrono::minutes(1)).Any());
 }
 
 TEST(LinkHealth, TheTraceHasEveryLineOnDiskAsItHappens) {
