@@ -126,7 +126,13 @@ void LinkMonitor::ReplyReceived(std::span<const std::uint8_t> payload) {
 void LinkMonitor::StrayReply(std::span<const std::uint8_t> payload) {
   LinkEvent& e = Make(LinkEventKind::StrayReply);
   ++counters_.strayReplies;
-  Commit(e, payload.first(std::min<std::size_t>(payload.size(), 16)));
+  // A late answer to a password request may carry what it answered.
+  if (pendingWithheld_) {
+    e.withheld = true;
+    Commit(e);
+  } else {
+    Commit(e, payload.first(std::min<std::size_t>(payload.size(), 16)));
+  }
 }
 
 void LinkMonitor::IdentifyReply(bool reducedVariant, std::span<const std::uint8_t> payload) {

@@ -263,7 +263,8 @@ LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t wallMs)
       break;
     case LinkEventKind::StrayReply:
       line = {line.time, from, QStringLiteral("frame"),
-              QStringLiteral("no request waited for it: ") + Hex(e.bytes)};
+              QStringLiteral("no request waited for it: ") +
+                  (e.withheld ? kWithheldText : Hex(e.bytes))};
       break;
     case LinkEventKind::IdentifyReply:
       line = {line.time, from, command,

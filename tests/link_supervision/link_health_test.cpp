@@ -174,6 +174,30 @@ TEST(LinkHealth, APasswordShowsNoDigitInTheLogTheSavedFileOrTheTrace) {
   }
 }
 
+TEST(LinkHealth, TheLogListsEveryStateChange) {
+  LinkWorld world;
+  world.backend.SetAccessDenied(0, true);
+  world.usb.Connect();
+  world.backend.SetAccessDenied(0, false);
+  world.usb.Connect();
+  world.Handshake();
+  ASSERT_TRUE(world.state.Online());
+  // No sync byte for 101 ticks: lost.
+  world.Tick(LinkState::kSupervisionLimitTicks + 1);
+  ASSERT_FALSE(world.state.Online());
+  world.state.OfflineModeChosen();
+  world.state.OnlineModeChosen();
+  QStringList states;
+  for (const QString& line :
+       LinesWith(Lines(LinkLogText(world.link.Monitor(), true)), QStringLiteral(" -- link "))) {
+    states << line.mid(line.indexOf(QStringLiteral(" -- link ")) + 9).trimmed();
+  }
+  EXPECT_EQ(states, (QStringList{"searching", "access denied", "searching", "online", "lost",
+                                 "offline mode", "searching"}));
+  ASSERT_TRUE(world.link.Monitor().LastError());
+  EXPECT_EQ(world.link.Monitor().LastError()->kind, LinkEventKind::State);
+}
+
 TEST(LinkHealth, TheRingKeepsTheNewest10000Events) {
   ParamModel model;
   InitializeParamModel(model);
