@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -18,8 +18,73 @@
 
 namespace halvo {
 
+LinkLogModel::LinkLogModel(const LinkMonitor& monitor, QObject* parent)
+    : QAbstractListModel(parent), monitor_(monitor) {}
+
+int LinkLogModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QString LinkLogModel::RowText(int row) const {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
+  if (frozen_) return frozenText_.value(row);
+  const LinkEvent& e = monitor_.Log().At(rows_[static_cast<std::size_t>(row)]);
+  return monitor_.Formatter()->Line(e, monitor_.LocalTimeMs(e));
+}
+
+QVariant LinkLogModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  return RowText(index.row());
+}
+
+void LinkLogModel::Refresh() {
+  if (frozen_) return;
+  const LinkLog& log = monitor_.Log();
+  std::size_t dropped = 0;
+  while (dropped < rows_.size() && rows_[dropped] < log.FirstSequence()) ++dropped;
+  if (dropped > 0) {
+    beginRemoveRows({}, 0, static_cast<int>(dropped) - 1);
+    rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    endRemoveRows();
+  }
+  std::vector<std::uint64_t> added;
+  for (std::uint64_t s = std::max(seen_, log.FirstSequence()); s < log.NextSequence(); ++s) {
+    if (!hideChatter_ || !IsLinkChatter(log.At(s))) added.push_back(s);
+  }
+  seen_ = log.NextSequence();
+  if (added.empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+  rows_.insert(rows_.end(), added.begin(), added.end());
+  endInsertRows();
+}
+
+void LinkLogModel::SetHideChatter(bool hide) {
+  if (hideChatter_ == hide) return;
+  hideChatter_ = hide;
+  beginResetModel();
+  rows_.clear();
+  seen_ = 0;
+  const bool frozen = frozen_;
+  frozen_ = false;
+  endResetModel();
+  Refresh();
+  SetFrozen(frozen);
+}
+
+void LinkLogModel::SetFrozen(bool frozen) {
+  if (frozen_ == frozen) return;
+  frozenText_.clear();
+  if (frozen) {
+    frozenText_.reserve(static_cast<qsizetype>(rows_.size()));
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) frozenText_ << RowText(row);
+  }
+  frozen_ = frozen;
+  if (!frozen) Refresh();
+}
+
 ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window), monitor_(monitor), prompts_(prompts) {
+    : QWidget(parent, Qt::Window), monitor_(monitor), prompts_(prompts), model_(monitor) {
   setObjectName(QStringLiteral("frmConnectionLog"));
   setWindowTitle(kTitle);
   auto* layout = new QVBoxLayout(this);
@@ -40,10 +105,12 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   tools->addWidget(countLabel_);
   layout->addLayout(tools);
 
-  view_ = new QPlainTextEdit(this);
-  view_->setReadOnly(true);
-  view_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  view_->setMaximumBlockCount(LinkMonitor::kLogCapacity);
+  view_ = new QListView(this);
+  view_->setModel(&model_);
+  // Rows of one height: the view places them without asking for their text.
+  view_->setUniformItemSizes(true);
+  view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   QFont mono(QString::fromLatin1(kUiMonoFontFamily));
   mono.setPixelSize(11);
   view_->setFont(mono);
@@ -57,57 +124,34 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   connect(filterBox_, &QCheckBox::toggled, this, &ConnectionLogWindow::SetHideChatter);
   viewTimer_.setInterval(kViewUpdateMs);
   connect(&viewTimer_, &QTimer::timeout, this, &ConnectionLogWindow::UpdateView);
-  Rebuild();
+  UpdateView();
 }
 
 void ConnectionLogWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   UpdateView();
+  view_->scrollToBottom();
   viewTimer_.start();
 }
 
 void ConnectionLogWindow::hideEvent(QHideEvent* event) {
-  // Nothing is formatted for a window nobody sees.
+  // Nothing is looked at for a window nobody sees.
   viewTimer_.stop();
   QWidget::hideEvent(event);
 }
 
 void ConnectionLogWindow::UpdateView() {
-  if (!paused_) AppendNew();
-}
-
-void ConnectionLogWindow::AppendNew() {
-  const LinkLog& log = monitor_.Log();
-  const std::uint64_t from = std::max(shownUpTo_, log.FirstSequence());
-  const std::uint64_t to = log.NextSequence();
-  shownUpTo_ = to;
-  if (from >= to) return;
-  const LinkTextFormatter& formatter = *monitor_.Formatter();
-  QString chunk;
-  for (std::uint64_t s = from; s < to; ++s) {
-    const LinkEvent& e = log.At(s);
-    if (hideChatter_ && IsLinkChatter(e)) continue;
-    if (!chunk.isEmpty()) chunk += u'\n';
-    chunk += formatter.Line(e, monitor_.WallTimeMs(e));
-  }
-  if (chunk.isEmpty()) return;
+  if (paused_) return;
   QScrollBar* bar = view_->verticalScrollBar();
   const bool following = bar->value() == bar->maximum();
-  view_->appendPlainText(chunk);
-  if (following) bar->setValue(bar->maximum());
-  ShowCount();
-}
-
-void ConnectionLogWindow::Rebuild() {
-  view_->clear();
-  shownUpTo_ = 0;
-  AppendNew();
+  const int before = model_.rowCount();
+  model_.Refresh();
+  if (following && model_.rowCount() != before) view_->scrollToBottom();
   ShowCount();
 }
 
 void ConnectionLogWindow::ShowCount() {
-  QString text = QStringLiteral("%1 lines")
-                     .arg(view_->document()->isEmpty() ? 0 : view_->document()->blockCount());
+  QString text = QStringLiteral("%1 lines").arg(model_.rowCount());
   if (paused_) text += QStringLiteral(" · paused");
   countLabel_->setText(text);
 }
@@ -115,7 +159,8 @@ void ConnectionLogWindow::ShowCount() {
 void ConnectionLogWindow::SetPaused(bool paused) {
   paused_ = paused;
   pauseButton_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  if (!paused_) AppendNew();
+  model_.SetFrozen(paused);
+  UpdateView();
   ShowCount();
 }
 
@@ -123,13 +168,15 @@ void ConnectionLogWindow::SetHideChatter(bool hide) {
   if (filterBox_->isChecked() != hide) filterBox_->setChecked(hide);
   if (hideChatter_ == hide) return;
   hideChatter_ = hide;
-  Rebuild();
+  model_.SetHideChatter(hide);
+  ShowCount();
 }
 
 void ConnectionLogWindow::ClearLog() {
   monitor_.Log().Clear();
-  view_->clear();
-  shownUpTo_ = monitor_.Log().NextSequence();
+  model_.SetFrozen(false);
+  model_.Refresh();
+  model_.SetFrozen(paused_);
   ShowCount();
 }
 
@@ -149,6 +196,10 @@ void ConnectionLogWindow::SaveLog() {
   }
 }
 
-QString ConnectionLogWindow::ShownText() const { return view_->toPlainText(); }
+QString ConnectionLogWindow::ShownText() const {
+  QStringList lines;
+  for (int row = 0; row < model_.rowCount(); ++row) lines << model_.RowText(row);
+  return lines.join(u'\n');
+}
 
 }  // namespace halvo

@@ -1,26 +1,57 @@
 #pragma once
 
 // The connection log window (Device → "Connection log…"): the link's traffic, decoded, live. It
-// shows the events the link's monitor keeps (the newest 10,000), adds the new ones at most ten
+// shows the events the link's monitor keeps (the newest 10,000), takes the new ones at most ten
 // times a second while it is shown, and offers pause, clear, copy, save and a filter that hides
 // sync bytes and identification traffic. Modeless; closing it only hides it.
+//
+// The list is a view on the monitor's ring: only the rows on screen are turned into text, so a
+// busy link costs the window a few rows per update, not its whole traffic. Pausing keeps the
+// text of the rows shown then, as the ring moves on underneath.
 //
 // Copy and Save take every kept event the filter lets through, also those that came while the
 // view was paused. Clear empties the kept events too, so a copy or a file starts after it.
 
+#include <QAbstractListModel>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
 
 namespace halvo {
 
 class LinkMonitor;
 class Prompts;
+
+// The kept events as rows, oldest first, filtered.
+class LinkLogModel : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  explicit LinkLogModel(const LinkMonitor& monitor, QObject* parent = nullptr);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  // Takes the events that came and lets go of those the ring dropped.
+  void Refresh();
+  void SetHideChatter(bool hide);
+  // Frozen, the rows keep their text; Refresh waits until thawed.
+  void SetFrozen(bool frozen);
+  QString RowText(int row) const;
+
+ private:
+  const LinkMonitor& monitor_;
+  std::deque<std::uint64_t> rows_;  // sequence numbers of the events shown
+  std::uint64_t seen_ = 0;          // the next sequence number to look at
+  bool hideChatter_ = false;
+  bool frozen_ = false;
+  QStringList frozenText_;
+};
 
 class ConnectionLogWindow : public QWidget {
   Q_OBJECT
@@ -42,8 +73,9 @@ class ConnectionLogWindow : public QWidget {
   // Asks for a file and writes the log into it atomically.
   void SaveLog();
 
+  // The rows' text, one line each.
   QString ShownText() const;
-  QPlainTextEdit* View() const { return view_; }
+  QListView* View() const { return view_; }
   QPushButton* PauseButton() const { return pauseButton_; }
   QPushButton* ClearButton() const { return clearButton_; }
   QPushButton* CopyButton() const { return copyButton_; }
@@ -56,13 +88,12 @@ class ConnectionLogWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void Rebuild();
-  void AppendNew();
   void ShowCount();
 
   LinkMonitor& monitor_;
   Prompts& prompts_;
-  QPlainTextEdit* view_ = nullptr;
+  LinkLogModel model_;
+  QListView* view_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QPushButton* copyButton_ = nullptr;
@@ -72,8 +103,6 @@ class ConnectionLogWindow : public QWidget {
   QTimer viewTimer_;
   bool paused_ = false;
   bool hideChatter_ = false;
-  // Sequence number of the first event not yet in the view.
-  std::uint64_t shownUpTo_ = 0;
 };
 
 }  // namespace halvo

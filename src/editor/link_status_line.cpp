@@ -100,7 +100,7 @@ QString LinkStatusLine::ToolTipText() const {
     lines << QStringLiteral("Round trip: none yet");
   }
   if (const auto error = monitor_->LastError()) {
-    const LinkLogLine line = monitor_->Formatter()->Describe(*error, monitor_->WallTimeMs(*error));
+    const LinkLogLine line = monitor_->Formatter()->Describe(*error, monitor_->LocalTimeMs(*error));
     lines << QStringLiteral("Last error: %1 %2 %3").arg(line.time, line.command, line.detail);
   } else {
     lines << QStringLiteral("Last error: none");

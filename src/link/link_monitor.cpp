@@ -31,7 +31,10 @@ const LinkEvent& LinkLog::At(std::uint64_t sequence) const {
 
 LinkMonitor::LinkMonitor(const ParamModel& model)
     : start_(Clock::now()),
-      wallStartMs_(QDateTime::currentMSecsSinceEpoch()),
+      localStartMs_([] {
+        const QDateTime now = QDateTime::currentDateTime();
+        return now.toMSecsSinceEpoch() + std::int64_t{now.offsetFromUtc()} * 1000;
+      }()),
       ownFormatter_(std::make_unique<LinkTextFormatter>(model)) {
   formatter_ = ownFormatter_.get();
 }
@@ -43,8 +46,8 @@ std::int64_t LinkMonitor::NowUs() const {
   return std::chrono::duration_cast<std::chrono::microseconds>(now - start_).count();
 }
 
-std::int64_t LinkMonitor::WallTimeMs(const LinkEvent& event) const {
-  return wallStartMs_ + event.timeUs / 1000;
+std::int64_t LinkMonitor::LocalTimeMs(const LinkEvent& event) const {
+  return localStartMs_ + event.timeUs / 1000;
 }
 
 LinkEvent& LinkMonitor::Make(LinkEventKind kind) {
@@ -63,7 +66,7 @@ void LinkMonitor::Commit(const LinkEvent& event, std::span<const std::uint8_t> b
   log_.Push(event, bytes);
   if (trace_ == nullptr) return;
   const LinkEvent& kept = log_.At(log_.NextSequence() - 1);
-  const QByteArray line = (formatter_->Line(kept, WallTimeMs(kept)) + u'\n').toUtf8();
+  const QByteArray line = (formatter_->Line(kept, LocalTimeMs(kept)) + u'\n').toUtf8();
   // One write per line on an unbuffered file: the line is with the system when this returns.
   if (trace_->write(line) != line.size()) StopTrace();
 }

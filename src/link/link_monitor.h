@@ -158,8 +158,10 @@ class LinkMonitor {
   LinkLog& Log() { return log_; }
   void ResetCounters();
 
-  // Wall-clock time of an event, in ms since the epoch.
-  std::int64_t WallTimeMs(const LinkEvent& event) const;
+  // Local time of day of an event, as ms since the epoch shifted by the time zone's offset when
+  // the monitor started (a cheap clock for thousands of lines; a trace spanning a change of
+  // daylight-saving time keeps the offset it started with).
+  std::int64_t LocalTimeMs(const LinkEvent& event) const;
   std::int64_t NowUs() const;
 
   // ---- the text of events and the trace file ----
@@ -201,7 +203,7 @@ class LinkMonitor {
 
   std::function<Clock::time_point()> now_;
   Clock::time_point start_;
-  std::int64_t wallStartMs_ = 0;
+  std::int64_t localStartMs_ = 0;
   const LinkTextFormatter* formatter_ = nullptr;
   std::unique_ptr<LinkTextFormatter> ownFormatter_;
   std::unique_ptr<QFile> trace_;

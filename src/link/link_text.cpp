@@ -1,8 +1,8 @@
 #include "link/link_text.h"
 
-#include <QDateTime>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "link/packet.h"
@@ -249,9 +249,20 @@ QString LinkTextFormatter::ReplyDetail(const LinkEvent& e) const {
   return text + QStringLiteral(", %1 ms").arg(Ms(e.rttUs));
 }
 
-LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t wallMs) const {
+QString TimeOfDayText(std::int64_t localMs) {
+  constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+  const std::int64_t ms = ((localMs % kDayMs) + kDayMs) % kDayMs;
+  const int fields[] = {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+                        static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+  char text[13];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", fields[0], fields[1], fields[2],
+                fields[3]);
+  return QString::fromLatin1(text, 12);
+}
+
+LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t localMs) const {
   LinkLogLine line;
-  line.time = QDateTime::fromMSecsSinceEpoch(wallMs).toString(QStringLiteral("HH:mm:ss.zzz"));
+  line.time = TimeOfDayText(localMs);
   const QString to = QStringLiteral("->"), from = QStringLiteral("<-"), link = QStringLiteral("--");
   const QString command = CommandText(e.command);
   switch (e.kind) {
@@ -322,7 +333,7 @@ QString LinkLogText(const LinkMonitor& monitor, bool hideChatter) {
   for (std::uint64_t s = log.FirstSequence(); s < log.NextSequence(); ++s) {
     const LinkEvent& e = log.At(s);
     if (hideChatter && IsLinkChatter(e)) continue;
-    text += formatter.Line(e, monitor.WallTimeMs(e));
+    text += formatter.Line(e, monitor.LocalTimeMs(e));
     text += u'\n';
   }
   return text;

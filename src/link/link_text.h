@@ -36,9 +36,10 @@ class LinkTextFormatter {
   explicit LinkTextFormatter(const ParamModel& model);
   virtual ~LinkTextFormatter() = default;
 
-  LinkLogLine Describe(const LinkEvent& event, std::int64_t wallMs) const;
-  QString Line(const LinkEvent& event, std::int64_t wallMs) const {
-    return Describe(event, wallMs).Joined();
+  // localMs: LinkMonitor::LocalTimeMs of the event.
+  LinkLogLine Describe(const LinkEvent& event, std::int64_t localMs) const;
+  QString Line(const LinkEvent& event, std::int64_t localMs) const {
+    return Describe(event, localMs).Joined();
   }
   // A plain value as the user knows it, with its unit. Here: the number; the editor knows
   // which control shows the address and prints it as that control does.
@@ -57,6 +58,8 @@ class LinkTextFormatter {
 QString CommandText(std::uint8_t command);
 QString LinkStateText(LinkHealthState state);
 bool IsLinkChatter(const LinkEvent& event);
+// "16:52:03.123" of a LinkMonitor::LocalTimeMs.
+QString TimeOfDayText(std::int64_t localMs);
 
 // The kept events of the monitor, oldest first, one line each (with a final newline).
 QString LinkLogText(const LinkMonitor& monitor, bool hideChatter);
