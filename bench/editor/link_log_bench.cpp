@@ -4,9 +4,11 @@
 // closed. The link's monitor records in both cases; the open window adds its view updates
 // (at most ten a second) and their text.
 //
-//   FullReadAnd1000Writes   runs the two cases alternately, 7 times each, so that a noisy
+//   FullReadAnd1000Writes   runs the two cases alternately, 9 times each, so that a noisy
 //                           machine affects both alike. Counters: closed_ms and open_ms (the
-//                           medians of one read plus 1,000 writes) and open_to_closed.
+//                           medians of one read plus 1,000 writes), open_to_closed (their
+//                           ratio) and pair_ratio (the median of the ratios of neighbouring
+//                           runs, which a slow drift of the machine's load does not move).
 //
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 
@@ -40,7 +42,7 @@ class NoPrompts : public halvo::Prompts {
 };
 
 constexpr int kWrites = 1000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 // A music-page level (a plain value).
 constexpr int kAddress = 1024;
 
@@ -88,18 +90,20 @@ void FullReadAnd1000Writes(benchmark::State& state) {
     return took.count();
   };
 
-  std::vector<double> closed, open;
+  std::vector<double> closed, open, pairs;
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       closed.push_back(run());
       window.ShowConnectionLog();
       open.push_back(run());
       log.close();
+      pairs.push_back(open.back() / closed.back());
     }
   }
   state.counters["closed_ms"] = Median(closed);
   state.counters["open_ms"] = Median(open);
   state.counters["open_to_closed"] = Median(open) / Median(closed);
+  state.counters["pair_ratio"] = Median(pairs);
 }
 BENCHMARK(FullReadAnd1000Writes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

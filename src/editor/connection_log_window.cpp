@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -33,8 +33,35 @@ QString LinkLogModel::RowText(int row) const {
 }
 
 QVariant LinkLogModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
+  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+  if (role == kSequenceRole) {
+    return QVariant::fromValue<quint64>(rows_[static_cast<std::size_t>(index.row())]);
+  }
+  if (role != Qt::DisplayRole) return {};
   return RowText(index.row());
+}
+
+void LinkLogRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  if (selected) painter->fillRect(option.rect, option.palette.highlight());
+  const quint64 sequence = index.data(LinkLogModel::kSequenceRole).toULongLong();
+  QStaticText* text = rows_.object(sequence);
+  if (text == nullptr) {
+    text = new QStaticText(index.data(Qt::DisplayRole).toString());
+    text->setTextFormat(Qt::PlainText);
+    text->prepare(QTransform(), option.font);
+    rows_.insert(sequence, text);
+  }
+  painter->setFont(option.font);
+  painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+  painter->drawStaticText(option.rect.topLeft() + QPoint(4, 1), *text);
+}
+
+QSize LinkLogRowPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+  // Wide enough for the longest lines (a block summary); the view scrolls sideways.
+  return {option.fontMetrics.horizontalAdvance(QLatin1Char('0')) * 140 + 8,
+          option.fontMetrics.height() + 2};
 }
 
 void LinkLogModel::Refresh() {
@@ -94,7 +121,6 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
   saveButton_ = new QPushButton(QStringLiteral("Save…"), this);
   filterBox_ = new QCheckBox(QStringLiteral("Hide sync bytes and identification"), this);
-  countLabel_ = new QLabel(this);
   for (QPushButton* b : {pauseButton_, clearButton_, copyButton_, saveButton_}) {
     b->setAutoDefault(false);
     tools->addWidget(b);
@@ -102,11 +128,11 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   tools->addSpacing(12);
   tools->addWidget(filterBox_);
   tools->addStretch(1);
-  tools->addWidget(countLabel_);
   layout->addLayout(tools);
 
   view_ = new QListView(this);
   view_->setModel(&model_);
+  view_->setItemDelegate(&rowPainter_);
   // Rows of one height: the view places them without asking for their text.
   view_->setUniformItemSizes(true);
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -147,13 +173,6 @@ void ConnectionLogWindow::UpdateView() {
   const int before = model_.rowCount();
   model_.Refresh();
   if (following && model_.rowCount() != before) view_->scrollToBottom();
-  ShowCount();
-}
-
-void ConnectionLogWindow::ShowCount() {
-  QString text = QStringLiteral("%1 lines").arg(model_.rowCount());
-  if (paused_) text += QStringLiteral(" · paused");
-  countLabel_->setText(text);
 }
 
 void ConnectionLogWindow::SetPaused(bool paused) {
@@ -161,7 +180,6 @@ void ConnectionLogWindow::SetPaused(bool paused) {
   pauseButton_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
   model_.SetFrozen(paused);
   UpdateView();
-  ShowCount();
 }
 
 void ConnectionLogWindow::SetHideChatter(bool hide) {
@@ -169,7 +187,6 @@ void ConnectionLogWindow::SetHideChatter(bool hide) {
   if (hideChatter_ == hide) return;
   hideChatter_ = hide;
   model_.SetHideChatter(hide);
-  ShowCount();
 }
 
 void ConnectionLogWindow::ClearLog() {
@@ -177,7 +194,6 @@ void ConnectionLogWindow::ClearLog() {
   model_.SetFrozen(false);
   model_.Refresh();
   model_.SetFrozen(paused_);
-  ShowCount();
 }
 
 void ConnectionLogWindow::CopyLog() {

@@ -12,7 +12,10 @@
 // Copy and Save take every kept event the filter lets through, also those that came while the
 // view was paused. Clear empties the kept events too, so a copy or a file starts after it.
 
+#include <QAbstractItemDelegate>
 #include <QAbstractListModel>
+#include <QCache>
+#include <QStaticText>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -20,7 +23,6 @@
 #include <deque>
 
 class QCheckBox;
-class QLabel;
 class QListView;
 class QPushButton;
 
@@ -43,6 +45,8 @@ class LinkLogModel : public QAbstractListModel {
   // Frozen, the rows keep their text; Refresh waits until thawed.
   void SetFrozen(bool frozen);
   QString RowText(int row) const;
+  // The event's sequence number: a row's text never changes, so a painter may keep it.
+  static constexpr int kSequenceRole = Qt::UserRole;
 
  private:
   const LinkMonitor& monitor_;
@@ -51,6 +55,20 @@ class LinkLogModel : public QAbstractListModel {
   bool hideChatter_ = false;
   bool frozen_ = false;
   QStringList frozenText_;
+};
+
+// Draws a row from text laid out once: a live log scrolls every row past the eye, and laying
+// out the same text again at every scroll step is most of what its drawing would cost.
+class LinkLogRowPainter : public QAbstractItemDelegate {
+ public:
+  static constexpr int kCachedRows = 256;
+  using QAbstractItemDelegate::QAbstractItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  mutable QCache<quint64, QStaticText> rows_{kCachedRows};
 };
 
 class ConnectionLogWindow : public QWidget {
@@ -88,18 +106,16 @@ class ConnectionLogWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void ShowCount();
-
   LinkMonitor& monitor_;
   Prompts& prompts_;
   LinkLogModel model_;
+  LinkLogRowPainter rowPainter_;
   QListView* view_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   QPushButton* saveButton_ = nullptr;
   QCheckBox* filterBox_ = nullptr;
-  QLabel* countLabel_ = nullptr;
   QTimer viewTimer_;
   bool paused_ = false;
   bool hideChatter_ = false;
