@@ -2,7 +2,7 @@
 // trips of the editor against the virtual processor at the pace of a full-speed interrupt
 // endpoint (one report per millisecond each way), with the log window open and with it
 // closed. The link's monitor records in both cases; the open window adds its view updates
-// (at most ten a second) and their text.
+// (five a second) and their text.
 //
 //   FullReadAnd1000Writes   runs the two cases alternately, 9 times each, so that a noisy
 //                           machine affects both alike. Counters: closed_ms and open_ms (the

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,100 +17,101 @@
 
 namespace halvo {
 
-LinkLogModel::LinkLogModel(const LinkMonitor& monitor, QObject* parent)
-    : QAbstractListModel(parent), monitor_(monitor) {}
-
-int LinkLogModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-QString LinkLogModel::RowText(int row) const {
-  if (row < 0 || row >= static_cast<int>(rows_.size())) return {};
+QString LinkLogRows::Text(int row) const {
+  if (row < 0 || row >= Count()) return {};
   if (frozen_) return frozenText_.value(row);
-  const LinkEvent& e = monitor_.Log().At(rows_[static_cast<std::size_t>(row)]);
+  const LinkEvent& e = monitor_.Log().At(Sequence(row));
   return monitor_.Formatter()->Line(e, monitor_.LocalTimeMs(e));
 }
 
-QVariant LinkLogModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  if (role == kSequenceRole) {
-    return QVariant::fromValue<quint64>(rows_[static_cast<std::size_t>(index.row())]);
-  }
-  if (role != Qt::DisplayRole) return {};
-  return RowText(index.row());
-}
-
-void LinkLogRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
-  const bool selected = option.state.testFlag(QStyle::State_Selected);
-  if (selected) painter->fillRect(option.rect, option.palette.highlight());
-  const quint64 sequence = index.data(LinkLogModel::kSequenceRole).toULongLong();
-  QStaticText* text = rows_.object(sequence);
-  if (text == nullptr) {
-    text = new QStaticText(index.data(Qt::DisplayRole).toString());
-    text->setTextFormat(Qt::PlainText);
-    text->prepare(QTransform(), option.font);
-    rows_.insert(sequence, text);
-  }
-  painter->setFont(option.font);
-  painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-  painter->drawStaticText(option.rect.topLeft() + QPoint(4, 1), *text);
-}
-
-QSize LinkLogRowPainter::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-  // Wide enough for the longest lines (a block summary); the view scrolls sideways.
-  return {option.fontMetrics.horizontalAdvance(QLatin1Char('0')) * 140 + 8,
-          option.fontMetrics.height() + 2};
-}
-
-void LinkLogModel::Refresh() {
-  if (frozen_) return;
+bool LinkLogRows::Refresh() {
+  if (frozen_) return false;
   const LinkLog& log = monitor_.Log();
-  std::size_t dropped = 0;
-  while (dropped < rows_.size() && rows_[dropped] < log.FirstSequence()) ++dropped;
-  if (dropped > 0) {
-    beginRemoveRows({}, 0, static_cast<int>(dropped) - 1);
-    rows_.erase(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(dropped));
-    endRemoveRows();
-  }
-  std::vector<std::uint64_t> added;
+  const std::size_t before = rows_.size();
+  while (!rows_.empty() && rows_.front() < log.FirstSequence()) rows_.pop_front();
+  bool changed = rows_.size() != before;
   for (std::uint64_t s = std::max(seen_, log.FirstSequence()); s < log.NextSequence(); ++s) {
-    if (!hideChatter_ || !IsLinkChatter(log.At(s))) added.push_back(s);
+    if (hideChatter_ && IsLinkChatter(log.At(s))) continue;
+    rows_.push_back(s);
+    changed = true;
   }
   seen_ = log.NextSequence();
-  if (added.empty()) return;
-  const int first = static_cast<int>(rows_.size());
-  beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
-  rows_.insert(rows_.end(), added.begin(), added.end());
-  endInsertRows();
+  return changed;
 }
 
-void LinkLogModel::SetHideChatter(bool hide) {
+void LinkLogRows::SetHideChatter(bool hide) {
   if (hideChatter_ == hide) return;
   hideChatter_ = hide;
-  beginResetModel();
-  rows_.clear();
-  seen_ = 0;
   const bool frozen = frozen_;
   frozen_ = false;
-  endResetModel();
+  rows_.clear();
+  seen_ = 0;
   Refresh();
   SetFrozen(frozen);
 }
 
-void LinkLogModel::SetFrozen(bool frozen) {
+void LinkLogRows::SetFrozen(bool frozen) {
   if (frozen_ == frozen) return;
   frozenText_.clear();
   if (frozen) {
-    frozenText_.reserve(static_cast<qsizetype>(rows_.size()));
-    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) frozenText_ << RowText(row);
+    frozenText_.reserve(Count());
+    for (int row = 0; row < Count(); ++row) frozenText_ << Text(row);
   }
   frozen_ = frozen;
   if (!frozen) Refresh();
 }
 
+LinkLogView::LinkLogView(const LinkLogRows& rows, QWidget* parent)
+    : QAbstractScrollArea(parent), rows_(rows) {
+  QFont mono(QString::fromLatin1(kUiMonoFontFamily));
+  mono.setPixelSize(11);
+  setFont(mono);
+  viewport()->setFont(mono);
+  rowHeight_ = fontMetrics().height() + 2;
+  charWidth_ = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  viewport()->setAutoFillBackground(true);
+  viewport()->setBackgroundRole(QPalette::Base);
+  UpdateRanges();
+}
+
+void LinkLogView::UpdateRanges() {
+  const int visible = std::max(1, viewport()->height() / rowHeight_);
+  QScrollBar* v = verticalScrollBar();
+  v->setPageStep(visible);
+  v->setRange(0, std::max(0, rows_.Count() - visible));
+  QScrollBar* h = horizontalScrollBar();
+  h->setPageStep(viewport()->width());
+  h->setSingleStep(charWidth_ * 4);
+  h->setRange(0, std::max(0, kRowChars * charWidth_ + 8 - viewport()->width()));
+}
+
+void LinkLogView::RowsChanged() {
+  QScrollBar* v = verticalScrollBar();
+  const bool following = v->value() == v->maximum();
+  UpdateRanges();
+  if (following) v->setValue(v->maximum());
+  viewport()->update();
+}
+
+void LinkLogView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  RowsChanged();
+}
+
+void LinkLogView::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.setPen(palette().color(QPalette::Text));
+  const int first = FirstVisibleRow();
+  const int last = std::min(rows_.Count(), first + viewport()->height() / rowHeight_ + 1);
+  const int x = 4 - horizontalScrollBar()->value();
+  const int ascent = fontMetrics().ascent();
+  for (int row = first; row < last; ++row) {
+    p.drawText(x, (row - first) * rowHeight_ + 1 + ascent, rows_.Text(row));
+  }
+}
+
 ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts, QWidget* parent)
-    : QWidget(parent, Qt::Window), monitor_(monitor), prompts_(prompts), model_(monitor) {
+    : QWidget(parent, Qt::Window), monitor_(monitor), prompts_(prompts), rows_(monitor) {
   setObjectName(QStringLiteral("frmConnectionLog"));
   setWindowTitle(kTitle);
   auto* layout = new QVBoxLayout(this);
@@ -130,16 +130,7 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   tools->addStretch(1);
   layout->addLayout(tools);
 
-  view_ = new QListView(this);
-  view_->setModel(&model_);
-  view_->setItemDelegate(&rowPainter_);
-  // Rows of one height: the view places them without asking for their text.
-  view_->setUniformItemSizes(true);
-  view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  QFont mono(QString::fromLatin1(kUiMonoFontFamily));
-  mono.setPixelSize(11);
-  view_->setFont(mono);
+  view_ = new LinkLogView(rows_, this);
   layout->addWidget(view_, 1);
   resize(900, 420);
 
@@ -156,7 +147,7 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
 void ConnectionLogWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   UpdateView();
-  view_->scrollToBottom();
+  view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum());
   viewTimer_.start();
 }
 
@@ -167,18 +158,14 @@ void ConnectionLogWindow::hideEvent(QHideEvent* event) {
 }
 
 void ConnectionLogWindow::UpdateView() {
-  if (paused_) return;
-  QScrollBar* bar = view_->verticalScrollBar();
-  const bool following = bar->value() == bar->maximum();
-  const int before = model_.rowCount();
-  model_.Refresh();
-  if (following && model_.rowCount() != before) view_->scrollToBottom();
+  if (!paused_ && rows_.Refresh()) view_->RowsChanged();
 }
 
 void ConnectionLogWindow::SetPaused(bool paused) {
   paused_ = paused;
   pauseButton_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
-  model_.SetFrozen(paused);
+  rows_.SetFrozen(paused);
+  view_->RowsChanged();
   UpdateView();
 }
 
@@ -186,14 +173,16 @@ void ConnectionLogWindow::SetHideChatter(bool hide) {
   if (filterBox_->isChecked() != hide) filterBox_->setChecked(hide);
   if (hideChatter_ == hide) return;
   hideChatter_ = hide;
-  model_.SetHideChatter(hide);
+  rows_.SetHideChatter(hide);
+  view_->RowsChanged();
 }
 
 void ConnectionLogWindow::ClearLog() {
   monitor_.Log().Clear();
-  model_.SetFrozen(false);
-  model_.Refresh();
-  model_.SetFrozen(paused_);
+  rows_.SetFrozen(false);
+  rows_.Refresh();
+  rows_.SetFrozen(paused_);
+  view_->RowsChanged();
 }
 
 void ConnectionLogWindow::CopyLog() {
@@ -214,7 +203,7 @@ void ConnectionLogWindow::SaveLog() {
 
 QString ConnectionLogWindow::ShownText() const {
   QStringList lines;
-  for (int row = 0; row < model_.rowCount(); ++row) lines << model_.RowText(row);
+  for (int row = 0; row < rows_.Count(); ++row) lines << rows_.Text(row);
   return lines.join(u'\n');
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The connection log window (Device → "Connection log…"): the link's traffic, decoded, live. It
-// shows the events the link's monitor keeps (the newest 10,000), takes the new ones at most ten
-// times a second while it is shown, and offers pause, clear, copy, save and a filter that hides
+// shows the events the link's monitor keeps (the newest 10,000), takes the new ones five times a
+// second while it is shown, and offers pause, clear, copy, save and a filter that hides
 // sync bytes and identification traffic. Modeless; closing it only hides it.
 //
 // The list is a view on the monitor's ring: only the rows on screen are turned into text, so a
@@ -12,10 +12,8 @@
 // Copy and Save take every kept event the filter lets through, also those that came while the
 // view was paused. Clear empties the kept events too, so a copy or a file starts after it.
 
-#include <QAbstractItemDelegate>
-#include <QAbstractListModel>
-#include <QCache>
-#include <QStaticText>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -23,7 +21,6 @@
 #include <deque>
 
 class QCheckBox;
-class QListView;
 class QPushButton;
 
 namespace halvo {
@@ -32,21 +29,17 @@ class LinkMonitor;
 class Prompts;
 
 // The kept events as rows, oldest first, filtered.
-class LinkLogModel : public QAbstractListModel {
-  Q_OBJECT
-
+class LinkLogRows {
  public:
-  explicit LinkLogModel(const LinkMonitor& monitor, QObject* parent = nullptr);
-  int rowCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-  // Takes the events that came and lets go of those the ring dropped.
-  void Refresh();
+  explicit LinkLogRows(const LinkMonitor& monitor) : monitor_(monitor) {}
+  int Count() const { return static_cast<int>(rows_.size()); }
+  QString Text(int row) const;
+  std::uint64_t Sequence(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // Takes the events that came and lets go of those the ring dropped; true when rows changed.
+  bool Refresh();
   void SetHideChatter(bool hide);
   // Frozen, the rows keep their text; Refresh waits until thawed.
   void SetFrozen(bool frozen);
-  QString RowText(int row) const;
-  // The event's sequence number: a row's text never changes, so a painter may keep it.
-  static constexpr int kSequenceRole = Qt::UserRole;
 
  private:
   const LinkMonitor& monitor_;
@@ -57,25 +50,38 @@ class LinkLogModel : public QAbstractListModel {
   QStringList frozenText_;
 };
 
-// Draws a row from text laid out once: a live log scrolls every row past the eye, and laying
-// out the same text again at every scroll step is most of what its drawing would cost.
-class LinkLogRowPainter : public QAbstractItemDelegate {
+// Paints the rows on screen and nothing else: placing all 10,000 rows at every update, as an
+// item view does, would cost the link its pace.
+class LinkLogView : public QAbstractScrollArea {
  public:
-  static constexpr int kCachedRows = 256;
-  using QAbstractItemDelegate::QAbstractItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  static constexpr int kRowChars = 140;  // the longest lines: block summaries
+
+  LinkLogView(const LinkLogRows& rows, QWidget* parent = nullptr);
+  // After the rows changed: new scroll range; a view at the end stays at the end.
+  void RowsChanged();
+  int RowHeight() const { return rowHeight_; }
+  int FirstVisibleRow() const { return verticalScrollBar()->value(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  mutable QCache<quint64, QStaticText> rows_{kCachedRows};
+  void UpdateRanges();
+
+  const LinkLogRows& rows_;
+  int rowHeight_ = 0;
+  int charWidth_ = 0;
 };
 
 class ConnectionLogWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kViewUpdateMs = 100;
+  // Five updates a second read as live; at ten, painting the rows cost a burst of writes at the
+  // link's full pace about 3 % of its speed (bench/editor/link_log_bench.cpp), at five none
+  // that could be told from noise.
+  static constexpr int kViewUpdateMs = 200;
   static inline const QString kTitle = QStringLiteral("Connection log");
 
   ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts, QWidget* parent = nullptr);
@@ -93,7 +99,7 @@ class ConnectionLogWindow : public QWidget {
 
   // The rows' text, one line each.
   QString ShownText() const;
-  QListView* View() const { return view_; }
+  LinkLogView* View() const { return view_; }
   QPushButton* PauseButton() const { return pauseButton_; }
   QPushButton* ClearButton() const { return clearButton_; }
   QPushButton* CopyButton() const { return copyButton_; }
@@ -108,9 +114,8 @@ class ConnectionLogWindow : public QWidget {
  private:
   LinkMonitor& monitor_;
   Prompts& prompts_;
-  LinkLogModel model_;
-  LinkLogRowPainter rowPainter_;
-  QListView* view_ = nullptr;
+  LinkLogRows rows_;
+  LinkLogView* view_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* clearButton_ = nullptr;
   QPushButton* copyButton_ = nullptr;

@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
@@ -116,7 +115,8 @@ TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCo
   ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(log->ViewTimer().isActive());
-  EXPECT_EQ(log->ViewTimer().interval(), 100);
+  // At most ten view updates a second.
+  EXPECT_GE(log->ViewTimer().interval(), 100);
   // The whole read so far is there.
   EXPECT_EQ(log->ShownText().count(QStringLiteral("<- ReadBlock")), 16);
 
