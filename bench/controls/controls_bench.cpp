@@ -30,8 +30,8 @@ QVariantMap KindBag(int kind) {
 // Alternating values make every SetValue a real change, so each iteration redraws once.
 void BM_FaderRedraw(benchmark::State& state) {
   FaderRig rig(KindBag(static_cast<int>(state.range(0))));
-  const float low = rig.fader->ScrollBarType() == 1 ? 200.0f : 40.0f;
-  const float high = rig.fader->ScrollBarType() == 1 ? 300.0f : 120.0f;
+  const float low = rig.fader->Kind() == halvo::FaderKind::kEqStrip ? 200.0f : 40.0f;
+  const float high = rig.fader->Kind() == halvo::FaderKind::kEqStrip ? 300.0f : 120.0f;
   bool flip = false;
   for (auto _ : state) {
     rig.fader->SetValue(flip ? low : high);
@@ -43,8 +43,8 @@ BENCHMARK(BM_FaderRedraw)->Arg(1)->Arg(2)->Name("MScrollBar redraw (compose)/kin
 
 void BM_FaderRedrawAndPaint(benchmark::State& state) {
   FaderRig rig(KindBag(static_cast<int>(state.range(0))));
-  const float low = rig.fader->ScrollBarType() == 1 ? 200.0f : 40.0f;
-  const float high = rig.fader->ScrollBarType() == 1 ? 300.0f : 120.0f;
+  const float low = rig.fader->Kind() == halvo::FaderKind::kEqStrip ? 200.0f : 40.0f;
+  const float high = rig.fader->Kind() == halvo::FaderKind::kEqStrip ? 300.0f : 120.0f;
   bool flip = false;
   for (auto _ : state) {
     rig.fader->SetValue(flip ? low : high);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "admin/password_checks.h"
 #include "controls/skin_palette.h"
@@ -74,9 +75,9 @@ QRadioButton::indicator:checked:disabled { background: %6; }
       .arg(Css(skin::kPanelEdgeDark), Css(skin::kKey), Css(skin::kKeyPressed));
 }
 
-QLineEdit* MakePasswordBox(int number, int digits, QWidget* parent) {
+QLineEdit* MakePasswordBox(const QString& name, int digits, QWidget* parent) {
   auto* box = new QLineEdit(parent);
-  box->setObjectName(QStringLiteral("Text%1").arg(number));
+  box->setObjectName(name);
   box->setEchoMode(QLineEdit::Password);
   box->setMaxLength(digits);
   box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -85,9 +86,9 @@ QLineEdit* MakePasswordBox(int number, int digits, QWidget* parent) {
   return box;
 }
 
-QPushButton* MakeOk(int number, QWidget* parent) {
+QPushButton* MakeOk(const QString& name, QWidget* parent) {
   auto* button = new QPushButton(QStringLiteral("OK"), parent);
-  button->setObjectName(QStringLiteral("Command%1").arg(number));
+  button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }
@@ -116,25 +117,26 @@ void frmProgramManager::BuildControls() {
   root->setSizeConstraint(QLayout::SetFixedSize);
 
   // One verify group: "Password:" box, OK and the Enable/Unable pair.
-  const auto verifyGroup = [this](const QString& title, int boxNumber, int digits,
-                                  int commandNumber, std::array<QRadioButton*, 2>& options,
-                                  QButtonGroup*& group, const QString& optionName) {
+  // `name` names the box ("lock"), its OK button and its options after it.
+  const auto verifyGroup = [this](const QString& title, const QString& name, Box box, int digits,
+                                  Ok ok, std::array<QRadioButton*, 2>& options,
+                                  QButtonGroup*& group) {
     auto* frame = new QGroupBox(title, this);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
     grid->addWidget(new QLabel(QStringLiteral("Password:"), frame), 0, 0);
-    text_[static_cast<std::size_t>(boxNumber)] = MakePasswordBox(boxNumber, digits, frame);
-    grid->addWidget(text_[static_cast<std::size_t>(boxNumber)], 0, 1);
-    command_[static_cast<std::size_t>(commandNumber)] = MakeOk(commandNumber, frame);
-    grid->addWidget(command_[static_cast<std::size_t>(commandNumber)], 0, 2);
+    BoxSlot(box) = MakePasswordBox(name + QStringLiteral("PasswordBox"), digits, frame);
+    grid->addWidget(BoxSlot(box), 0, 1);
+    OkSlot(ok) = MakeOk(name + QStringLiteral("VerifyButton"), frame);
+    grid->addWidget(OkSlot(ok), 0, 2);
     group = new QButtonGroup(frame);
     auto* row = new QHBoxLayout;
     row->setSpacing(18);
     for (const int index : {1, 0}) {
       auto* option =
           new QRadioButton(index == 1 ? QStringLiteral("Enable") : QStringLiteral("Unable"), frame);
-      option->setObjectName(QStringLiteral("%1_%2").arg(optionName).arg(index));
+      option->setObjectName(QStringLiteral("%1Option_%2").arg(name).arg(index));
       option->setEnabled(false);
       options[static_cast<std::size_t>(index)] = option;
       group->addButton(option, index);
@@ -148,58 +150,76 @@ void frmProgramManager::BuildControls() {
 
   auto* top = new QHBoxLayout;
   top->setSpacing(12);
-  top->addWidget(verifyGroup(QStringLiteral("Front Panel Buttons Auto-lock Setting:"), 8, 4, 4,
-                             option1_, option1Group_, QStringLiteral("Option1")));
-  top->addWidget(verifyGroup(QStringLiteral("System authority Management:"), 9, 6, 5, option2_,
-                             option2Group_, QStringLiteral("Option2")));
+  top->addWidget(verifyGroup(QStringLiteral("Front Panel Buttons Auto-lock Setting:"),
+                             QStringLiteral("lock"), Box::kLock, 4, Ok::kVerifyLock, lockOptions_,
+                             lockOptionGroup_));
+  top->addWidget(verifyGroup(QStringLiteral("System authority Management:"),
+                             QStringLiteral("authority"), Box::kAuthority, 6, Ok::kVerifyAuthority,
+                             authorityOptions_, authorityOptionGroup_));
   root->addLayout(top);
 
   changeGroup_ = new QGroupBox(QStringLiteral("Change password:"), this);
   changeGroup_->setObjectName(QStringLiteral("ChangeGroup"));
   auto* columns = new QHBoxLayout(changeGroup_);
   columns->setSpacing(12);
-  const auto changeColumn = [this](const QString& title, int firstBox, int digits,
-                                   int commandNumber) {
+  // The old, new and confirmation boxes follow each other in Box.
+  const auto changeColumn = [this](const QString& title, const QString& name, Box oldBox,
+                                   int digits, Ok ok) {
     auto* column = new QGroupBox(title, changeGroup_);
     auto* grid = new QGridLayout(column);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     const QString labels[] = {QStringLiteral("Old Password:"), QStringLiteral("New Password:"),
                               QStringLiteral("Confirm Password:")};
+    const QString roles[] = {QStringLiteral("Old"), QStringLiteral("New"),
+                             QStringLiteral("Confirm")};
     for (int i = 0; i < 3; ++i) {
       grid->addWidget(new QLabel(labels[i], column), i, 0);
-      const int number = firstBox + i;
-      text_[static_cast<std::size_t>(number)] = MakePasswordBox(number, digits, column);
-      grid->addWidget(text_[static_cast<std::size_t>(number)], i, 1);
+      QLineEdit*& box = BoxSlot(static_cast<Box>(static_cast<int>(oldBox) + i));
+      box = MakePasswordBox(name + roles[i] + QStringLiteral("Box"), digits, column);
+      grid->addWidget(box, i, 1);
     }
-    command_[static_cast<std::size_t>(commandNumber)] = MakeOk(commandNumber, column);
-    grid->addWidget(command_[static_cast<std::size_t>(commandNumber)], 3, 1, Qt::AlignLeft);
+    OkSlot(ok) = MakeOk(name + QStringLiteral("ChangeButton"), column);
+    grid->addWidget(OkSlot(ok), 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     return column;
   };
-  columns->addWidget(changeColumn(QStringLiteral("Authority Management:"), 2, 6, 6), 1);
-  columns->addWidget(changeColumn(QStringLiteral("Front Panel Buttons Auto-lock:"), 5, 4, 7), 1);
+  columns->addWidget(
+      changeColumn(QStringLiteral("Authority Management:"), QStringLiteral("authority"),
+                   Box::kOldAuthority, 6, Ok::kChangeAuthority),
+      1);
+  columns->addWidget(changeColumn(QStringLiteral("Front Panel Buttons Auto-lock:"),
+                                  QStringLiteral("lock"), Box::kOldLock, 4, Ok::kChangeLock),
+                     1);
   changeGroup_->setEnabled(false);
   root->addWidget(changeGroup_);
 
-  connect(command_[4], &QPushButton::clicked, this, &frmProgramManager::VerifyLockPassword);
-  connect(command_[5], &QPushButton::clicked, this, &frmProgramManager::VerifyAuthorityPassword);
-  connect(command_[6], &QPushButton::clicked, this, &frmProgramManager::ChangeAuthorityPassword);
-  connect(command_[7], &QPushButton::clicked, this, &frmProgramManager::ChangeLockPassword);
   // Enter in a box is its OK button.
-  connect(text_[8], &QLineEdit::returnPressed, this, &frmProgramManager::VerifyLockPassword);
-  connect(text_[9], &QLineEdit::returnPressed, this, &frmProgramManager::VerifyAuthorityPassword);
-  for (int i = 2; i <= 4; ++i) {
-    connect(text_[static_cast<std::size_t>(i)], &QLineEdit::returnPressed, this,
-            &frmProgramManager::ChangeAuthorityPassword);
-    connect(text_[static_cast<std::size_t>(i + 3)], &QLineEdit::returnPressed, this,
-            &frmProgramManager::ChangeLockPassword);
+  struct Action {
+    Ok ok;
+    void (frmProgramManager::*handler)();
+    std::vector<Box> boxes;
+  };
+  const Action actions[] = {
+      {Ok::kVerifyLock, &frmProgramManager::VerifyLockPassword, {Box::kLock}},
+      {Ok::kVerifyAuthority, &frmProgramManager::VerifyAuthorityPassword, {Box::kAuthority}},
+      {Ok::kChangeAuthority,
+       &frmProgramManager::ChangeAuthorityPassword,
+       {Box::kOldAuthority, Box::kNewAuthority, Box::kConfirmAuthority}},
+      {Ok::kChangeLock,
+       &frmProgramManager::ChangeLockPassword,
+       {Box::kOldLock, Box::kNewLock, Box::kConfirmLock}}};
+  for (const Action& action : actions) {
+    connect(OkButton(action.ok), &QPushButton::clicked, this, action.handler);
+    for (const Box box : action.boxes) {
+      connect(PasswordBox(box), &QLineEdit::returnPressed, this, action.handler);
+    }
   }
   // A choice reaches the handler once, on the button that became checked.
-  connect(option1Group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+  connect(lockOptionGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) LockOptionChosen(id);
   });
-  connect(option2Group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+  connect(authorityOptionGroup_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
     if (checked) AuthorityOptionChosen(id);
   });
 }
@@ -215,17 +235,9 @@ void frmProgramManager::LoadOptions() {
     const ParamRecord* record = services_.model.store.At(address, kSlotSing);
     group->button(record != nullptr && record->Value != 0 ? 1 : 0)->setChecked(true);
   };
-  show(option1Group_, kLockAddress);
-  show(option2Group_, kAuthorityAddress);
+  show(lockOptionGroup_, kLockAddress);
+  show(authorityOptionGroup_, kAuthorityAddress);
   loading_ = false;
-}
-
-QLineEdit* frmProgramManager::Text(int number) const {
-  return number >= 2 && number <= 9 ? text_[static_cast<std::size_t>(number)] : nullptr;
-}
-
-QPushButton* frmProgramManager::Command(int number) const {
-  return number >= 4 && number <= 7 ? command_[static_cast<std::size_t>(number)] : nullptr;
 }
 
 bool frmProgramManager::Online() const {
@@ -285,9 +297,9 @@ void frmProgramManager::Verify(QLineEdit* box, int kind) {
     return;
   }
   if (kind == kLockKind) {
-    for (QRadioButton* option : option1_) option->setEnabled(true);
+    for (QRadioButton* option : lockOptions_) option->setEnabled(true);
   } else {
-    for (QRadioButton* option : option2_) option->setEnabled(true);
+    for (QRadioButton* option : authorityOptions_) option->setEnabled(true);
     changeGroup_->setEnabled(true);
   }
 }
@@ -314,12 +326,18 @@ void frmProgramManager::Change(QLineEdit* oldBox, QLineEdit* newBox, QLineEdit* 
   }
 }
 
-void frmProgramManager::VerifyLockPassword() { Verify(text_[8], kLockKind); }
-void frmProgramManager::VerifyAuthorityPassword() { Verify(text_[9], kAuthorityKind); }
-void frmProgramManager::ChangeAuthorityPassword() {
-  Change(text_[2], text_[3], text_[4], kAuthorityKind);
+void frmProgramManager::VerifyLockPassword() { Verify(PasswordBox(Box::kLock), kLockKind); }
+void frmProgramManager::VerifyAuthorityPassword() {
+  Verify(PasswordBox(Box::kAuthority), kAuthorityKind);
 }
-void frmProgramManager::ChangeLockPassword() { Change(text_[5], text_[6], text_[7], kLockKind); }
+void frmProgramManager::ChangeAuthorityPassword() {
+  Change(PasswordBox(Box::kOldAuthority), PasswordBox(Box::kNewAuthority),
+         PasswordBox(Box::kConfirmAuthority), kAuthorityKind);
+}
+void frmProgramManager::ChangeLockPassword() {
+  Change(PasswordBox(Box::kOldLock), PasswordBox(Box::kNewLock), PasswordBox(Box::kConfirmLock),
+         kLockKind);
+}
 
 void frmProgramManager::SwitchSetting(int address, int value) {
   // Pages 8..10 live in slot 0 only; the writer keeps it there whatever the scene.

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 
 #include "params/device_addresses.h"
 
@@ -52,21 +53,39 @@ class frmProgramManager : public QWidget {
   explicit frmProgramManager(Services services, QWidget* parent = nullptr);
   ~frmProgramManager() override;
 
-  // ---- controls (the names of the window's design) ----
-  // Text2..Text9; nullptr for other numbers.
-  QLineEdit* Text(int number) const;
-  // Command4..Command7; nullptr for other numbers.
-  QPushButton* Command(int number) const;
-  // index 1 "Enable", 0 "Unable".
-  QRadioButton* Option1(int index) const { return option1_.at(static_cast<std::size_t>(index)); }
-  QRadioButton* Option2(int index) const { return option2_.at(static_cast<std::size_t>(index)); }
+  // The password boxes: the two verify boxes, and old, new and confirmation of each change.
+  enum class Box {
+    kOldAuthority,
+    kNewAuthority,
+    kConfirmAuthority,
+    kOldLock,
+    kNewLock,
+    kConfirmLock,
+    kLock,
+    kAuthority,
+  };
+  static constexpr std::size_t kBoxCount = 8;
+  // The OK buttons, named by what they run.
+  enum class Ok { kVerifyLock, kVerifyAuthority, kChangeAuthority, kChangeLock };
+  static constexpr std::size_t kOkCount = 4;
+
+  // ---- controls ----
+  QLineEdit* PasswordBox(Box box) const { return boxes_[static_cast<std::size_t>(box)]; }
+  QPushButton* OkButton(Ok button) const { return okButtons_[static_cast<std::size_t>(button)]; }
+  // index 1 "Enable", 0 "Unable": the front-panel auto-lock and the system authority switch.
+  QRadioButton* LockOption(int index) const {
+    return lockOptions_.at(static_cast<std::size_t>(index));
+  }
+  QRadioButton* AuthorityOption(int index) const {
+    return authorityOptions_.at(static_cast<std::size_t>(index));
+  }
   QGroupBox* ChangeGroup() const { return changeGroup_; }
 
   // ---- handlers ----
-  void VerifyLockPassword();       // verify the front-panel lock password (Text(8))
-  void VerifyAuthorityPassword();  // verify the system authority password (Text(9))
-  void ChangeAuthorityPassword();  // change the system authority password (Text2..Text4)
-  void ChangeLockPassword();       // change the front-panel lock password (Text5..Text7)
+  void VerifyLockPassword();       // verify the front-panel lock password (Box::kLock)
+  void VerifyAuthorityPassword();  // verify the system authority password (Box::kAuthority)
+  void ChangeAuthorityPassword();  // change the system authority password (old, new, confirm)
+  void ChangeLockPassword();       // change the front-panel lock password (old, new, confirm)
   void LockOptionChosen(int index);
   void AuthorityOptionChosen(int index);
 
@@ -97,12 +116,15 @@ class frmProgramManager : public QWidget {
   bool sending_ = false;
   bool closeRequested_ = false;
 
-  std::array<QLineEdit*, 10> text_{};  // index = the box's number (2..9)
-  std::array<QPushButton*, 8> command_{};
-  std::array<QRadioButton*, 2> option1_{};
-  std::array<QRadioButton*, 2> option2_{};
-  QButtonGroup* option1Group_ = nullptr;
-  QButtonGroup* option2Group_ = nullptr;
+  QLineEdit*& BoxSlot(Box box) { return boxes_[static_cast<std::size_t>(box)]; }
+  QPushButton*& OkSlot(Ok button) { return okButtons_[static_cast<std::size_t>(button)]; }
+
+  std::array<QLineEdit*, kBoxCount> boxes_{};
+  std::array<QPushButton*, kOkCount> okButtons_{};
+  std::array<QRadioButton*, 2> lockOptions_{};
+  std::array<QRadioButton*, 2> authorityOptions_{};
+  QButtonGroup* lockOptionGroup_ = nullptr;
+  QButtonGroup* authorityOptionGroup_ = nullptr;
   QGroupBox* changeGroup_ = nullptr;
 };
 

@@ -59,9 +59,7 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-MBtnFlag::MBtnFlag(QWidget* parent, const ControlModelView* model)
-    : QWidget(parent), model_(model) {
-  SkinImageCache::Instance();
+MBtnFlag::MBtnFlag(QWidget* parent, const ControlModelView* model) : SkinnedControl(parent, model) {
   setMouseTracking(true);
   SetPNGIndexStr(QStringLiteral("142,143"));
 }
@@ -70,8 +68,8 @@ void MBtnFlag::ReadProperties(const QVariantMap& bag) {
   SetPNGIndexStr(bag.value(QStringLiteral("PngIndexStr"), QStringLiteral("142,143")).toString());
   state_ = bag.value(QStringLiteral("Value"), 0).toInt();
   actionType_ = bag.value(QStringLiteral("ActionType"), kTwoPosition).toInt();
-  enabled_ = bag.value(QStringLiteral("Enabled"), true).toBool();
-  specialFeature_ = bag.value(QStringLiteral("SpecialFeature"), QStringLiteral("0")).toString();
+  SkinnedControl::SetInputEnabled(bag.value(QStringLiteral("InputEnabled"), true).toBool());
+  SetSpecialFeature(bag.value(QStringLiteral("SpecialFeature"), QStringLiteral("0")).toString());
   Refresh();
 }
 
@@ -93,9 +91,9 @@ void MBtnFlag::SetPNGIndexStr(const QString& ids) {
   Redraw();
 }
 
-void MBtnFlag::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (specialFeature_ == QLatin1String(kDisabledRefresh)) Refresh();
+void MBtnFlag::SetInputEnabled(bool enabled) {
+  SkinnedControl::SetInputEnabled(enabled);
+  if (SpecialFeature() == QLatin1String(kDisabledRefresh)) Refresh();
 }
 
 void MBtnFlag::FitToFirstImage() {
@@ -108,24 +106,15 @@ void MBtnFlag::resizeEvent(QResizeEvent* event) {
   FitToFirstImage();
 }
 
-bool MBtnFlag::ComputeLocked() const {
-  return addr_ != -1 && model_ != nullptr && model_->AddressHidden(addr_);
-}
-
 int MBtnFlag::ShownImage() const {
   if (state_ < 0 || state_ >= static_cast<int>(images_.size())) return 0;
   const int id = images_[static_cast<std::size_t>(state_)];
-  if (locked_) return LockedImage(id);
-  if (!enabled_) {
+  if (Locked()) return LockedImage(id);
+  if (!InputEnabled()) {
     if (id == 312) return 317;
     if (DisabledFromList(id) && images_.size() > 2) return images_[2];
   }
   return id;
-}
-
-void MBtnFlag::Refresh() {
-  locked_ = ComputeLocked();
-  Redraw();
 }
 
 void MBtnFlag::Redraw() {
@@ -137,17 +126,6 @@ void MBtnFlag::Redraw() {
     DrawSkinImage(painter, id, 0, 0);
   }
   update();
-}
-
-void MBtnFlag::BkGround_Init(bool hideWhileCapturing) {
-  if (model_ != nullptr && model_->AppClosing()) return;
-  buffers_.CaptureBackground(*this, hideWhileCapturing);
-  Refresh();
-}
-
-void MBtnFlag::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  buffers_.Present(painter);
 }
 
 void MBtnFlag::mousePressEvent(QMouseEvent* event) {
@@ -183,7 +161,7 @@ void MBtnFlag::mouseReleaseEvent(QMouseEvent* event) {
     state_ = 0;
     emit Click();
   }
-  if (model_ == nullptr || !model_->AppClosing()) Redraw();
+  if (!AppClosing()) Redraw();
 }
 
 // The second press of a double-click already arrived as a press.

@@ -10,36 +10,26 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <QWidget>
 #include <vector>
 
-#include "controls/skin_drawing.h"
+#include "controls/skinned_control.h"
 
 namespace halvo {
 
-class ControlModelView;
-
-class MBtnFlag : public QWidget {
+class MBtnFlag : public SkinnedControl {
   Q_OBJECT
   Q_PROPERTY(int Value READ Value WRITE SetValue)
   Q_PROPERTY(int ActionType READ ActionType WRITE SetActionType)
   Q_PROPERTY(QString PNGIndexStr READ PNGIndexStr WRITE SetPNGIndexStr)
-  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-  Q_PROPERTY(int Addr READ Addr WRITE SetAddr)
-  Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
-  Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
-  // The binding tag of the window's form table ("EQ,0,3"); the window turns it into Addr.
-  Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
 
  public:
   enum ActionKind { kToggle = 0, kMomentary = 1, kPush = 2, kTwoPosition = 3, kInverted = 4 };
-  // The SpecialFeature tag that makes every Enabled change redraw at once.
+  // The SpecialFeature tag that makes every InputEnabled change redraw at once.
   static constexpr const char* kDisabledRefresh = "DisabledRefresh";
 
   explicit MBtnFlag(QWidget* parent = nullptr, const ControlModelView* model = nullptr);
 
-  void SetModelView(const ControlModelView* model) { model_ = model; }
-  // Persisted keys "Value" (the raw state), "ActionType", "PngIndexStr", "Enabled",
+  // Persisted keys "Value" (the raw state), "ActionType", "PngIndexStr", "InputEnabled",
   // "SpecialFeature" ("0" when missing).
   void ReadProperties(const QVariantMap& bag);
 
@@ -49,31 +39,15 @@ class MBtnFlag : public QWidget {
   void SetActionType(int type) { actionType_ = type; }
   QString PNGIndexStr() const { return pngIndexStr_; }
   void SetPNGIndexStr(const QString& ids);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
-  int Addr() const { return addr_; }
-  void SetAddr(int addr) { addr_ = addr; }
-  QString EQindex() const { return eqIndex_; }
-  void SetEQindex(const QString& text) { eqIndex_ = text; }
-  QString SpecialFeature() const { return specialFeature_; }
-  void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
-  QString Tag() const { return tag_; }
-  void SetTag(const QString& tag) { tag_ = tag; }
-
-  // Recomputes the locked state and redraws (after BkGround_Init).
-  void Refresh();
-  // Captures the parent's pixels under the button; the button has no static layer.
-  void BkGround_Init(bool hideWhileCapturing = false);
+  void SetInputEnabled(bool enabled) override;
 
   int State() const { return state_; }
-  bool Locked() const { return locked_; }
   bool MouseInside() const { return mouseInside_; }
   // The skin image the button shows now (after the locked and disabled substitutions); 0 when
   // the state is beyond the image list.
   int ShownImage() const;
   // The image drawn by the last redraw (0: none yet, or nothing to draw).
   int DrawnImage() const { return drawnImage_; }
-  const SkinBuffers& Buffers() const { return buffers_; }
 
  signals:
   void Click();
@@ -84,7 +58,7 @@ class MBtnFlag : public QWidget {
   void Wheel(bool up);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Redraw() override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -95,24 +69,13 @@ class MBtnFlag : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  bool Interactive() const { return enabled_ && !locked_; }
-  bool ComputeLocked() const;
   void FitToFirstImage();
-  void Redraw();
   void PointerEntered();
 
-  const ControlModelView* model_ = nullptr;
-  SkinBuffers buffers_;
   std::vector<int> images_;
   int state_ = 0;
   int actionType_ = kTwoPosition;
   QString pngIndexStr_;
-  bool enabled_ = true;
-  int addr_ = -1;
-  QString eqIndex_;
-  QString specialFeature_;
-  QString tag_;
-  bool locked_ = false;
   bool mouseInside_ = false;
   int drawnImage_ = 0;
 };

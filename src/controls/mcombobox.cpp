@@ -100,14 +100,13 @@ ComboShowType ComboShowTypeFor(int showType) {
 }
 
 MComboBox::MComboBox(QWidget* parent, const ControlModelView* model)
-    : QWidget(parent), model_(model) {
-  SkinImageCache::Instance();
+    : SkinnedControl(parent, model) {
   setFocusPolicy(Qt::ClickFocus);
 
-  // List1 is its own small tool window, so it can reach beyond the parent window. It never
+  // The item list is its own small tool window, so it can reach beyond the parent window. It never
   // takes the focus: the control keeps it, and losing it closes the list.
   list_ = new QListWidget(this);
-  list_->setObjectName(QStringLiteral("List1"));
+  list_->setObjectName(QStringLiteral("itemList"));
   list_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   list_->setAttribute(Qt::WA_ShowWithoutActivating);
   list_->setFocusPolicy(Qt::NoFocus);
@@ -128,8 +127,8 @@ MComboBox::MComboBox(QWidget* parent, const ControlModelView* model)
 }
 
 void MComboBox::ReadProperties(const QVariantMap& bag) {
-  enabled_ = bag.value(QStringLiteral("Enabled"), true).toBool();
-  specialFeature_ = bag.value(QStringLiteral("SpecialFeature"), QStringLiteral("0")).toString();
+  SetInputEnabled(bag.value(QStringLiteral("InputEnabled"), true).toBool());
+  SetSpecialFeature(bag.value(QStringLiteral("SpecialFeature"), QStringLiteral("0")).toString());
   SetShowType(bag.value(QStringLiteral("ShowType"), 0).toInt());
 }
 
@@ -164,11 +163,6 @@ int MComboBox::ShownItemImage() const {
   return index >= 0 && type_.firstItemImage != 0 ? type_.firstItemImage + index : 0;
 }
 
-void MComboBox::Refresh() {
-  locked_ = addr_ != -1 && model_ != nullptr && model_->AddressHidden(addr_);
-  Redraw();
-}
-
 void MComboBox::Redraw() {
   if (buffers_.BeginRedraw()) {
     QPainter painter(&buffers_.Working());
@@ -184,7 +178,7 @@ void MComboBox::Redraw() {
     } else {
       DrawSkinImage(painter, type_.arrow, type_.arrowAt.x(), type_.arrowAt.y());
     }
-    if (locked_ || !enabled_) DrawSkinImage(painter, kVeilImage, 0, 0);
+    if (Locked() || !InputEnabled()) DrawSkinImage(painter, kVeilImage, 0, 0);
     update();
   }
   if (!droppedDown_) {
@@ -205,17 +199,6 @@ void MComboBox::PlaceList() {
   const int top =
       height > screenBottom - controlBottom ? control.y() - height : controlBottom - kListOverlap;
   list_->move(control.x() + kListLeftOffset, top);
-}
-
-void MComboBox::BkGround_Init(bool hideWhileCapturing) {
-  if (model_ != nullptr && model_->AppClosing()) return;
-  buffers_.CaptureBackground(*this, hideWhileCapturing);
-  Refresh();
-}
-
-void MComboBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  buffers_.Present(painter);
 }
 
 void MComboBox::mousePressEvent(QMouseEvent* event) {

@@ -21,25 +21,15 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr double kTwipsPerStep = 100.0;
 
 constexpr int kWheelNotch = 120;
-constexpr int kStripKind = 1;
 constexpr int kMuteOffsetInValue = 250;
 constexpr int kStripStartPosition = 240;  // gain code 250: 0.0 dB
-
-// Entry fallbacks when the typed text is not a number.
-constexpr double kFallbackGainDb = 0.0;
-constexpr double kFallbackFreqHz = 100.0;
-constexpr double kFallbackQ = 0.70;
-
-// Keeps a typed number inside what the table look-ups can take as a float.
-float ToTableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
 MScrollBar::MScrollBar(QWidget* parent, const ControlModelView* model)
-    : QWidget(parent), model_(model) {
-  SkinImageCache::Instance();
+    : SkinnedControl(parent, model) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   freq_ = FreqToIndex(100.0f);
@@ -50,7 +40,7 @@ MScrollBar::MScrollBar(QWidget* parent, const ControlModelView* model)
   connect(&repeatTimer_, &QTimer::timeout, this, &MScrollBar::RepeatTick);
 
   entry_ = new QLineEdit(this);
-  entry_->setObjectName(QStringLiteral("Text2"));
+  entry_->setObjectName(QStringLiteral("entryBox"));
   entry_->setFrame(false);
   entry_->setFixedSize(41, 13);
   entry_->setTextMargins(0, 0, 0, 0);
@@ -73,11 +63,11 @@ void MScrollBar::ReadProperties(const QVariantMap& bag) {
   auto boolOf = [&](const char* key, bool fallback) {
     return bag.value(QLatin1String(key), fallback).toBool();
   };
-  kind_ = intOf("ScrollBarType", 0);
+  kind_ = FaderKindOf(intOf("ScrollBarType", 0));
   valueType_ = intOf("ValueType", 0);
   maxValue_ = std::max(1, intOf("MaxValue", 80));
   hScrollSize_ = intOf("HScrollSize", 0);
-  enabled_ = boolOf("Enabled", true);
+  SetInputEnabled(boolOf("InputEnabled", true));
   SetTVisible(boolOf("TVisible", true));
   labelId_ = intOf("LabelID", 105);
   eqNormalStyle_ = intOf("EQNormalStyle", 0);
@@ -89,28 +79,28 @@ void MScrollBar::ReadProperties(const QVariantMap& bag) {
   ApplyLayout();
 
   switch (kind_) {
-    case 0:
+    case FaderKind::kChannel:
       maxValue_ = 150;
       valueType_ = 10;
       break;
-    case kStripKind:
+    case FaderKind::kEqStrip:
       maxValue_ = 360;
       valueType_ = 15;
       break;
-    case 8:
+    case FaderKind::kPlainFader:
       maxValue_ = 80;
       valueType_ = 0;
       break;
     default:
       break;
   }
-  position_ = kind_ == kStripKind ? kStripStartPosition : RoundHalfEven(maxValue_ / 2.0);
+  position_ = IsStrip() ? kStripStartPosition : RoundHalfEven(maxValue_ / 2.0);
   muteFlag_ = 0;
   Refresh();
 }
 
 void MScrollBar::SetScrollBarType(int kind) {
-  kind_ = kind;
+  kind_ = FaderKindOf(kind);
   ApplyLayout();
   Refresh();
 }
@@ -190,9 +180,12 @@ void MScrollBar::ApplyLayout() {
   if (layout_.orientation != FaderOrientation::kNone) setFixedSize(layout_.size);
 }
 
+// Besides the hidden item, a per-scene record is locked while the processor switches scenes by
+// itself: an edit would land in whichever scene happens to be current.
 bool MScrollBar::ComputeLocked() const {
-  if (model_ == nullptr) return false;
-  return model_->AddressHidden(addr_) || (model_->AutoModeControl() && model_->PerMode(addr_));
+  const ControlModelView* model = ModelView();
+  return SkinnedControl::ComputeLocked() ||
+         (model != nullptr && model->AutoModeControl() && model->PerMode(Addr()));
 }
 
 int MScrollBar::ClampPosition(int p) const { return std::clamp(p, 0, maxValue_); }
@@ -215,7 +208,7 @@ double MScrollBar::KnobCentre() const {
 }
 
 QString MScrollBar::ValueText() const {
-  if (kind_ == kStripKind) {
+  if (IsStrip()) {
     return ToQString(GainCodeToText(position_ + 10, LocaleDecimalByte()));
   }
   return FaderValueText(valueType_, position_, LocaleDecimalPoint());
@@ -261,16 +254,7 @@ bool MScrollBar::KnobHit(QPointF pt) const {
   return false;
 }
 
-MScrollBar::EntryRow MScrollBar::RowAt(double y, bool withGain) const {
-  const int e = eqNormalStyle_;
-  if (withGain && y > 125 + 33 * e && y < 139 + 33 * e) return EntryRow::kGain;
-  if (y > 138 + 36 * e && y < 152 + 36 * e) return EntryRow::kFreq;
-  if (y > 151 + 39 * e && y < 165 + 39 * e) return EntryRow::kQ;
-  return EntryRow::kNone;
-}
-
-void MScrollBar::Refresh() {
-  locked_ = ComputeLocked();
+void MScrollBar::Redraw() {
   position_ = ClampPosition(position_);
   UpdatePointer();
   if (!buffers_.BeginRedraw()) return;
@@ -281,38 +265,29 @@ void MScrollBar::Refresh() {
   update();
 }
 
-void MScrollBar::BkGround_Init(bool hideWhileCapturing) {
-  if (model_ != nullptr && model_->AppClosing()) return;
-  buffers_.CaptureBackground(*this, hideWhileCapturing);
-  if (tVisible_) {
-    QPainter painter(&buffers_.Background());
-    DrawStaticLayer(painter);
-  }
-  Refresh();
-}
+void MScrollBar::mousePressEvent(QMouseEvent* event) { HandlePress(event); }
 
-void MScrollBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  buffers_.Present(painter);
-}
+// A real double-click arrives as press, release, double-click, release: the double-click is the
+// second press, and it starts a click step or a repeat as any press does.
+void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { HandlePress(event); }
 
-void MScrollBar::mousePressEvent(QMouseEvent* event) {
+void MScrollBar::HandlePress(QMouseEvent* event) {
   event->accept();
   clickArmed_ = false;
   if (!Interactive() || layout_.orientation == FaderOrientation::kNone) return;
   const QPointF pt = event->position();
   const double x = pt.x();
   const double y = pt.y();
-  const int e = eqNormalStyle_;
+  const StripGeometry strip = MakeStripGeometry(eqNormalStyle_);
 
-  if (kind_ == kStripKind && y > 166 + 42 * e && y < 177 + 42 * e) {  // bypass lamp
+  if (IsStrip() && strip.OnLamp(y)) {
     eqDisabled_ = !eqDisabled_;
     emit Scroll();
     Refresh();
     return;
   }
   if ((hScrollSize_ == 3 && x >= 140 && x <= 152) ||
-      (kind_ == 0 && x >= 13 && x <= 25 && y >= 161 && y <= 170)) {
+      (kind_ == FaderKind::kChannel && x >= 13 && x <= 25 && y >= 161 && y <= 170)) {
     mutePressed_ = true;
     Refresh();
     return;
@@ -324,32 +299,27 @@ void MScrollBar::mousePressEvent(QMouseEvent* event) {
   dragMoved_ = false;
   emit Press();
 
-  if (kind_ == kStripKind) {
+  if (IsStrip()) {
+    // The entry box sits two pixels above its row's text.
     switch (RowAt(y, true)) {
       case EntryRow::kGain:
-        OpenEntry(EntryRow::kGain, 3, 123 + 33 * e);
+        OpenEntry(EntryRow::kGain, 3, strip.gainRow - 2);
         return;
       case EntryRow::kFreq:
-        OpenEntry(EntryRow::kFreq, 4, 136 + 36 * e);
+        OpenEntry(EntryRow::kFreq, 4, strip.freqRow - 2);
         return;
       case EntryRow::kQ:
-        OpenEntry(EntryRow::kQ, 4, 149 + 39 * e);
+        OpenEntry(EntryRow::kQ, 4, strip.qRow - 2);
         return;
       case EntryRow::kNone:
         break;
     }
     HideEntry();
-    if (x < 16) {
-      int shape = -1;
-      if (y > 60 && y < 78) shape = 0;
-      if (y > 78 && y < 96) shape = 1;
-      if (y > 96 && y < 114) shape = 2;
-      if (shape >= 0) {
-        qType_ = shape;
-        emit Scroll();
-        Refresh();
-        return;
-      }
+    if (const int shape = StripGeometry::ShapeAt(x, y); shape >= 0) {
+      qType_ = shape;
+      emit Scroll();
+      Refresh();
+      return;
     }
   }
 
@@ -412,13 +382,9 @@ void MScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   if (armed && !dragMoved_ && rect().contains(event->position().toPoint())) ClickStep();
 }
 
-// Qt delivers the second press of a double-click as a press as well; running the click step
-// from that press's release already gives the double-click its own step.
-void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
 void MScrollBar::ClickStep() {
   if (!Interactive() || eqDisabled_ || movedVertically_) return;
-  if (kind_ == kStripKind && !forceShowFocus_) {
+  if (IsStrip() && !forceShowFocus_) {
     emit Scroll();  // selects the band in the window
     return;
   }
@@ -485,7 +451,7 @@ void MScrollBar::wheelEvent(QWheelEvent* event) {
 
 void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
   if (!tVisible_ || step == Step::kNone) return;
-  if (!enabled_ || locked_ || eqDisabled_) return;  // swallowed
+  if (!InputEnabled() || Locked() || eqDisabled_) return;  // swallowed
   if (!entry_->isHidden()) {
     StepRow(entryRow_, step);
     entry_->setText(RowText(entryRow_));
@@ -493,7 +459,7 @@ void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
     Refresh();
     return;
   }
-  if (kind_ == kStripKind) {
+  if (IsStrip()) {
     const EntryRow row = RowAt(lastPointer_.y(), false);
     if (row != EntryRow::kNone) {
       StepRow(row, step);
@@ -513,120 +479,6 @@ void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
   }
   emit Scroll();
   Refresh();
-}
-
-void MScrollBar::StepRow(EntryRow row, Step step) {
-  const int delta = step == Step::kUp ? 1 : -1;
-  switch (row) {
-    case EntryRow::kGain:
-      position_ = ClampGainCode(position_ + 10 + delta) - 10;
-      break;
-    case EntryRow::kFreq:
-      freq_ = ClampFreqIndex(freq_ + delta, false);
-      break;
-    case EntryRow::kQ: {
-      int& index = qType_ != 0 ? sQ_ : q_;
-      if (step == Step::kUp) {
-        StepUp(index);
-      } else {
-        StepDown(index);
-      }
-      index = qType_ != 0 ? ClampSlopeIndex(index) : ClampQIndex(index);
-      break;
-    }
-    case EntryRow::kNone:
-      break;
-  }
-}
-
-QString MScrollBar::RowText(EntryRow row) const {
-  const char point = LocaleDecimalByte();
-  switch (row) {
-    case EntryRow::kGain:
-      return ToQString(GainCodeToText(position_ + 10, point));
-    case EntryRow::kFreq:
-      return ToQString(FreqIndexToText(freq_, point));
-    case EntryRow::kQ:
-      return ToQString(QIndexToText(qType_ != 0 ? sQ_ : q_, point));
-    case EntryRow::kNone:
-      break;
-  }
-  return entry_->text();
-}
-
-void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
-  entryRow_ = row;
-  entry_->setText(RowText(row));
-  entry_->move(left, top);
-  entry_->show();
-  focusEntryOnRelease_ = true;
-  movedVertically_ = true;  // no click step after this press
-}
-
-void MScrollBar::HideEntry() {
-  if (entry_->isHidden()) return;
-  // Keep the keyboard on the strip rather than letting it wander to the next control.
-  if (entry_->hasFocus()) setFocus(Qt::OtherFocusReason);
-  entry_->hide();
-}
-
-void MScrollBar::CommitEntry() {
-  const char point = LocaleDecimalByte();
-  const std::string text = entry_->text().toStdString();
-  switch (entryRow_) {
-    case EntryRow::kGain: {
-      const int code =
-          TextToGainCode(text, point).value_or(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));
-      position_ = ClampGainCode(code) - 10;
-      break;
-    }
-    case EntryRow::kFreq: {
-      const double hz = ParseDecimal(text, point).value_or(kFallbackFreqHz);
-      freq_ = ClampFreqIndex(FreqToIndex(ToTableArgument(hz)), false);
-      break;
-    }
-    case EntryRow::kQ: {
-      const double q = ParseDecimal(text, point).value_or(kFallbackQ);
-      const int index = QToIndex(ToTableArgument(q));
-      if (qType_ != 0) {
-        sQ_ = ClampSlopeIndex(index);
-      } else {
-        q_ = ClampQIndex(index);
-      }
-      break;
-    }
-    case EntryRow::kNone:
-      break;
-  }
-  HideEntry();
-  emit Scroll();
-  Refresh();
-}
-
-bool MScrollBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != entry_) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusOut) {
-    HideEntry();  // leaving the box cancels the entry
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-      HandleStep(Step::kUp, false);
-      return true;
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-      HandleStep(Step::kDown, false);
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (tVisible_ && enabled_ && !locked_ && !eqDisabled_) CommitEntry();
-      return true;
-    default:
-      return false;
-  }
 }
 
 void MScrollBar::PointerEntered() {

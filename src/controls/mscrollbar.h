@@ -2,12 +2,12 @@
 
 // MScrollBar: the skinned fader through which every numeric parameter is edited.
 //
-// ScrollBarType picks the kind (0 channel fader with mute button, 1 equaliser band strip, 2/3/7
-// horizontal sliders laid out by HScrollSize, 4 small slider, 5 rotary knob, 6 slider with a
-// mute-coloured fill, 8 fader without mute button); ValueType picks how the step position
-// 0..MaxValue maps to the stored value and its text (fader_values.h). The control reads the model
-// only through a ControlModelView (locked state, scene colours, mute fills) and never writes
-// it: operator changes raise Scroll, and the window stores Value and sends it. Programmatic
+// ScrollBarType picks the kind (FaderKind, fader_layout.h: channel fader with mute button,
+// equaliser band strip, horizontal sliders laid out by HScrollSize, small slider, rotary knob,
+// slider with a mute-coloured fill, fader without mute button); ValueType picks how the step
+// position 0..MaxValue maps to the stored value and its text (fader_values.h). The control reads
+// the model only through a ControlModelView (locked state, scene colours, mute fills) and never
+// writes it: operator changes raise Scroll, and the window stores Value and sends it. Programmatic
 // property changes raise nothing.
 //
 // Design values come either from ReadProperties (the persisted keys with their defaults and the
@@ -17,25 +17,21 @@
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
-#include <QWidget>
 
 #include "controls/fader_layout.h"
-#include "controls/skin_drawing.h"
+#include "controls/skinned_control.h"
 
 class QLineEdit;
 
 namespace halvo {
 
-class ControlModelView;
-
-class MScrollBar : public QWidget {
+class MScrollBar : public SkinnedControl {
   Q_OBJECT
   Q_PROPERTY(int ScrollBarType READ ScrollBarType WRITE SetScrollBarType)
   Q_PROPERTY(int ValueType READ ValueType WRITE SetValueType)
   Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
   Q_PROPERTY(float Value READ Value WRITE SetValue)
   Q_PROPERTY(int HScrollSize READ HScrollSize WRITE SetHScrollSize)
-  Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
   Q_PROPERTY(bool TVisible READ TVisible WRITE SetTVisible)
   Q_PROPERTY(int LabelID READ LabelID WRITE SetLabelID)
   Q_PROPERTY(int EQNormalStyle READ EQNormalStyle WRITE SetEQNormalStyle)
@@ -45,12 +41,7 @@ class MScrollBar : public QWidget {
   Q_PROPERTY(int QType READ QType WRITE SetQType)
   Q_PROPERTY(bool EQdisabled READ EQdisabled WRITE SetEQdisabled)
   Q_PROPERTY(bool ForceShowFocus READ ForceShowFocus WRITE SetForceShowFocus)
-  Q_PROPERTY(int Addr READ Addr WRITE SetAddr)
   Q_PROPERTY(int MuteRAMindex READ MuteRAMindex WRITE SetMuteRAMindex)
-  Q_PROPERTY(QString EQindex READ EQindex WRITE SetEQindex)
-  Q_PROPERTY(QString SpecialFeature READ SpecialFeature WRITE SetSpecialFeature)
-  // The binding tag of the window's form table ("EQ,0,3"); the window turns it into Addr.
-  Q_PROPERTY(QString Tag READ Tag WRITE SetTag)
 
  public:
   // The entry box row being edited on an equaliser strip.
@@ -65,15 +56,15 @@ class MScrollBar : public QWidget {
   explicit MScrollBar(QWidget* parent = nullptr, const ControlModelView* model = nullptr);
   ~MScrollBar() override;
 
-  void SetModelView(const ControlModelView* model) { model_ = model; }
-
   // Applies persisted design values: keys "ScrollBarType", "ValueType", "MaxValue",
-  // "HScrollSize", "Enabled", "TVisible", "LabelID", "EQNormalStyle", "Freq", "Q", "sQ",
-  // "Qtype", "MuteRAMindex"; a missing key takes its default. Kinds 0, 1 and 8 force their own
-  // MaxValue and ValueType; the position starts in the middle (kind 1 at 0.0 dB).
+  // "HScrollSize", "InputEnabled", "TVisible", "LabelID", "EQNormalStyle", "Freq", "Q", "sQ",
+  // "Qtype", "MuteRAMindex"; a missing key takes its default. The channel
+  // fader, the strip and the plain fader force their own MaxValue and ValueType; the position
+  // starts in the middle (the strip at 0.0 dB).
   void ReadProperties(const QVariantMap& bag);
 
-  int ScrollBarType() const { return kind_; }
+  int ScrollBarType() const { return static_cast<int>(kind_); }
+  FaderKind Kind() const { return kind_; }
   void SetScrollBarType(int kind);
   int ValueType() const { return valueType_; }
   void SetValueType(int valueType);
@@ -83,8 +74,6 @@ class MScrollBar : public QWidget {
   void SetValue(float value);
   int HScrollSize() const { return hScrollSize_; }
   void SetHScrollSize(int size);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool TVisible() const { return tVisible_; }
   void SetTVisible(bool visible);
   int LabelID() const { return labelId_; }
@@ -103,22 +92,9 @@ class MScrollBar : public QWidget {
   void SetEQdisabled(bool disabled) { eqDisabled_ = disabled; }
   bool ForceShowFocus() const { return forceShowFocus_; }
   void SetForceShowFocus(bool focus);
-  int Addr() const { return addr_; }
-  void SetAddr(int addr) { addr_ = addr; }
   int MuteRAMindex() const { return muteRamIndex_; }
   void SetMuteRAMindex(int addr) { muteRamIndex_ = addr; }
-  QString EQindex() const { return eqIndex_; }
-  void SetEQindex(const QString& text) { eqIndex_ = text; }
-  QString SpecialFeature() const { return specialFeature_; }
-  void SetSpecialFeature(const QString& text) { specialFeature_ = text; }
-  QString Tag() const { return tag_; }
-  void SetTag(const QString& tag) { tag_ = tag; }
 
-  // Recomputes the locked state, clamps the position and redraws (after BkGround_Init).
-  void Refresh();
-  // Captures the parent's pixels under the control, draws the static layer onto them and
-  // redraws. Windows call it once the page background is in place, and after moving a page.
-  void BkGround_Init(bool hideWhileCapturing = false);
   // Raises Scroll as if the operator had changed the value.
   void RaiseEventScroll() { emit Scroll(); }
 
@@ -129,16 +105,17 @@ class MScrollBar : public QWidget {
   // State the window and tests look at.
   int Position() const { return position_; }
   bool MuteFlag() const { return muteFlag_ != 0; }
-  bool Locked() const { return locked_; }
   bool MouseInside() const { return mouseInside_; }
   const FaderLayout& Layout() const { return layout_; }
-  // Knob centre along the track (pixels), or the knob angle in degrees for kind 5.
+  // Knob centre along the track (pixels), or the knob angle in degrees for the rotary knob.
   double KnobCentre() const;
-  // The printed value text of the current position (kind 1 prints its gain instead).
+  // The printed value text of the current position (the strip prints its gain instead).
   QString ValueText() const;
   QLineEdit* EntryBox() const { return entry_; }
   EntryRow EntryRowOpen() const { return entryRow_; }
-  const SkinBuffers& Buffers() const { return buffers_; }
+  // Closes the entry box without taking its text, and hands the keyboard back to the window
+  // when the fader or its box held it: for a fader that leaves the operator's reach.
+  void Park();
 
  signals:
   void Scroll();
@@ -146,7 +123,12 @@ class MScrollBar : public QWidget {
   void Press();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool ComputeLocked() const override;
+  void DrawStaticLayer(QImage& background) const override;
+  // Clamps the position, updates the pointer and composes the dynamic layer.
+  void Redraw() override;
+  bool Interactive() const override { return tVisible_ && SkinnedControl::Interactive(); }
+
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -160,9 +142,10 @@ class MScrollBar : public QWidget {
  private:
   enum class Step { kNone, kUp, kDown };
 
-  bool Interactive() const { return tVisible_ && enabled_ && !locked_; }
-  bool CarriesMute() const { return kind_ == 0 || hScrollSize_ == 3; }
-  bool ComputeLocked() const;
+  bool CarriesMute() const { return kind_ == FaderKind::kChannel || hScrollSize_ == 3; }
+  bool IsStrip() const { return kind_ == FaderKind::kEqStrip; }
+  // A press, or the second press of a double-click (which arrives only as the double-click).
+  void HandlePress(QMouseEvent* event);
   void ApplyLayout();
   int ClampPosition(int p) const;
   int PointerToPosition(QPointF pointer) const;
@@ -179,7 +162,6 @@ class MScrollBar : public QWidget {
   void CommitEntry();
   void ClickStep();
 
-  void DrawStaticLayer(QPainter& painter) const;
   void DrawDynamicLayer(QPainter& painter) const;
   void DrawStrip(QPainter& painter, QRgb textColour) const;
   void DrawHorizontal(QPainter& painter, QRgb textColour) const;
@@ -188,17 +170,14 @@ class MScrollBar : public QWidget {
   bool DiscoScene() const;
   bool MuteParameterOn() const;
 
-  const ControlModelView* model_ = nullptr;
   FaderLayout layout_;
-  SkinBuffers buffers_;
   QTimer repeatTimer_;
   QLineEdit* entry_ = nullptr;
 
-  int kind_ = 0;
+  FaderKind kind_ = FaderKind::kChannel;
   int valueType_ = 0;
   int maxValue_ = 80;
   int hScrollSize_ = 0;
-  bool enabled_ = true;
   bool tVisible_ = true;
   int labelId_ = 105;
   int eqNormalStyle_ = 0;
@@ -208,15 +187,10 @@ class MScrollBar : public QWidget {
   int qType_ = 0;
   bool eqDisabled_ = false;
   bool forceShowFocus_ = false;
-  int addr_ = -1;
   int muteRamIndex_ = 0;
-  QString eqIndex_;
-  QString specialFeature_;
-  QString tag_;
 
   int position_ = 40;
   int muteFlag_ = 0;
-  bool locked_ = false;
   bool mouseInside_ = false;
   bool handPointer_ = false;
   bool mutePressed_ = false;

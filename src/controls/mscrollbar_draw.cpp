@@ -36,7 +36,7 @@ HorizontalImages HorizontalImagesFor(int hScrollSize) {
   }
 }
 
-// The mute button of kind 0 and of the HScrollSize 3 layout.
+// The mute button of the channel fader and of the HScrollSize 3 layout.
 int MuteButtonImage(bool muted, bool pressed) {
   if (muted) return pressed ? 309 : 308;
   return pressed ? 311 : 310;
@@ -44,144 +44,152 @@ int MuteButtonImage(bool muted, bool pressed) {
 
 }  // namespace
 
-bool MScrollBar::PerModeRecord() const { return model_ != nullptr && model_->PerMode(addr_); }
+bool MScrollBar::PerModeRecord() const {
+  return ModelView() != nullptr && ModelView()->PerMode(Addr());
+}
 
 bool MScrollBar::DiscoScene() const {
-  return model_ != nullptr && model_->CurrentMode() == kSceneDisco;
+  return ModelView() != nullptr && ModelView()->CurrentMode() == kSceneDisco;
 }
 
 bool MScrollBar::MuteParameterOn() const {
-  return model_ != nullptr && muteRamIndex_ != 0 && model_->RecordValue(muteRamIndex_) == 1;
+  return ModelView() != nullptr && muteRamIndex_ != 0 &&
+         ModelView()->RecordValue(muteRamIndex_) == 1;
 }
 
-void MScrollBar::DrawStaticLayer(QPainter& painter) const {
+void MScrollBar::DrawStaticLayer(QImage& background) const {
+  if (!tVisible_) return;
+  QPainter painter(&background);
   switch (kind_) {
-    case 0:
-    case 8:
+    case FaderKind::kChannel:
+    case FaderKind::kPlainFader:
       DrawSkinImage(painter, 104, 0, 2);
-      DrawSkinImage(painter, 269, kind_ == 0 ? 22 : 15, 160);
+      DrawSkinImage(painter, 269, kind_ == FaderKind::kChannel ? 22 : 15, 160);
       break;
-    case 1:
+    case FaderKind::kEqStrip:
       DrawSkinImage(painter, eqNormalStyle_ != 0 ? 374 : 113, 0, 0);
       if (labelId_ != 0) DrawSkinImage(painter, labelId_, 15, 0);
       break;
-    case 2: {
+    case FaderKind::kSlider: {
       const HorizontalImages images = HorizontalImagesFor(hScrollSize_);
       DrawSkinImage(painter, images.background, 0, 0);
       DrawSkinImage(painter, images.endImage, images.endAt.x(), images.endAt.y());
       break;
     }
-    case 3:
+    case FaderKind::kWideSlider:
       DrawSkinImage(painter, 135, 0, 0);
       DrawSkinImage(painter, 139, 126, 5);
       break;
-    case 4:
+    case FaderKind::kSmallSlider:
       DrawSkinImage(painter, 140, 0, 0);
       DrawSkinImage(painter, 138, 57, 1.5);
       break;
-    case 5:
+    case FaderKind::kKnob:
       DrawSkinImage(painter, 382, 36, 120);
       break;
-    case 6:
+    case FaderKind::kMuteFillSlider:
       DrawSkinImage(painter, 220, 0, 0);
       DrawSkinImage(painter, 101, 137, 4);
       break;
-    case 7:
+    case FaderKind::kShortSlider:
       DrawSkinImage(painter, 135, 0, 0);
       DrawSkinImage(painter, valueType_ != 0 ? 269 : 101, 135, 5);
-      break;
-    default:
       break;
   }
 }
 
 void MScrollBar::DrawDynamicLayer(QPainter& painter) const {
   if (!tVisible_) return;
-  const QRgb textColour = locked_ ? kLockedTextColour : kTextColour;
+  const bool locked = Locked();
+  const QRgb textColour = locked ? kLockedTextColour : kTextColour;
   const double centre = KnobCentre();
   const double knobLeft = centre - layout_.knobWidth / 2.0;
   switch (kind_) {
-    case 0:
-    case 8: {
-      if (!locked_) DrawSkinFillVertical(painter, 103, centre);
-      const int knob = locked_ ? 107 : forceShowFocus_ ? 270 : 102;
+    case FaderKind::kChannel:
+    case FaderKind::kPlainFader: {
+      const bool channel = kind_ == FaderKind::kChannel;
+      if (!locked) DrawSkinFillVertical(painter, 103, centre);
+      const int knob = locked ? 107 : forceShowFocus_ ? 270 : 102;
       DrawSkinImage(painter, knob, layout_.x0, centre - layout_.knobHeight / 2.0);
-      DrawSkinText(painter, ValueText(), textColour, QPoint(kind_ == 0 ? 30 : 23, 160), 2);
-      if (kind_ == 0)
-        DrawSkinImage(painter, MuteButtonImage(muteFlag_ != 0, mutePressed_), 13, 161);
+      DrawSkinText(painter, ValueText(), textColour, QPoint(channel ? 30 : 23, 160), 2);
+      if (channel) DrawSkinImage(painter, MuteButtonImage(muteFlag_ != 0, mutePressed_), 13, 161);
       break;
     }
-    case 1:
+    case FaderKind::kEqStrip:
       DrawStrip(painter, textColour);
       break;
-    case 2:
-    case 3:
-    case 7:
+    case FaderKind::kSlider:
+    case FaderKind::kWideSlider:
+    case FaderKind::kShortSlider:
       DrawHorizontal(painter, textColour);
       break;
-    case 4: {
+    case FaderKind::kSmallSlider: {
       int fill = 141;
-      if (locked_ || (PerModeRecord() && eqDisabled_)) {
+      if (locked || (PerModeRecord() && eqDisabled_)) {
         fill = 273;
       } else if (PerModeRecord() && DiscoScene()) {
         fill = 277;
       }
       DrawSkinFillHorizontal(painter, fill, centre);
-      DrawSkinImage(painter, locked_ ? 108 : 137, knobLeft, layout_.y0);
+      DrawSkinImage(painter, locked ? 108 : 137, knobLeft, layout_.y0);
       DrawSkinText(painter, ValueText(), textColour, QPoint(64, 2), 3);
       break;
     }
-    case 5:
+    case FaderKind::kKnob:
       DrawSkinImage(painter, 182, 0, 0, centre);
       DrawSkinText(painter, ValueText(), textColour, QPoint(45, 120), 2);
       break;
-    case 6:
+    case FaderKind::kMuteFillSlider:
       DrawSkinFillHorizontal(painter, MuteParameterOn() ? 274 : 221, centre);
       DrawSkinImage(painter, 383, knobLeft, layout_.y0);
       DrawSkinText(painter, ValueText(), textColour, QPoint(140, 6), 2);
-      break;
-    default:
       break;
   }
 }
 
 void MScrollBar::DrawStrip(QPainter& painter, QRgb textColour) const {
   const bool tall = eqNormalStyle_ != 0;
-  const int e = eqNormalStyle_;
+  const bool locked = Locked();
+  const StripGeometry strip = MakeStripGeometry(eqNormalStyle_);
   const double centre = KnobCentre();
   int fill = tall ? 375 : 112;
-  if (locked_ || eqDisabled_) {
+  if (locked || eqDisabled_) {
     fill = tall ? 377 : 272;
   } else if (PerModeRecord() && DiscoScene()) {
     fill = tall ? 376 : 276;
   }
   DrawSkinFillVertical(painter, fill, centre);
 
-  DrawSkinImage(painter, qType_ == 0 ? (locked_ ? 300 : 129) : 130, 0, 60);
-  DrawSkinImage(painter, qType_ == 1 ? (locked_ ? 301 : 131) : 132, 0, 78);
-  DrawSkinImage(painter, qType_ == 2 ? (locked_ ? 302 : 133) : 134, 0, 96);
+  // Per shape: chosen, chosen while locked, not chosen.
+  constexpr int kShapeImages[StripGeometry::kShapeCount][3] = {
+      {129, 300, 130}, {131, 301, 132}, {133, 302, 134}};
+  for (int shape = 0; shape < StripGeometry::kShapeCount; ++shape) {
+    const int* images = kShapeImages[shape];
+    const int image = qType_ == shape ? (locked ? images[1] : images[0]) : images[2];
+    DrawSkinImage(painter, image, 0, StripGeometry::ShapeTop(shape));
+  }
 
   int knob = 102;
-  if (forceShowFocus_ && !locked_ && !eqDisabled_) {
+  if (forceShowFocus_ && !locked && !eqDisabled_) {
     knob = 270;
-  } else if (locked_) {
+  } else if (locked) {
     knob = 107;
   }
   DrawSkinImage(painter, knob, layout_.x0, centre - layout_.knobHeight / 2.0);
 
   const char point = LocaleDecimalByte();
-  DrawSkinText(painter, ValueText(), textColour, QPoint(8, 125 + 33 * e), 4);
+  DrawSkinText(painter, ValueText(), textColour, QPoint(8, strip.gainRow), 4);
   const int qIndex = qType_ == 1 || qType_ == 2 ? sQ_ : q_;
   DrawSkinText(painter, QString::fromStdString(QIndexToText(qIndex, point)), textColour,
-               QPoint(5, 151 + 39 * e), 5);
+               QPoint(5, strip.qRow), 5);
   DrawSkinText(painter, QString::fromStdString(FreqIndexToText(freq_, point)), textColour,
-               QPoint(9, 138 + 36 * e), 4);
-  DrawSkinImage(painter, eqDisabled_ ? 295 : 294, 17, 166 + 42 * e);
+               QPoint(9, strip.freqRow), 4);
+  DrawSkinImage(painter, eqDisabled_ ? 295 : 294, StripGeometry::kLampLeft, strip.lampTop);
 }
 
 int MScrollBar::HorizontalFill() const {
   const HorizontalImages images = HorizontalImagesFor(hScrollSize_);
-  if (locked_ || (PerModeRecord() && eqDisabled_)) return images.fillGreyed;
+  if (Locked() || (PerModeRecord() && eqDisabled_)) return images.fillGreyed;
   if (PerModeRecord() && DiscoScene()) return images.fillSecondScene;
   if (MuteParameterOn()) return images.fillGreyed;
   return images.fill;
@@ -190,9 +198,9 @@ int MScrollBar::HorizontalFill() const {
 void MScrollBar::DrawHorizontal(QPainter& painter, QRgb textColour) const {
   const double centre = KnobCentre();
   DrawSkinFillHorizontal(painter, HorizontalFill(), centre);
-  DrawSkinImage(painter, locked_ ? 108 : 137, centre - layout_.knobWidth / 2.0, layout_.y0);
+  DrawSkinImage(painter, Locked() ? 108 : 137, centre - layout_.knobWidth / 2.0, layout_.y0);
   DrawSkinText(painter, ValueText(), textColour, HorizontalImagesFor(hScrollSize_).textAt,
-               kind_ == 2 ? 3 : 6);
+               kind_ == FaderKind::kSlider ? 3 : 6);
   if (hScrollSize_ == 3) {
     DrawSkinImage(painter, MuteButtonImage(muteFlag_ != 0, mutePressed_), 140,
                   mutePressed_ ? 6 : 5);

@@ -228,9 +228,9 @@ void frmEQ::CollectControls() {
 // Every control with a tag gets its address from it; tags of another form give -1.
 void frmEQ::BindControls() {
   widgets_.ForEach([](const FormControl& row, QWidget* widget) {
-    if (row.tag.isEmpty()) return;
-    if (widget->metaObject()->indexOfProperty("Addr") < 0) return;
-    widget->setProperty("Addr", AddressFromTag(row.tag.toStdString()));
+    auto* control = qobject_cast<SkinnedControl*>(widget);
+    if (control == nullptr || row.tag.isEmpty()) return;
+    control->SetAddr(AddressFromTag(row.tag.toStdString()));
   });
 }
 
@@ -417,10 +417,14 @@ void frmEQ::SetMainEnabled(bool enabled) {
   menuBar()->setEnabled(enabled);
 }
 
+bool frmEQ::MainEnabled() const {
+  return centralWidget() == nullptr || centralWidget()->isEnabled();
+}
+
 void frmEQ::ApplyModelVariant(bool reduced) {
   for (MBtnFlag* b : {Button(QStringLiteral("cmdPage"), 2), Button(QStringLiteral("cmdPage"), 5),
                       recordingButton_, Button(QStringLiteral("OptionInput"), 2)}) {
-    if (b != nullptr) b->SetEnabled(!reduced);
+    if (b != nullptr) b->SetInputEnabled(!reduced);
   }
 }
 
@@ -521,13 +525,7 @@ void frmEQ::showEvent(QShowEvent* event) {
 
 void frmEQ::BkGroundInitAll() {
   widgets_.ForEach([](const FormControl&, QWidget* w) {
-    if (auto* f = qobject_cast<MScrollBar*>(w)) {
-      f->BkGround_Init();
-    } else if (auto* b = qobject_cast<MBtnFlag*>(w)) {
-      b->BkGround_Init();
-    } else if (auto* c = qobject_cast<MComboBox*>(w)) {
-      c->BkGround_Init();
-    }
+    if (auto* control = qobject_cast<SkinnedControl*>(w)) control->BkGround_Init();
   });
 }
 

@@ -46,6 +46,7 @@ class MBtnFlag;
 class MComboBox;
 class MScrollBar;
 class Prompts;
+class SkinnedControl;
 
 class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public GraphHost {
   Q_OBJECT
@@ -222,9 +223,11 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void WireUndo();
   // The page's controls: faders, buttons and lists whose Addr lies in the current page's range,
   // then the page's mute buttons.
-  std::vector<QWidget*> CurrentPageControls() const;
+  std::vector<SkinnedControl*> CurrentPageControls() const;
   std::vector<int> PageMuteButtons(int page) const;
   void SetOptionGroup(const std::vector<MBtnFlag*>& group, int chosen);
+  // False while a transfer holds the window (SetMainEnabled).
+  bool MainEnabled() const;
   void BkGroundInitAll();
 
   Services services_;

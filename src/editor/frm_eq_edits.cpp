@@ -37,7 +37,7 @@ void frmEQ::FaderEdited(int index) {
   const int a = f->Addr();
   const int value = StoredValue(f->Value());
   // The fader stays disabled while its own send waits with the event loop running.
-  f->SetEnabled(false);
+  f->SetInputEnabled(false);
   const int number = f->EQindex().isEmpty() ? -1 : f->EQindex().toInt();
   const CurvePoint* point = curves_.Point(number);
   if (point != nullptr && point->Kind == kPointBand) {
@@ -54,7 +54,7 @@ void frmEQ::FaderEdited(int index) {
     const CurveBinding curve{drawsNow ? number : -1, CurveField::Frequency};
     edits_.EditValue(a, value, UndoStep::Burst, curve);
   }
-  f->SetEnabled(true);
+  f->SetInputEnabled(true);
 }
 
 void frmEQ::ListChosen(int index, int item) {
@@ -68,7 +68,7 @@ void frmEQ::ListChosen(int index, int item) {
   }
   edits_.BeginUndoStep(a, UndoStep::Snapshot);
   WriteValue(services_.model.store, a, services_.model.state.CurrentMode, c->Value());
-  if (reverbSettingsButton_ != nullptr) reverbSettingsButton_->SetEnabled(item == 0);
+  if (reverbSettingsButton_ != nullptr) reverbSettingsButton_->SetInputEnabled(item == 0);
   if (item >= 1 && item < kReverbPresetCount) {
     const ReverbPreset& preset = kReverbPresets[item];
     const std::pair<int, int> faders[] = {{kReverbHighCutFader, FreqToIndex(preset.highCutHz)},
@@ -149,7 +149,9 @@ int frmEQ::FaderOfAddress(int address) {
 }
 
 void frmEQ::SetFaderEQindex(int fader, int point) {
-  if (MScrollBar* f = Fader(fader)) f->SetEQindex(QString::number(point));
+  if (MScrollBar* f = Fader(fader)) {
+    f->SetEQindex(point == kNoPoint ? QString() : QString::number(point));
+  }
 }
 
 void frmEQ::SetBandFader(int fader, const BandFaderFields& fields) {

@@ -24,16 +24,6 @@ constexpr int kEffectTopTwips = 820;
 // Far outside the panel: where the faders of the other two sets wait.
 constexpr int kParkedLeftTwips = 100000;
 
-void RefreshWidget(QWidget* w) {
-  if (auto* f = qobject_cast<MScrollBar*>(w)) {
-    f->Refresh();
-  } else if (auto* b = qobject_cast<MBtnFlag*>(w)) {
-    b->Refresh();
-  } else if (auto* c = qobject_cast<MComboBox*>(w)) {
-    c->Refresh();
-  }
-}
-
 }  // namespace
 
 void frmEQ::ShowPage(int page) {
@@ -62,13 +52,13 @@ std::vector<int> frmEQ::PageMuteButtons(int page) const {
   }
 }
 
-std::vector<QWidget*> frmEQ::CurrentPageControls() const {
+std::vector<SkinnedControl*> frmEQ::CurrentPageControls() const {
   const EditorState& st = services_.model.state;
   const int page = st.CurrentPage;
   const int first = st.PageFirstAddress[static_cast<std::size_t>(page)];
   const int last = st.PageLastAddress[static_cast<std::size_t>(page)];
   auto onPage = [&](int a) { return a >= first && a <= last; };
-  std::vector<QWidget*> controls;
+  std::vector<SkinnedControl*> controls;
   for (MScrollBar* f : faders_) {
     if (f != nullptr && onPage(f->Addr())) controls.push_back(f);
   }
@@ -90,7 +80,7 @@ std::vector<QWidget*> frmEQ::CurrentPageControls() const {
 void frmEQ::ChangePage() {
   const int page = services_.model.state.CurrentPage;
   if (page == PageEffect) PlaceEffectFaders();
-  for (QWidget* w : CurrentPageControls()) RefreshWidget(w);
+  for (SkinnedControl* c : CurrentPageControls()) c->Refresh();
   for (std::size_t p = 0; p < pagePanels_.size(); ++p) {
     if (pagePanels_[p] != nullptr) pagePanels_[p]->setVisible(static_cast<int>(p) == page);
   }
@@ -108,6 +98,8 @@ void frmEQ::PlaceEffectFaders() {
     const int set = k / kEffectSetSize;
     const int left = set == shownSet ? kEffectLeftTwips + (k % kEffectSetSize) * kEffectStepTwips
                                      : kParkedLeftTwips;
+    // Out of reach, a fader must not keep the keyboard or an open entry box either.
+    if (set != shownSet) f->Park();
     const QPoint before = f->pos();
     PlaceTwips(f, left, kEffectTopTwips);
     if (firstActivation_ && f->pos() != before) f->BkGround_Init();
@@ -158,8 +150,11 @@ void frmEQ::RefreshPageControls() {
     return r != nullptr ? r->Value : 0;
   };
 
+  // Faders bound to curve points take their fields from the curve rebuild below; so do the
+  // parked strips of the other effect sets once their set is shown again.
   for (MScrollBar* f : faders_) {
     if (f == nullptr || !onPage(f->Addr()) || !f->EQindex().isEmpty()) continue;
+    if (f->Kind() == FaderKind::kEqStrip) continue;
     if (const ParamRecord* r = shown(f->Addr())) f->SetValue(static_cast<float>(r->Value));
     f->Refresh();
   }
@@ -183,7 +178,7 @@ void frmEQ::RefreshPageControls() {
   if (page == PageMic2) SetOptionGroup(feedbackMic2Buttons_, slot0(kFeedbackMic2Address));
   if (page == PageEffect && reverbSettingsButton_ != nullptr) {
     MComboBox* reverbMode = ComboBox(5);
-    reverbSettingsButton_->SetEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
+    reverbSettingsButton_->SetInputEnabled(reverbMode != nullptr && reverbMode->Value() == 0);
   }
   const int input = slot0(kInputSourceAddress);
   if (input >= 0 && input <= 2) SetOptionGroup(inputSourceButtons_, input);

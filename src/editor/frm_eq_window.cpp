@@ -29,7 +29,8 @@ constexpr int kBandBottom = 5;
 }  // namespace
 
 bool frmEQ::ShortcutKey(const QString& text) {
-  if (text.size() != 1) return false;
+  // A transfer holds the window disabled; its controls must not change under it.
+  if (text.size() != 1 || !MainEnabled()) return false;
   for (const Shortcut& s : kShortcuts) {
     if (text[0] != s.key) continue;
     MScrollBar* f = Fader(s.fader);

@@ -42,30 +42,32 @@ frmExitSave::frmExitSave(PresetServices services)
   setWindowIcon(s_.window.windowIcon());
   setModal(true);
 
-  check1_ =
-      Named(new QCheckBox(QStringLiteral("Save the current setting to preset."), this), "Check1");
-  combo1_ = Named(new QComboBox(this), "Combo1");
+  storePresetCheck_ =
+      Named(new QCheckBox(QStringLiteral("Save the current setting to preset."), this),
+            "storePresetCheck");
+  presetChoice_ = Named(new QComboBox(this), "presetChoice");
   for (int i = 1; i <= DevicePresets::kUserPresetCount; ++i) {
-    combo1_->addItem(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')));
+    presetChoice_->addItem(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')));
   }
-  check2_ = Named(new QCheckBox(QStringLiteral("Save the current setting to preset file."), this),
-                  "Check2");
-  text1_ = Named(new QLineEdit(this), "Text1");
-  command1_ = Named(new QPushButton(QStringLiteral("Save"), this), "Command1");
-  command2_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "Command2");
+  saveFileCheck_ =
+      Named(new QCheckBox(QStringLiteral("Save the current setting to preset file."), this),
+            "saveFileCheck");
+  fileNameBox_ = Named(new QLineEdit(this), "fileNameBox");
+  saveButton_ = Named(new QPushButton(QStringLiteral("Save"), this), "saveButton");
+  cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
   progress_ = Named(new CProgressBar(this), "C_ProgressBar1");
 
   auto* grid = new QGridLayout;
-  grid->addWidget(check1_, 0, 0, 1, 2);
+  grid->addWidget(storePresetCheck_, 0, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Preset Name:"), this), 1, 0);
-  grid->addWidget(combo1_, 1, 1);
-  grid->addWidget(check2_, 2, 0, 1, 2);
+  grid->addWidget(presetChoice_, 1, 1);
+  grid->addWidget(saveFileCheck_, 2, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("File Name:"), this), 3, 0);
-  grid->addWidget(text1_, 3, 1);
+  grid->addWidget(fileNameBox_, 3, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(command1_);
-  buttons->addWidget(command2_);
+  buttons->addWidget(saveButton_);
+  buttons->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(progress_);
@@ -79,22 +81,24 @@ frmExitSave::frmExitSave(PresetServices services)
   progress_->hide();
 
   // Opening state: the preset list chosen and enabled on "P01", the file name off and empty.
-  check1_->setChecked(true);
-  combo1_->setCurrentIndex(0);
-  check2_->setChecked(false);
+  storePresetCheck_->setChecked(true);
+  presetChoice_->setCurrentIndex(0);
+  saveFileCheck_->setChecked(false);
   StorePresetToggled();
   SaveFileToggled();
 
-  connect(check1_, &QCheckBox::clicked, this, &frmExitSave::StorePresetToggled);
-  connect(check2_, &QCheckBox::clicked, this, &frmExitSave::SaveFileToggled);
-  connect(command1_, &QPushButton::clicked, this, &frmExitSave::SaveClicked);
-  connect(command2_, &QPushButton::clicked, this, &frmExitSave::CancelClicked);
-  command1_->setDefault(true);
+  connect(storePresetCheck_, &QCheckBox::clicked, this, &frmExitSave::StorePresetToggled);
+  connect(saveFileCheck_, &QCheckBox::clicked, this, &frmExitSave::SaveFileToggled);
+  connect(saveButton_, &QPushButton::clicked, this, &frmExitSave::SaveClicked);
+  connect(cancelButton_, &QPushButton::clicked, this, &frmExitSave::CancelClicked);
+  saveButton_->setDefault(true);
 }
 
-void frmExitSave::StorePresetToggled() { combo1_->setEnabled(check1_->isChecked()); }
+void frmExitSave::StorePresetToggled() {
+  presetChoice_->setEnabled(storePresetCheck_->isChecked());
+}
 
-void frmExitSave::SaveFileToggled() { text1_->setEnabled(check2_->isChecked()); }
+void frmExitSave::SaveFileToggled() { fileNameBox_->setEnabled(saveFileCheck_->isChecked()); }
 
 QString frmExitSave::CheckFileName(const QString& name) {
   if (name.isEmpty()) return kEnterFileName;
@@ -111,10 +115,10 @@ QString frmExitSave::FilePathFor(const QString& name) const {
 }
 
 void frmExitSave::SaveClicked() {
-  const bool toPreset = check1_->isChecked();
-  const bool toFile = check2_->isChecked();
+  const bool toPreset = storePresetCheck_->isChecked();
+  const bool toFile = saveFileCheck_->isChecked();
   if (toFile) {
-    const QString refusal = CheckFileName(text1_->text());
+    const QString refusal = CheckFileName(fileNameBox_->text());
     if (!refusal.isEmpty()) {
       s_.prompts.Message(refusal, PromptIcon::Warning);
       return;
@@ -128,7 +132,7 @@ void frmExitSave::SaveClicked() {
     if (s_.supervisor.Online()) StoreIntoPreset();
   }
   if (toFile) {
-    const QString path = FilePathFor(text1_->text());
+    const QString path = FilePathFor(fileNameBox_->text());
     if (QFileInfo::exists(path) && !s_.prompts.Question(kReplaceQuestion)) return;
     // A failed write has been reported; the dialog stays, so another name can be tried.
     if (!SaveStoreToFile(s_.model, s_.prompts, path)) return;
@@ -143,7 +147,7 @@ void frmExitSave::StoreIntoPreset() {
   progress_->show();
   QCoreApplication::processEvents();
   s_.link.SendDeviceCommand(DeviceCommand::StoreMode,
-                            combo1_->currentIndex() + DevicePresets::kFirstUserPreset, 0);
+                            presetChoice_->currentIndex() + DevicePresets::kFirstUserPreset, 0);
   setEnabled(true);
   progress_->hide();
 }

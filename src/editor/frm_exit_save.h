@@ -1,9 +1,9 @@
 #pragma once
 
 // frmExitSave: the save-before-exit dialog of the close sequence. It can store the settings in
-// use into a user preset of the processor ("P01".."P07", Check1/Combo1) and write them to a
-// preset file in the preset folder under a plain name (Check2/Text1), in that order. A
-// refused step keeps the dialog open; "Operation completed!" closes it.
+// use into a user preset of the processor ("P01".."P07", storePresetCheck/presetChoice) and write
+// them to a preset file in the preset folder under a plain name (saveFileCheck/fileNameBox), in
+// that order. A refused step keeps the dialog open; "Operation completed!" closes it.
 
 #include <QDialog>
 #include <QString>
@@ -43,24 +43,24 @@ class frmExitSave : public QDialog {
   void SaveClicked();
   void CancelClicked();
 
-  QCheckBox* Check1() const { return check1_; }
-  QCheckBox* Check2() const { return check2_; }
-  QComboBox* Combo1() const { return combo1_; }
-  QLineEdit* Text1() const { return text1_; }
-  QPushButton* Command1() const { return command1_; }
-  QPushButton* Command2() const { return command2_; }
+  QCheckBox* StorePresetCheck() const { return storePresetCheck_; }
+  QCheckBox* SaveFileCheck() const { return saveFileCheck_; }
+  QComboBox* PresetChoice() const { return presetChoice_; }
+  QLineEdit* FileNameBox() const { return fileNameBox_; }
+  QPushButton* SaveButton() const { return saveButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
   CProgressBar* TransferProgress() const { return progress_; }
 
  private:
   void StoreIntoPreset();
 
   PresetServices s_;
-  QCheckBox* check1_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QCheckBox* check2_ = nullptr;
-  QLineEdit* text1_ = nullptr;
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
+  QCheckBox* storePresetCheck_ = nullptr;
+  QComboBox* presetChoice_ = nullptr;
+  QCheckBox* saveFileCheck_ = nullptr;
+  QLineEdit* fileNameBox_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   CProgressBar* progress_ = nullptr;
 };
 

@@ -63,13 +63,14 @@ bool SettingWindow::Build(const QString& formName) {
   }
   // Faders carry three-part tags; the lists carry their address as a number.
   widgets_.ForEach([](const FormControl& row, QWidget* widget) {
-    if (row.tag.isEmpty() || widget->metaObject()->indexOfProperty("Addr") < 0) return;
+    auto* control = qobject_cast<SkinnedControl*>(widget);
+    if (control == nullptr || row.tag.isEmpty()) return;
     int address = AddressFromTag(row.tag.toStdString());
     if (address < 0) {
       const auto number = ParseTagNumber(row.tag.toStdString());
       address = number ? static_cast<int>(*number) : -1;
     }
-    widget->setProperty("Addr", address);
+    control->SetAddr(address);
   });
   faders_ = widgets_.Array<MScrollBar>(QStringLiteral("MyScrollBar"));
   return true;
@@ -82,11 +83,7 @@ MScrollBar* SettingWindow::Fader(int index) const {
 
 void SettingWindow::BkGroundInitAll() {
   widgets_.ForEach([](const FormControl&, QWidget* w) {
-    if (auto* f = qobject_cast<MScrollBar*>(w)) {
-      f->BkGround_Init();
-    } else if (auto* c = qobject_cast<MComboBox*>(w)) {
-      c->BkGround_Init();
-    }
+    if (auto* control = qobject_cast<SkinnedControl*>(w)) control->BkGround_Init();
   });
 }
 
@@ -101,9 +98,9 @@ bool SettingWindow::SendWriteParameter(int address) {
 }
 
 void SettingWindow::EditFromFader(MScrollBar* fader) {
-  fader->SetEnabled(false);
+  fader->SetInputEnabled(false);
   edits_.EditValue(fader->Addr(), StoredValue(fader->Value()), UndoStep::None);
-  fader->SetEnabled(true);
+  fader->SetInputEnabled(true);
 }
 
 int SettingWindow::StoredValue(float value) { return static_cast<int>(std::nearbyint(value)); }

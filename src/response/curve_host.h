@@ -22,7 +22,10 @@ class CurveHost {
 
   // Number of the first fader (MyScrollBar member) whose Addr is the address; 0 when none.
   virtual int FaderOfAddress(int address) = 0;
-  // Sets the fader's EQindex to the point number as text.
+  // A fader that shows no curve point: its EQindex is empty.
+  static constexpr int kNoPoint = -1;
+
+  // Sets the fader's EQindex to the point number as text (kNoPoint: empty).
   virtual void SetFaderEQindex(int fader, int point) = 0;
   virtual void SetBandFader(int fader, const BandFaderFields& fields) = 0;
   virtual void SetFaderValue(int fader, int value) = 0;

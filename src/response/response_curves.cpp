@@ -11,13 +11,20 @@ namespace {
 
 bool ValidPoint(int n) { return n >= 0 && n < kCurvePointCount; }
 
+// The store range of the page shown; empty outside the pages.
+std::pair<int, int> PageAddressRange(const EditorState& state) {
+  const int page = state.CurrentPage;
+  if (page < 0 || page >= kPageCount) return {0, -1};
+  return {state.PageFirstAddress[static_cast<std::size_t>(page)],
+          state.PageLastAddress[static_cast<std::size_t>(page)]};
+}
+
 // The store range of the page's curve points: the effect page shows the echo, reverb or effect
 // part by its sub-page.
 std::pair<int, int> CurveAddressRange(const EditorState& state) {
   const int page = state.CurrentPage;
   if (page < 0 || page >= kPageCount) return {0, -1};
-  const int first = state.PageFirstAddress[static_cast<std::size_t>(page)];
-  const int last = state.PageLastAddress[static_cast<std::size_t>(page)];
+  const auto [first, last] = PageAddressRange(state);
   if (page != PageEffect) return {first, last};
   switch (state.EffectSubPage) {
     case 0:
@@ -91,6 +98,18 @@ int ResponseCurves::BindFader(int address, int point) {
 }
 
 void ResponseCurves::BuildCurvePoints() {
+  // The faders of the previous page or effect set let go of their points first: a number kept
+  // would name a point of the set now shown, and the page refresh skips faders bound to points.
+  // Focus marks are cleared on the page shown (another effect set's faders stay on it); another
+  // page's faders get theirs back when that page is bound again.
+  const std::pair<int, int> shownPage = PageAddressRange(model_.state);
+  for (const auto& [fader, tag] : taggedFaders_) {
+    host_.SetFaderEQindex(fader, CurveHost::kNoPoint);
+    if (tag.address >= shownPage.first && tag.address <= shownPage.second) {
+      host_.SetFaderForceShowFocus(fader, false);
+    }
+  }
+  taggedFaders_.clear();
   for (int n = 0; n < kCurvePointCount; ++n) {
     points_[static_cast<std::size_t>(n)] = CurvePoint{};
     points_[static_cast<std::size_t>(n)].Number = static_cast<std::uint8_t>(n);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "admin/password_checks.h"
 #include "link_world.h"
@@ -20,6 +21,10 @@ namespace halvo {
 namespace {
 
 using M = PasswordMessages;
+using Box = frmProgramManager::Box;
+using Ok = frmProgramManager::Ok;
+constexpr Box kChangeBoxes[] = {Box::kOldAuthority, Box::kNewAuthority, Box::kConfirmAuthority,
+                                Box::kOldLock,      Box::kNewLock,      Box::kConfirmLock};
 constexpr char kLock[] = "4321";
 constexpr char kAuthority[] = "135790";
 
@@ -41,8 +46,8 @@ class ProgramManager : public testing::Test {
     return *window;
   }
 
-  void Type(int box, const QString& text) { QTest::keyClicks(window->Text(box), text); }
-  void Click(int command) { QTest::mouseClick(window->Command(command), Qt::LeftButton); }
+  void Type(Box box, const QString& text) { QTest::keyClicks(window->PasswordBox(box), text); }
+  void Click(Ok button) { QTest::mouseClick(window->OkButton(button), Qt::LeftButton); }
   // Radio buttons take clicks on their indicator.
   static void Choose(QRadioButton* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
@@ -51,9 +56,9 @@ class ProgramManager : public testing::Test {
     return world.processor.RequestCount(DeviceCommand::PasswordCommand);
   }
   QStringList Shown() const { return world.prompts.Texts(); }
-  void Unlock(int box, int command, const QString& password) {
+  void Unlock(Box box, Ok button, const QString& password) {
     Type(box, password);
-    Click(command);
+    Click(button);
     ASSERT_TRUE(Shown().isEmpty()) << Shown().join('|').toStdString();
   }
 
@@ -69,27 +74,31 @@ TEST_F(ProgramManager, StartsLockedWithMaskedBoxesOfTheirDigitCount) {
   frmProgramManager& w = Open();
   EXPECT_EQ(w.windowTitle(), frmProgramManager::kCaption);
   for (int i : {0, 1}) {
-    EXPECT_FALSE(w.Option1(i)->isEnabled());
-    EXPECT_FALSE(w.Option2(i)->isEnabled());
+    EXPECT_FALSE(w.LockOption(i)->isEnabled());
+    EXPECT_FALSE(w.AuthorityOption(i)->isEnabled());
   }
   EXPECT_FALSE(w.ChangeGroup()->isEnabled());
-  for (int box : {2, 3, 4, 5, 6, 7}) EXPECT_FALSE(w.Text(box)->isEnabled()) << box;
-  EXPECT_TRUE(w.Text(8)->isEnabled());
-  EXPECT_TRUE(w.Command(5)->isEnabled());
+  for (Box box : kChangeBoxes) EXPECT_FALSE(w.PasswordBox(box)->isEnabled()) << int(box);
+  EXPECT_TRUE(w.PasswordBox(Box::kLock)->isEnabled());
+  EXPECT_TRUE(w.OkButton(Ok::kVerifyAuthority)->isEnabled());
 
-  Type(8, "123456");
-  Type(9, "1234567");
-  EXPECT_EQ(w.Text(8)->displayText(), "****");
-  EXPECT_EQ(w.Text(9)->displayText(), "******");
-  for (int box = 2; box <= 9; ++box) {
-    EXPECT_EQ(w.Text(box)->maxLength(), box == 8 || (box >= 5 && box <= 7) ? 4 : 6) << box;
-    EXPECT_EQ(w.Text(box)->echoMode(), QLineEdit::Password) << box;
+  Type(Box::kLock, "123456");
+  Type(Box::kAuthority, "1234567");
+  EXPECT_EQ(w.PasswordBox(Box::kLock)->displayText(), "****");
+  EXPECT_EQ(w.PasswordBox(Box::kAuthority)->displayText(), "******");
+  const std::pair<Box, int> digits[] = {
+      {Box::kOldAuthority, 6}, {Box::kNewAuthority, 6}, {Box::kConfirmAuthority, 6},
+      {Box::kOldLock, 4},      {Box::kNewLock, 4},      {Box::kConfirmLock, 4},
+      {Box::kLock, 4},         {Box::kAuthority, 6}};
+  for (const auto& [box, count] : digits) {
+    EXPECT_EQ(w.PasswordBox(box)->maxLength(), count) << int(box);
+    EXPECT_EQ(w.PasswordBox(box)->echoMode(), QLineEdit::Password) << int(box);
   }
 }
 
 struct RefusedEntry {
   const char* name;
-  int box;
+  Box box;
   const char* typed;
   QString message;  // empty: none
 };
@@ -102,19 +111,19 @@ TEST_P(ProgramManagerRefuses, VerifyEntrySendingNothing) {
   const RefusedEntry& c = GetParam();
   frmProgramManager& w = Open();
   Type(c.box, c.typed);
-  Click(c.box == 8 ? 4 : 5);
+  Click(c.box == Box::kLock ? Ok::kVerifyLock : Ok::kVerifyAuthority);
   EXPECT_EQ(Shown(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
   EXPECT_EQ(PasswordRequests(), 0);
-  EXPECT_EQ(w.focusWidget(), w.Text(c.box));
-  EXPECT_FALSE(w.Option1(1)->isEnabled());
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(c.box));
+  EXPECT_FALSE(w.LockOption(1)->isEnabled());
 }
 
 const RefusedEntry kRefusedEntries[] = {
-    {"LetterInLockBox", 8, "12a4", M::kEntryDigits},
-    {"ThreeDigitsInLockBox", 8, "123", M::kFourDigits},
-    {"EmptyLockBox", 8, "", QString()},
-    {"FiveDigitsInAuthorityBox", 9, "13579", M::kSixDigits},
-    {"SignInAuthorityBox", 9, "13579-", M::kEntryDigits},
+    {"LetterInLockBox", Box::kLock, "12a4", M::kEntryDigits},
+    {"ThreeDigitsInLockBox", Box::kLock, "123", M::kFourDigits},
+    {"EmptyLockBox", Box::kLock, "", QString()},
+    {"FiveDigitsInAuthorityBox", Box::kAuthority, "13579", M::kSixDigits},
+    {"SignInAuthorityBox", Box::kAuthority, "13579-", M::kEntryDigits},
 };
 INSTANTIATE_TEST_SUITE_P(Window, ProgramManagerRefuses, testing::ValuesIn(kRefusedEntries),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -122,92 +131,92 @@ INSTANTIATE_TEST_SUITE_P(Window, ProgramManagerRefuses, testing::ValuesIn(kRefus
 TEST_F(ProgramManager, OfflineOkAsksForTheLinkFirst) {
   world.supervisor.online = false;
   frmProgramManager& w = Open();
-  Type(8, "12a");  // the link is checked before the entry
-  Click(4);
+  Type(Box::kLock, "12a");  // the link is checked before the entry
+  Click(Ok::kVerifyLock);
   EXPECT_EQ(Shown(), QStringList{M::kNotOnline});
   EXPECT_EQ(world.processor.TotalRequests(), 0);
-  EXPECT_EQ(w.focusWidget(), w.Text(8));
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(Box::kLock));
 }
 
 TEST_F(ProgramManager, WrongPasswordIsRefusedByTheProcessor) {
   frmProgramManager& w = Open();
-  Type(8, "4322");
-  Click(4);
+  Type(Box::kLock, "4322");
+  Click(Ok::kVerifyLock);
   EXPECT_EQ(Shown(), QStringList{M::kWrongPassword});
   EXPECT_EQ(PasswordRequests(), 1);
-  EXPECT_EQ(w.focusWidget(), w.Text(8));
-  EXPECT_FALSE(w.Option1(0)->isEnabled());
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(Box::kLock));
+  EXPECT_FALSE(w.LockOption(0)->isEnabled());
 }
 
 TEST_F(ProgramManager, LockPasswordEnablesOnlyTheLockSwitch) {
   frmProgramManager& w = Open();
-  Unlock(8, 4, kLock);
-  EXPECT_TRUE(w.Option1(0)->isEnabled());
-  EXPECT_TRUE(w.Option1(1)->isEnabled());
-  EXPECT_FALSE(w.Option2(0)->isEnabled());
+  Unlock(Box::kLock, Ok::kVerifyLock, kLock);
+  EXPECT_TRUE(w.LockOption(0)->isEnabled());
+  EXPECT_TRUE(w.LockOption(1)->isEnabled());
+  EXPECT_FALSE(w.AuthorityOption(0)->isEnabled());
   EXPECT_FALSE(w.ChangeGroup()->isEnabled());
 }
 
 TEST_F(ProgramManager, AuthorityPasswordEnablesBothChangeColumns) {
   frmProgramManager& w = Open();
-  Type(9, kAuthority);
-  QTest::keyClick(w.Text(9), Qt::Key_Return);  // Enter is the group's OK
+  Type(Box::kAuthority, kAuthority);
+  QTest::keyClick(w.PasswordBox(Box::kAuthority), Qt::Key_Return);  // Enter is the group's OK
   ASSERT_TRUE(Shown().isEmpty());
-  EXPECT_TRUE(w.Option2(0)->isEnabled());
-  EXPECT_TRUE(w.Option2(1)->isEnabled());
-  EXPECT_FALSE(w.Option1(1)->isEnabled());
-  for (int box = 2; box <= 7; ++box) EXPECT_TRUE(w.Text(box)->isEnabled()) << box;
-  EXPECT_TRUE(w.Command(6)->isEnabled());
-  EXPECT_TRUE(w.Command(7)->isEnabled());  // the 4-digit column as well
+  EXPECT_TRUE(w.AuthorityOption(0)->isEnabled());
+  EXPECT_TRUE(w.AuthorityOption(1)->isEnabled());
+  EXPECT_FALSE(w.LockOption(1)->isEnabled());
+  for (Box box : kChangeBoxes) EXPECT_TRUE(w.PasswordBox(box)->isEnabled()) << int(box);
+  EXPECT_TRUE(w.OkButton(Ok::kChangeAuthority)->isEnabled());
+  EXPECT_TRUE(w.OkButton(Ok::kChangeLock)->isEnabled());  // the 4-digit column as well
 }
 
 TEST_F(ProgramManager, DifferentConfirmationIsRefusedBeforeSending) {
   frmProgramManager& w = Open();
-  Unlock(9, 5, kAuthority);
-  Type(2, kAuthority);
-  Type(3, "111111");
-  Type(4, "222222");
-  Click(6);
+  Unlock(Box::kAuthority, Ok::kVerifyAuthority, kAuthority);
+  Type(Box::kOldAuthority, kAuthority);
+  Type(Box::kNewAuthority, "111111");
+  Type(Box::kConfirmAuthority, "222222");
+  Click(Ok::kChangeAuthority);
   EXPECT_EQ(Shown(), QStringList{M::kConfirmDiffers});
   EXPECT_EQ(PasswordRequests(), 1);  // the verify only
-  EXPECT_EQ(w.focusWidget(), w.Text(3));
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(Box::kNewAuthority));
   EXPECT_EQ(world.processor.Password(2), kAuthority);
 }
 
 TEST_F(ProgramManager, ChangeChecksRunBoxByBox) {
   frmProgramManager& w = Open();
-  Unlock(9, 5, kAuthority);
-  Type(5, "4321");
-  Type(6, "98");
-  Click(7);  // new box too short before the empty confirmation is looked at
+  Unlock(Box::kAuthority, Ok::kVerifyAuthority, kAuthority);
+  Type(Box::kOldLock, "4321");
+  Type(Box::kNewLock, "98");
+  Click(Ok::kChangeLock);  // new box too short before the empty confirmation is looked at
   EXPECT_EQ(Shown(), QStringList{M::kFourDigits});
-  EXPECT_EQ(w.focusWidget(), w.Text(6));
-  Type(6, "76");
-  Click(7);
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(Box::kNewLock));
+  Type(Box::kNewLock, "76");
+  Click(Ok::kChangeLock);
   EXPECT_EQ(Shown().last(), M::kConfirmEmpty);
-  EXPECT_EQ(w.focusWidget(), w.Text(7));
+  EXPECT_EQ(w.focusWidget(), w.PasswordBox(Box::kConfirmLock));
   EXPECT_EQ(PasswordRequests(), 1);
 }
 
 TEST_F(ProgramManager, ChangesBothPasswordsWhenTheOldOnesAreRight) {
   frmProgramManager& w = Open();
-  Unlock(9, 5, kAuthority);
-  Type(2, kAuthority);
-  Type(3, "246802");
-  Type(4, "246802");
-  Click(6);
-  Type(5, "1111");  // wrong old lock password
-  Type(6, "8765");
-  Type(7, "8765");
-  Click(7);
+  Unlock(Box::kAuthority, Ok::kVerifyAuthority, kAuthority);
+  Type(Box::kOldAuthority, kAuthority);
+  Type(Box::kNewAuthority, "246802");
+  Type(Box::kConfirmAuthority, "246802");
+  Click(Ok::kChangeAuthority);
+  Type(Box::kOldLock, "1111");  // wrong old lock password
+  Type(Box::kNewLock, "8765");
+  Type(Box::kConfirmLock, "8765");
+  Click(Ok::kChangeLock);
   EXPECT_EQ(Shown(), (QStringList{M::kChanged, M::kChangeFailed}));
   EXPECT_EQ(world.prompts.shown[0].icon, PromptIcon::Information);
   EXPECT_EQ(world.prompts.shown[1].icon, PromptIcon::Warning);
   EXPECT_EQ(world.processor.Password(2), "246802");
   EXPECT_EQ(world.processor.Password(0), kLock);
-  w.Text(5)->clear();
-  Type(5, kLock);
-  Click(7);
+  w.PasswordBox(Box::kOldLock)->clear();
+  Type(Box::kOldLock, kLock);
+  Click(Ok::kChangeLock);
   EXPECT_EQ(Shown().last(), M::kChanged);
   EXPECT_EQ(world.processor.Password(0), "8765");
 }
@@ -217,11 +226,11 @@ TEST_F(ProgramManager, UnableUnderSystemAuthoritySetsAndSends2592) {
   world.processor.Record(0, 0, kAuthorityAddress)->Value = 1;
   world.model.state.CurrentMode = kSlotDisco;  // the switch lives in slot 0 whatever the scene
   frmProgramManager& w = Open();
-  EXPECT_TRUE(w.Option2(1)->isChecked());
+  EXPECT_TRUE(w.AuthorityOption(1)->isChecked());
   EXPECT_EQ(world.processor.RequestCount(DeviceCommand::WriteParameter), 0);  // loading is quiet
-  Unlock(9, 5, kAuthority);
-  Choose(w.Option2(0));
-  EXPECT_TRUE(w.Option2(0)->isChecked());
+  Unlock(Box::kAuthority, Ok::kVerifyAuthority, kAuthority);
+  Choose(w.AuthorityOption(0));
+  EXPECT_TRUE(w.AuthorityOption(0)->isChecked());
   EXPECT_EQ(world.model.store.At(kAuthorityAddress, kSlotSing)->Value, 0);
   EXPECT_EQ(world.processor.RequestCount(DeviceCommand::WriteParameter), 1);
   EXPECT_EQ(world.processor.Record(0, 0, kAuthorityAddress)->Value, 0);
@@ -229,16 +238,16 @@ TEST_F(ProgramManager, UnableUnderSystemAuthoritySetsAndSends2592) {
 
 TEST_F(ProgramManager, LockSwitchWhileOfflineChangesOnlyTheStore) {
   frmProgramManager& w = Open();
-  Unlock(8, 4, kLock);
+  Unlock(Box::kLock, Ok::kVerifyLock, kLock);
   world.supervisor.online = false;
-  Choose(w.Option1(1));
+  Choose(w.LockOption(1));
   EXPECT_EQ(world.model.store.At(kLockAddress, kSlotSing)->Value, 1);
   EXPECT_EQ(world.processor.RequestCount(DeviceCommand::WriteParameter), 0);
 }
 
 TEST_F(ProgramManager, ClosingOnlineEndsBothPasswordSessions) {
   Open();
-  Unlock(8, 4, kLock);
+  Unlock(Box::kLock, Ok::kVerifyLock, kLock);
   requests.clear();
   EXPECT_TRUE(window->close());
   ASSERT_EQ(requests.size(), 2u);
@@ -279,8 +288,8 @@ TEST_F(ProgramManager, CloseDuringAVerifyWaitsForItsReply) {
     sendingWhenClosed = w->Sending();
     w->close();
   });
-  QTest::keyClicks(w->Text(8), kLock);
-  QTest::mouseClick(w->Command(4), Qt::LeftButton);
+  QTest::keyClicks(w->PasswordBox(Box::kLock), kLock);
+  QTest::mouseClick(w->OkButton(Ok::kVerifyLock), Qt::LeftButton);
   EXPECT_TRUE(sendingWhenClosed);
   RunDeferredDeletes();
   EXPECT_TRUE(alive.isNull());

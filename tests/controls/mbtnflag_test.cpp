@@ -153,13 +153,13 @@ TEST_F(ButtonTest, DisabledImagesAndDisabledRefresh) {
       {{"ActionType", 2}, {"PngIndexStr", "162,163,385"}, {"SpecialFeature", "DisabledRefresh"}});
   MBtnFlag* option = Make({{"ActionType", 2}, {"PngIndexStr", "218,219,388"}});
   MBtnFlag* plain = Make({{"ActionType", 1}, {"PngIndexStr", "312,313"}});
-  tab->setProperty("Enabled", false);
+  tab->setProperty("InputEnabled", false);
   EXPECT_EQ(tab->DrawnImage(), 385) << "redrawn at once";
-  option->setProperty("Enabled", false);
+  option->setProperty("InputEnabled", false);
   EXPECT_EQ(option->DrawnImage(), 218) << "keeps its picture until the next redraw";
   option->Refresh();
   EXPECT_EQ(option->DrawnImage(), 388);
-  plain->SetEnabled(false);
+  plain->SetInputEnabled(false);
   plain->Refresh();
   EXPECT_EQ(plain->DrawnImage(), 317);
   QSignalSpy clicks(tab, &MBtnFlag::Click);

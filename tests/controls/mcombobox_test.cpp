@@ -157,7 +157,7 @@ TEST_F(ComboTest, LockedOrDisabledDoesNotOpen) {
   locked->Refresh();
   MComboBox* disabled = Make(6);
   disabled->move(20, 80);
-  disabled->setProperty("Enabled", false);
+  disabled->setProperty("InputEnabled", false);
   disabled->Refresh();
   for (MComboBox* combo : {locked, disabled}) {
     QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(40, 10));

@@ -308,7 +308,8 @@ TEST_F(FaderTest, LockedFaderIgnoresEverything) {
 
 TEST_F(FaderTest, DisabledAndPlaceholderFadersTakeNoInput) {
   MScrollBar* disabled = Slider();
-  disabled->setProperty("Enabled", false);
+  disabled->setProperty("InputEnabled", false);
+  EXPECT_TRUE(disabled->isEnabled()) << "QWidget's own enabled state is not the operator's";
   MScrollBar* placeholder = Make({{"ScrollBarType", 2}, {"HScrollSize", 2}, {"TVisible", false}});
   placeholder->move(20, 120);
   QSignalSpy placeholderScrolls(placeholder, &MScrollBar::Scroll);
@@ -484,16 +485,52 @@ TEST_F(FaderTest, BypassLampAndShapeButtons) {
   EXPECT_EQ(strip->Position(), 240);
 }
 
+// What the window system delivers for a double-click: press, release, double-click, release.
+// The second press arrives only as the double-click event.
+void DoubleClickPress(QWidget* target, QPoint at) {
+  QTest::mouseClick(target, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+}
+
 TEST_F(FaderTest, DoubleClickRunsTheClickStepTwice) {
   MScrollBar* fader = Slider();
-  // What the window system delivers for a double-click: press, release, press, double-click,
-  // release.
   const QPoint at(120, 12);
-  QTest::mouseClick(fader, Qt::LeftButton, {}, at);
-  QTest::mousePress(fader, Qt::LeftButton, {}, at);
-  QTest::mouseDClick(fader, Qt::LeftButton, {}, at);
+  DoubleClickPress(fader, at);
   QTest::mouseRelease(fader, Qt::LeftButton, {}, at);
   EXPECT_EQ(fader->Position(), 52);
+  EXPECT_EQ(Scrolls(), 2);
+  EXPECT_FALSE(fader->RepeatTimer().isActive());
+}
+
+TEST_F(FaderTest, HoldingTheSecondClickOfADoubleClickRepeats) {
+  MScrollBar* fader = Slider();
+  const QPoint at(120, 12);
+  DoubleClickPress(fader, at);
+  ASSERT_TRUE(fader->RepeatTimer().isActive());
+  for (int tick = 1; tick <= MScrollBar::kRepeatIdleTicks + 2; ++tick) fader->RepeatTick();
+  EXPECT_EQ(fader->Position(), 53) << "the first click's step, then two repeat steps";
+  QTest::mouseRelease(fader, Qt::LeftButton, {}, at);
+  EXPECT_FALSE(fader->RepeatTimer().isActive());
+  EXPECT_EQ(fader->Position(), 54) << "the release adds the second click step";
+  EXPECT_EQ(Scrolls(), 4);
+}
+
+TEST_F(FaderTest, DoubleClickOnTheKnobDragsLikeAPress) {
+  MScrollBar* fader = Slider();
+  const QPoint knob(68, 12);
+  DoubleClickPress(fader, knob);
+  QTest::mouseMove(fader, QPoint(80, 12));  // (80 - 7) / 1.22 = 59.8
+  QTest::mouseRelease(fader, Qt::LeftButton, {}, QPoint(80, 12));
+  EXPECT_EQ(fader->Position(), 60) << "a drag ends without a click step";
+}
+
+TEST_F(FaderTest, DoubleClickOnAMuteButtonTogglesItTwice) {
+  MScrollBar* channel = Make({{"ScrollBarType", 0}});
+  const QPoint mute(18, 165);
+  DoubleClickPress(channel, mute);
+  EXPECT_TRUE(channel->MuteFlag());
+  QTest::mouseRelease(channel, Qt::LeftButton, {}, mute);
+  EXPECT_FALSE(channel->MuteFlag());
   EXPECT_EQ(Scrolls(), 2);
 }
 

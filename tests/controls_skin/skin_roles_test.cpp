@@ -25,10 +25,13 @@ TEST(SkinRoles, VerticalFillsCoverTheTravelAndNothingBelow) {
     int fill;
     FaderLayout layout;
   };
-  const Case cases[] = {{103, MakeFaderLayout(0, 0, 0)}, {112, MakeFaderLayout(1, 0, 0)},
-                        {272, MakeFaderLayout(1, 0, 0)}, {276, MakeFaderLayout(1, 0, 0)},
-                        {375, MakeFaderLayout(1, 0, 1)}, {376, MakeFaderLayout(1, 0, 1)},
-                        {377, MakeFaderLayout(1, 0, 1)}};
+  const Case cases[] = {{103, MakeFaderLayout(FaderKind::kChannel, 0, 0)},
+                        {112, MakeFaderLayout(FaderKind::kEqStrip, 0, 0)},
+                        {272, MakeFaderLayout(FaderKind::kEqStrip, 0, 0)},
+                        {276, MakeFaderLayout(FaderKind::kEqStrip, 0, 0)},
+                        {375, MakeFaderLayout(FaderKind::kEqStrip, 0, 1)},
+                        {376, MakeFaderLayout(FaderKind::kEqStrip, 0, 1)},
+                        {377, MakeFaderLayout(FaderKind::kEqStrip, 0, 1)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
     ASSERT_EQ(Skin(c.fill).size(), c.layout.size);
@@ -47,10 +50,14 @@ TEST(SkinRoles, HorizontalFillsCoverTheTravel) {
     int fill;
     FaderLayout layout;
   };
-  const Case cases[] = {{136, MakeFaderLayout(2, 0, 0)}, {271, MakeFaderLayout(2, 1, 0)},
-                        {275, MakeFaderLayout(2, 0, 0)}, {141, MakeFaderLayout(2, 2, 0)},
-                        {273, MakeFaderLayout(2, 3, 0)}, {277, MakeFaderLayout(2, 4, 0)},
-                        {221, MakeFaderLayout(6, 0, 0)}, {274, MakeFaderLayout(6, 0, 0)}};
+  const Case cases[] = {{136, MakeFaderLayout(FaderKind::kSlider, 0, 0)},
+                        {271, MakeFaderLayout(FaderKind::kSlider, 1, 0)},
+                        {275, MakeFaderLayout(FaderKind::kSlider, 0, 0)},
+                        {141, MakeFaderLayout(FaderKind::kSlider, 2, 0)},
+                        {273, MakeFaderLayout(FaderKind::kSlider, 3, 0)},
+                        {277, MakeFaderLayout(FaderKind::kSlider, 4, 0)},
+                        {221, MakeFaderLayout(FaderKind::kMuteFillSlider, 0, 0)},
+                        {274, MakeFaderLayout(FaderKind::kMuteFillSlider, 0, 0)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
     const int y = c.layout.y0 + c.layout.knobHeight / 2;
@@ -69,8 +76,8 @@ TEST(SkinRoles, KnobsMarkersAndFieldsHaveTheSizesTheirPositionsAssume) {
     int last;
     QSize size;
   };
-  const FaderLayout strip = MakeFaderLayout(1, 0, 0);
-  const FaderLayout slider = MakeFaderLayout(2, 0, 0);
+  const FaderLayout strip = MakeFaderLayout(FaderKind::kEqStrip, 0, 0);
+  const FaderLayout slider = MakeFaderLayout(FaderKind::kSlider, 0, 0);
   const Case cases[] = {
       {102, 102, {strip.knobWidth, strip.knobHeight}},  // drawn at centre - height / 2
       {107, 107, {strip.knobWidth, strip.knobHeight}},

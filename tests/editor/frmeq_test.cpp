@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,7 +242,7 @@ TEST_F(MainWindowTest, MicrophoneEqEditInSingWritesBothScenesAndSendsOnePacket) 
   ASSERT_EQ(writes_[0].payload.size(), 8u);  // a band record
   EXPECT_EQ(writes_[0].payload[4] * 250 + writes_[0].payload[5], after);
   EXPECT_EQ(processor_->Record(0, 0, 257)->GainCode, after);
-  EXPECT_TRUE(band->Enabled()) << "enabled again after its send";
+  EXPECT_TRUE(band->InputEnabled()) << "enabled again after its send";
 }
 
 TEST_F(MainWindowTest, MusicEqEditInDiscoChangesOnlyTheDiscoScene) {
@@ -280,11 +281,11 @@ TEST_F(MainWindowTest, LargeHallSetsTheReverbFadersInBothScenesAndSendsOnlyTheMo
   ASSERT_EQ(writes_.size(), 1u);
   EXPECT_EQ(writes_[0].address, 810);
   EXPECT_EQ(Record(810, 0).Value, 3);
-  EXPECT_FALSE(Button("MBtnFlag2")->Enabled());
+  EXPECT_FALSE(Button("MBtnFlag2")->InputEnabled());
 
   writes_.clear();
   ChooseItem(mode, 0);  // "Custom"
-  EXPECT_TRUE(Button("MBtnFlag2")->Enabled());
+  EXPECT_TRUE(Button("MBtnFlag2")->InputEnabled());
   EXPECT_EQ(Record(782, 0).Value, highCut) << "Custom leaves the reverb faders as they are";
   EXPECT_EQ(Fader(138)->Value(), 700);
   ASSERT_EQ(writes_.size(), 1u);
@@ -325,6 +326,80 @@ TEST_F(MainWindowTest, EffectSubPagesMoveTheOtherSetsOutOfThePanel) {
   Click(Button("cmdPage", 3));
   EXPECT_EQ(LeftTwips(Fader(162)), 570);
   EXPECT_EQ(LeftTwips(Fader(157)), 100000);
+}
+
+TEST_F(MainWindowTest, UndoOnTheReverbSetUpdatesTheEchoCutFaders) {
+  Click(Button("cmdPage", 3));  // the echo set first: its cuts are curve points
+  Click(Button("Command3", 1));
+  MScrollBar* echoCuts[] = {Fader(141), Fader(142)};
+  int before[2];
+  for (int i = 0; i < 2; ++i) {
+    before[i] = Record(echoCuts[i]->Addr(), 0).Value;
+    DragKnob(echoCuts[i], KnobCentre(echoCuts[i]), QPoint(30, 0));
+    ASSERT_NE(Record(echoCuts[i]->Addr(), 0).Value, before[i]);
+  }
+  for (int step = 0; step < 4 && session_->Undo().CanUndo(); ++step) Click(Button("cmdUndo"));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Record(echoCuts[i]->Addr(), 0).Value, before[i]) << 141 + i;
+    EXPECT_EQ(echoCuts[i]->Value(), before[i]) << 141 + i << " shows the undone value";
+  }
+}
+
+TEST_F(MainWindowTest, AParkedEchoStripLosesTheFocusAndEditsNothing) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  Click(Button("cmdPage", 3));
+  MScrollBar* echoStrip = Fader(157);
+  ASSERT_FALSE(echoStrip->EQindex().isEmpty()) << "bound to an echo point";
+  Click(echoStrip, QPoint(20, 145));  // the frequency row: its entry box takes the keys
+  ASSERT_TRUE(echoStrip->EntryBox()->hasFocus());
+  Click(Button("Command3", 1));
+  EXPECT_TRUE(echoStrip->EntryBox()->isHidden());
+  EXPECT_FALSE(echoStrip->hasFocus());
+  EXPECT_FALSE(echoStrip->EntryBox()->hasFocus());
+  EXPECT_TRUE(echoStrip->EQindex().isEmpty()) << "no point of the reverb set";
+  EXPECT_FALSE(echoStrip->ForceShowFocus());
+
+  ResponseCurves& curves = window_->Curves();
+  const CurvePoint reverbFirst = *curves.Point(0);
+  std::vector<ParamRecord> page;
+  for (int a = 768; a < 1024; ++a) page.push_back(Record(a, 0));
+  QTest::keyClick(window_->windowHandle(), Qt::Key_Up);
+  EXPECT_EQ(*curves.Point(0), reverbFirst);
+  for (int a = 768; a < 1024; ++a) EXPECT_EQ(Record(a, 0), page[a - 768]) << a;
+  EXPECT_EQ(session_->Undo().UndoPosition(), -1);
+}
+
+TEST_F(MainWindowTest, ShortcutsDoNothingWhileATransferHoldsTheWindow) {
+  GoOnline();
+  const int writesBefore = processor_->RequestCount(DeviceCommand::WriteParameter);
+  // Shared with the observer, which outlives this test's stack frame.
+  auto moved = std::make_shared<std::vector<float>>();
+  auto typed = std::make_shared<bool>(false);
+  processor_->SetObserver(
+      [this, moved, typed](const ProcessorRequest& r, std::span<const std::uint8_t>) {
+        if (*typed || r.command != static_cast<std::uint8_t>(DeviceCommand::ReadBlock)) return;
+        *typed = true;
+        // The operator types while the read waits for this block.
+        QTimer::singleShot(0, window_, [this, moved] {
+          const char keys[] = {'q', 'a', 'w', 's', 'e', 'd'};
+          for (int k = 0; k < 6; ++k) {
+            MScrollBar* f = Fader(k / 2);
+            const float before = f->Value();
+            QTest::keyClick(window_->windowHandle(), keys[k]);
+            moved->push_back(f->Value() - before);
+          }
+        });
+      });
+  ASSERT_TRUE(session_->Bulk().BulkRead(0, true, DeviceCommand::ReadBlock));
+  ASSERT_TRUE(*typed);
+  EXPECT_EQ(*moved, std::vector<float>(6, 0.0f));
+  EXPECT_EQ(processor_->RequestCount(DeviceCommand::WriteParameter), writesBefore);
+  // Once the transfer has given the window back, the keys work again.
+  const float start = Fader(1)->Value();
+  ASSERT_LT(start, frmEQ::kShortcutMaximum);
+  QTest::keyClick(window_->windowHandle(), 'w');
+  EXPECT_EQ(Fader(1)->Value(), start + 1);
 }
 
 TEST_F(MainWindowTest, LowerCaseShortcutsStepTheCommonFadersUpToEighty) {

@@ -36,9 +36,9 @@ class ExitSaveTest : public ::testing::Test {
   }
 
   void TypeFileName(const QString& name) {
-    if (!dialog->Check2()->isChecked()) PresetWorld::Click(dialog->Check2());
-    dialog->Text1()->clear();
-    QTest::keyClicks(dialog->Text1(), name);
+    if (!dialog->SaveFileCheck()->isChecked()) PresetWorld::Click(dialog->SaveFileCheck());
+    dialog->FileNameBox()->clear();
+    QTest::keyClicks(dialog->FileNameBox(), name);
   }
 
   QStringList Files() const { return QDir(w.folder.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -49,34 +49,36 @@ class ExitSaveTest : public ::testing::Test {
 
 TEST_F(ExitSaveTest, OpensWithThePresetListChosen) {
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Halvo"));
-  EXPECT_TRUE(dialog->Check1()->isChecked());
-  EXPECT_TRUE(dialog->Combo1()->isEnabled());
-  EXPECT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P01"));
-  EXPECT_EQ(dialog->Combo1()->count(), 7);
-  EXPECT_EQ(dialog->Combo1()->itemText(6), QStringLiteral("P07"));
-  EXPECT_FALSE(dialog->Check2()->isChecked());
-  EXPECT_FALSE(dialog->Text1()->isEnabled());
-  EXPECT_TRUE(dialog->Text1()->text().isEmpty());
+  EXPECT_TRUE(dialog->StorePresetCheck()->isChecked());
+  EXPECT_TRUE(dialog->PresetChoice()->isEnabled());
+  EXPECT_EQ(dialog->PresetChoice()->currentText(), QStringLiteral("P01"));
+  EXPECT_EQ(dialog->PresetChoice()->count(), 7);
+  EXPECT_EQ(dialog->PresetChoice()->itemText(6), QStringLiteral("P07"));
+  EXPECT_FALSE(dialog->SaveFileCheck()->isChecked());
+  EXPECT_FALSE(dialog->FileNameBox()->isEnabled());
+  EXPECT_TRUE(dialog->FileNameBox()->text().isEmpty());
   EXPECT_FALSE(dialog->TransferProgress()->isVisible());
-  EXPECT_EQ(dialog->Check1()->text(), QStringLiteral("Save the current setting to preset."));
-  EXPECT_EQ(dialog->Check2()->text(), QStringLiteral("Save the current setting to preset file."));
+  EXPECT_EQ(dialog->StorePresetCheck()->text(),
+            QStringLiteral("Save the current setting to preset."));
+  EXPECT_EQ(dialog->SaveFileCheck()->text(),
+            QStringLiteral("Save the current setting to preset file."));
 }
 
 TEST_F(ExitSaveTest, CheckBoxesEnableTheirFields) {
-  PresetWorld::Click(dialog->Check2());
-  EXPECT_TRUE(dialog->Text1()->isEnabled());
-  PresetWorld::Click(dialog->Check1());
-  EXPECT_FALSE(dialog->Combo1()->isEnabled());
-  PresetWorld::Click(dialog->Check2());
-  EXPECT_FALSE(dialog->Text1()->isEnabled());
-  PresetWorld::Click(dialog->Check1());
-  EXPECT_TRUE(dialog->Combo1()->isEnabled());
+  PresetWorld::Click(dialog->SaveFileCheck());
+  EXPECT_TRUE(dialog->FileNameBox()->isEnabled());
+  PresetWorld::Click(dialog->StorePresetCheck());
+  EXPECT_FALSE(dialog->PresetChoice()->isEnabled());
+  PresetWorld::Click(dialog->SaveFileCheck());
+  EXPECT_FALSE(dialog->FileNameBox()->isEnabled());
+  PresetWorld::Click(dialog->StorePresetCheck());
+  EXPECT_TRUE(dialog->PresetChoice()->isEnabled());
 }
 
 TEST_F(ExitSaveTest, WritesThePlainNameIntoThePresetFolder) {
-  PresetWorld::Click(dialog->Check1());
+  PresetWorld::Click(dialog->StorePresetCheck());
   TypeFileName(QStringLiteral("club"));
-  PresetWorld::Click(dialog->Command1());
+  PresetWorld::Click(dialog->SaveButton());
 
   EXPECT_EQ(Files(), QStringList{QStringLiteral("club.orvane02")});
   RecordImage saved;
@@ -91,7 +93,7 @@ TEST_F(ExitSaveTest, WritesThePlainNameIntoThePresetFolder) {
 }
 
 TEST_F(ExitSaveTest, RefusesNamesThatAreNotPlain) {
-  PresetWorld::Click(dialog->Check1());
+  PresetWorld::Click(dialog->StorePresetCheck());
   struct Case {
     QString name;
     QString message;
@@ -104,7 +106,7 @@ TEST_F(ExitSaveTest, RefusesNamesThatAreNotPlain) {
     SCOPED_TRACE(c.name.toStdString());
     w.prompts.shown.clear();
     TypeFileName(c.name);
-    PresetWorld::Click(dialog->Command1());
+    PresetWorld::Click(dialog->SaveButton());
     EXPECT_EQ(w.prompts.Texts(), QStringList{c.message});
     EXPECT_EQ(w.prompts.shown[0].icon, PromptIcon::Warning);
     EXPECT_TRUE(dialog->isVisible());
@@ -116,9 +118,9 @@ TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
   ASSERT_TRUE(w.GoOnline());
   ASSERT_EQ(w.Store(kAuthorityAddress, 0).Value, 0);
   TypeFileName(QStringLiteral("club"));
-  ASSERT_TRUE(dialog->Check1()->isChecked());
+  ASSERT_TRUE(dialog->StorePresetCheck()->isChecked());
 
-  PresetWorld::Click(dialog->Command1());
+  PresetWorld::Click(dialog->SaveButton());
 
   EXPECT_EQ(w.prompts.Texts(), QStringList{DevicePresets::kNoPermission});
   EXPECT_TRUE(w.requests.empty());
@@ -129,15 +131,15 @@ TEST_F(ExitSaveTest, GuestsSaveNothingAnywhere) {
 TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
   ASSERT_TRUE(w.GoOnline());
   w.Store(kAuthorityAddress, 0).Value = 1;
-  QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
-  QTest::keyClick(dialog->Combo1(), Qt::Key_Down);
-  ASSERT_EQ(dialog->Combo1()->currentText(), QStringLiteral("P03"));
+  QTest::keyClick(dialog->PresetChoice(), Qt::Key_Down);
+  QTest::keyClick(dialog->PresetChoice(), Qt::Key_Down);
+  ASSERT_EQ(dialog->PresetChoice()->currentText(), QStringLiteral("P03"));
   bool busyShown = false;
   w.onRequest = [&](const ProcessorRequest&) {
     busyShown = !dialog->isEnabled() && dialog->TransferProgress()->isVisible();
   };
 
-  PresetWorld::Click(dialog->Command1());
+  PresetWorld::Click(dialog->SaveButton());
 
   const auto stores = w.RequestsOf(DeviceCommand::StoreMode);
   ASSERT_EQ(stores.size(), 1u);
@@ -150,7 +152,7 @@ TEST_F(ExitSaveTest, StoresTheChosenPresetWhileOnline) {
 }
 
 TEST_F(ExitSaveTest, AsksBeforeReplacingAFile) {
-  PresetWorld::Click(dialog->Check1());
+  PresetWorld::Click(dialog->StorePresetCheck());
   const QString path = QDir(w.folder.path()).filePath(QStringLiteral("club.orvane02"));
   {
     QFile f(path);
@@ -158,19 +160,19 @@ TEST_F(ExitSaveTest, AsksBeforeReplacingAFile) {
     f.write("old");
   }
   TypeFileName(QStringLiteral("club"));
-  PresetWorld::Click(dialog->Command1());  // no queued answer: No
+  PresetWorld::Click(dialog->SaveButton());  // no queued answer: No
   EXPECT_EQ(w.prompts.Texts(), QStringList{frmExitSave::kReplaceQuestion});
   EXPECT_EQ(QFileInfo(path).size(), 3);
   EXPECT_TRUE(dialog->isVisible());
 
   w.prompts.answers = {true};
-  PresetWorld::Click(dialog->Command1());
+  PresetWorld::Click(dialog->SaveButton());
   EXPECT_EQ(QFileInfo(path).size(), static_cast<qint64>(kPresetFileBytes));
   EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(ExitSaveTest, CancelClosesWithoutSaving) {
-  PresetWorld::Click(dialog->Command2());
+  PresetWorld::Click(dialog->CancelButton());
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(w.prompts.shown.empty());
@@ -184,7 +186,7 @@ TEST_F(ExitSaveTest, CloseSequenceShowsTheDialog) {
     auto* modal = qobject_cast<frmExitSave*>(QApplication::activeModalWidget());
     if (modal == nullptr) return;
     seen = modal->windowTitle();
-    PresetWorld::Click(modal->Command2());
+    PresetWorld::Click(modal->CancelButton());
   });
   w.prompts.answers = {true};
   w.window().close();

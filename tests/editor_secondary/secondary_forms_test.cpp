@@ -102,7 +102,7 @@ TEST_F(SecondaryForms, DeviceSettingListsShowTheirAddressesItems) {
     ASSERT_NE(list, nullptr) << j;
     EXPECT_EQ(list->Addr(), rows[j].address) << j;
     EXPECT_EQ(list->ShowType(), rows[j].showType) << j;
-    EXPECT_EQ(list->Enabled(), rows[j].enabled) << j;
+    EXPECT_EQ(list->InputEnabled(), rows[j].enabled) << j;
     EXPECT_EQ(list->Items().size(), rows[j].items) << j;
     EXPECT_EQ(list->Value(), model.store.At(rows[j].address, kSlotSing)->Value) << j;
     EXPECT_FALSE(set.Face()->LabelText(list).isEmpty()) << j;

@@ -52,7 +52,7 @@ TEST_F(Secondary, DeviceSettingFaderLimitsTheMainFaderAtOnce) {
   EXPECT_EQ(w.Store(2569, kSlotSing).Value, 60);
   EXPECT_EQ(Writes(), 20);
   EXPECT_EQ(Processor(2569), 60);
-  EXPECT_TRUE(steps->Enabled()) << "enabled again after its send";
+  EXPECT_TRUE(steps->InputEnabled()) << "enabled again after its send";
   EXPECT_FALSE(w.session.Undo().CanUndo());
 }
 
@@ -68,7 +68,7 @@ TEST_F(Secondary, DeviceSettingListSendsItsAddress) {
   EXPECT_EQ(w.Store(2596, kSlotSing).Value, 3);
   ASSERT_EQ(Writes(), 1);
   EXPECT_EQ(Processor(2596), 3);
-  EXPECT_FALSE(w.windows().DeviceSetting()->ComboBox(3)->Enabled());
+  EXPECT_FALSE(w.windows().DeviceSetting()->ComboBox(3)->InputEnabled());
 }
 
 TEST_F(Secondary, OpenDeviceSettingFollowsABulkRead) {
@@ -226,10 +226,11 @@ TEST_F(Secondary, UnableUnderSystemAuthorityRefusesALaterPresetSave) {
   frmProgramManager* manager = w.windows().ProgramManager();
   ASSERT_NE(manager, nullptr);
   // The simulator's factory password, an option of the virtual processor.
-  QTest::keyClicks(manager->Text(9), QString::fromStdString(w.processor().Password(2)));
-  QTest::mouseClick(manager->Command(5), Qt::LeftButton);
-  ASSERT_TRUE(manager->Option2(0)->isEnabled());
-  QRadioButton* unable = manager->Option2(0);
+  QTest::keyClicks(manager->PasswordBox(frmProgramManager::Box::kAuthority),
+                   QString::fromStdString(w.processor().Password(2)));
+  QTest::mouseClick(manager->OkButton(frmProgramManager::Ok::kVerifyAuthority), Qt::LeftButton);
+  ASSERT_TRUE(manager->AuthorityOption(0)->isEnabled());
+  QRadioButton* unable = manager->AuthorityOption(0);
   QTest::mouseClick(unable, Qt::LeftButton, {}, QPoint(6, unable->height() / 2));
   EXPECT_EQ(w.Store(kAuthorityAddress, kSlotSing).Value, 0);
   EXPECT_EQ(Processor(kAuthorityAddress), 0);

@@ -266,6 +266,27 @@ TEST_F(ResponseCurvesTest, FadersAreBoundToTheirPoints) {
   EXPECT_EQ(host_.faderValue.at(30), 1);
 }
 
+TEST_F(ResponseCurvesTest, RebindingReleasesThePreviousSetsFaders) {
+  const int effect = model_->state.PageFirstAddress[PageEffect];
+  host_.AddFader(141, effect + 6);  // echo low cut
+  host_.AddFader(157, effect + 8);  // first echo band
+  ShowPage(PageEffect, kSlotSing, 0);
+  ASSERT_NE(host_.eqIndex.at(141), CurveHost::kNoPoint);
+  ASSERT_NE(host_.eqIndex.at(157), CurveHost::kNoPoint);
+  curves_.ShowSelectedFader();
+  ShowPage(PageEffect, kSlotSing, 1);
+  EXPECT_EQ(host_.eqIndex.at(141), CurveHost::kNoPoint);
+  EXPECT_EQ(host_.eqIndex.at(157), CurveHost::kNoPoint);
+  EXPECT_FALSE(host_.forceShowFocus.at(141));
+  EXPECT_FALSE(host_.forceShowFocus.at(157));
+  for (int n = 0; n < curves_.PointCount(); ++n) {
+    EXPECT_NE(P(n).Fader, 141) << n;
+    EXPECT_NE(P(n).Fader, 157) << n;
+  }
+  ShowPage(PageEffect, kSlotSing, 0);
+  EXPECT_NE(host_.eqIndex.at(157), CurveHost::kNoPoint) << "bound again with its set";
+}
+
 TEST_F(ResponseCurvesTest, UpdatePointCurveSelectsAndRecomputesOnlyThatPoint) {
   host_.AddFader(10, 0);
   host_.AddFader(12, 3);

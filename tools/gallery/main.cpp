@@ -251,7 +251,7 @@ class Gallery {
     static const char* names[] = {"", " locked", " pressed", " DISCO/muted"};
     fader->move(flow_.Cell(fader->size(), spec.name + QLatin1String(names[variant])));
     fader->SetValue(spec.value);
-    const bool hasMute = fader->ScrollBarType() == 0 || fader->HScrollSize() == 3;
+    const bool hasMute = fader->Kind() == FaderKind::kChannel || fader->HScrollSize() == 3;
     if (variant == 1) fader->SetAddr(kLockedAddr);
     if (variant == 3) {
       fader->SetAddr(kSceneAddr);
@@ -260,7 +260,7 @@ class Gallery {
     if (variant == 2 && !hasMute) fader->SetForceShowFocus(true);
     faders_.push_back(fader);
     if (variant == 2 && hasMute) {
-      const QPoint mute = fader->ScrollBarType() == 0 ? QPoint(19, 165) : QPoint(145, 10);
+      const QPoint mute = fader->Kind() == FaderKind::kChannel ? QPoint(19, 165) : QPoint(145, 10);
       afterInit_.push_back([fader, mute] { Press(fader, mute); });
     }
   }
@@ -273,7 +273,7 @@ class Gallery {
     static const char* names[] = {"", " held", " locked", " disabled"};
     button->move(flow_.Cell(button->size(), spec.name + QLatin1String(names[variant])));
     if (variant == 2) button->SetAddr(kLockedAddr);
-    if (variant == 3) button->SetEnabled(false);
+    if (variant == 3) button->SetInputEnabled(false);
     buttons_.push_back(button);
     if (variant == 1) {
       const QPoint at(button->width() - 2, button->height() / 2);

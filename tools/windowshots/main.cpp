@@ -121,11 +121,15 @@ int main(int argc, char** argv) {
   frmProgramManager* manager = windows.ProgramManager();
   ok = Save(manager, dir, QStringLiteral("frmProgramManager-locked.png")) && ok;
   if (manager != nullptr) {
-    QTest::keyClicks(manager->Text(9), QString::fromStdString(processor.Password(2)));
-    QTest::mouseClick(manager->Command(5), Qt::LeftButton);
-    QTest::keyClicks(manager->Text(8), QString::fromStdString(processor.Password(0)));
-    QTest::mouseClick(manager->Command(4), Qt::LeftButton);
-    QTest::keyClicks(manager->Text(2), QStringLiteral("12"));
+    using Box = frmProgramManager::Box;
+    using Ok = frmProgramManager::Ok;
+    QTest::keyClicks(manager->PasswordBox(Box::kAuthority),
+                     QString::fromStdString(processor.Password(2)));
+    QTest::mouseClick(manager->OkButton(Ok::kVerifyAuthority), Qt::LeftButton);
+    QTest::keyClicks(manager->PasswordBox(Box::kLock),
+                     QString::fromStdString(processor.Password(0)));
+    QTest::mouseClick(manager->OkButton(Ok::kVerifyLock), Qt::LeftButton);
+    QTest::keyClicks(manager->PasswordBox(Box::kOldAuthority), QStringLiteral("12"));
     ok = Save(manager, dir, QStringLiteral("frmProgramManager-unlocked.png")) && ok;
     manager->close();
   }
