@@ -21,12 +21,12 @@
 #include <chrono>
 #include <vector>
 
+#include "device/inprocess_backend.h"
 #include "editor/connection_log_window.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/prompts.h"
 #include "params/store_ops.h"

@@ -17,7 +17,7 @@
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/link_window.h"
 #include "link/prompts.h"

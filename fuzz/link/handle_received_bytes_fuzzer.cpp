@@ -8,7 +8,7 @@
 #include <span>
 
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"

@@ -172,8 +172,8 @@ void ReportSocketServer::Serve() {
         if (observer_) observer_(true, report);
         std::lock_guard lock(mutex_);
         const auto now = Clock::now();
-        const auto latency = std::chrono::milliseconds(processor_.Faults().latencyMs);
         for (auto& input : processor_.HandleOutputReport(report)) {
+          const auto latency = std::chrono::milliseconds(processor_.NextReportLatencyMs());
           const auto due = std::max(now + latency, outgoing.empty() ? now : outgoing.back().due);
           outgoing.push_back({due, std::move(input)});
         }

@@ -4,7 +4,7 @@
 // backend): a Unix SOCK_SEQPACKET socket; each accepted connection first gets the 8-byte
 // greeting (vendor id, product id, input and output report length, u16 little-endian), then
 // every message is one HID report. One editor at a time: a new connection replaces the old one.
-// Input reports leave after the processor's latencyMs.
+// Input reports leave after the processor's latency (NextReportLatencyMs), in order.
 //
 //   ReportSocketServer server(processor, "/tmp/halvo.sock");
 //   if (!server.Listen(error)) ...;

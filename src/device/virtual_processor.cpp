@@ -196,11 +196,13 @@ void VirtualProcessor::Dispatch(const ProcessorRequest& request,
     std::vector<std::uint8_t> frame = BuildReplyFrame(payload);
     if (faults_.silent || frame.empty()) {
       frame.clear();
-    } else if (faults_.dropReplies > 0) {
-      --faults_.dropReplies;
+    } else if (faults_.dropReplies > 0 || Chance(faults_.dropChance)) {
+      if (faults_.dropReplies > 0) --faults_.dropReplies;
+      ++droppedReplies_;
       frame.clear();
-    } else if (faults_.corruptChecksums > 0) {
-      --faults_.corruptChecksums;
+    } else if (faults_.corruptChecksums > 0 || Chance(faults_.corruptChance)) {
+      if (faults_.corruptChecksums > 0) --faults_.corruptChecksums;
+      ++corruptedReplies_;
       frame.back() = frame.back() == 0 ? 1 : static_cast<std::uint8_t>(frame.back() - 1);
     }
     sent = frame;
@@ -210,6 +212,17 @@ void VirtualProcessor::Dispatch(const ProcessorRequest& request,
   }
   stream.insert(stream.end(), sent.begin(), sent.end());
   if (observer_) observer_(request, sent);
+}
+
+bool VirtualProcessor::Chance(double chance) {
+  if (chance <= 0) return false;
+  return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < chance;
+}
+
+int VirtualProcessor::NextReportLatencyMs() {
+  if (faults_.latencyJitterMs <= 0) return faults_.latencyMs;
+  return faults_.latencyMs +
+         std::uniform_int_distribution<int>(0, faults_.latencyJitterMs)(random_);
 }
 
 std::vector<std::uint8_t> VirtualProcessor::Answer(const ProcessorRequest& request) {

@@ -43,14 +43,17 @@
 // (operation 1) accepts when the old digits are right and then keeps the new ones; operation 2
 // (the editor's window closes) is accepted. Digits travel as values 0..9.
 //
-// Fault injection (Faults()): silence, dropped and corrupted replies, replies split over
-// several reports, every frame sent twice in one stream, and a per-report latency that the
-// host (in-process backend, halvo-sim) applies. Unplugging, a second device and other report
-// lengths are set up by the host and the options.
+// Fault injection (Faults()): silence, dropped and corrupted replies (the next n, or each at
+// random with a given chance), replies split over several reports, every frame sent twice in
+// one stream, and a per-report latency, fixed or with a random part, that the host (in-process
+// backend, halvo-sim) applies (NextReportLatencyMs). The random faults come from the
+// processor's own generator: SeedFaults makes a run repeatable. Unplugging, a second device and
+// other report lengths are set up by the host and the options.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -81,6 +84,9 @@ struct ProcessorFaults {
   int splitReplyBytes = 0;    // at most this many payload bytes per input report (0: full)
   bool doubleFrames = false;  // every reply frame is followed by a copy of itself
   int latencyMs = 0;          // each input report reaches the editor this much later
+  double dropChance = 0;      // each reply frame is not sent with this chance (0..1)
+  double corruptChance = 0;   // each reply frame carries a wrong checksum with this chance
+  int latencyJitterMs = 0;    // each input report comes 0..this much later again, at random
 };
 
 // One request as the processor decoded it.
@@ -116,6 +122,12 @@ class VirtualProcessor {
   const VirtualProcessorOptions& Options() const { return options_; }
   ProcessorFaults& Faults() { return faults_; }
   const ProcessorFaults& Faults() const { return faults_; }
+  void SeedFaults(std::uint32_t seed) { random_.seed(seed); }
+  // The delay of the next input report: latencyMs and a draw of the jitter.
+  int NextReportLatencyMs();
+  // Reply frames withheld or sent with a wrong checksum by the fault injection, all kinds.
+  int DroppedReplies() const { return droppedReplies_; }
+  int CorruptedReplies() const { return corruptedReplies_; }
 
   int DeviceMode() const { return deviceMode_; }
   void SetDeviceMode(int mode);
@@ -144,6 +156,9 @@ class VirtualProcessor {
   std::vector<std::uint8_t> Password(const ProcessorRequest& request);
   // The page whose first address the request names, or -1.
   int PageOfBlock(const ProcessorRequest& request) const;
+  // True with the given chance; draws nothing for a chance of 0, so that a run without random
+  // faults does not move the generator.
+  bool Chance(double chance);
   void WriteShared(int mode, int slot, int address, const std::uint8_t* in, bool band);
 
   VirtualProcessorOptions options_;
@@ -160,6 +175,9 @@ class VirtualProcessor {
   int totalRequests_ = 0;
   int syncsReceived_ = 0;
   int rejectedRequests_ = 0;
+  int droppedReplies_ = 0;
+  int corruptedReplies_ = 0;
+  std::mt19937 random_{1};
   Observer observer_;
 };
 

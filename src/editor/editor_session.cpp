@@ -13,7 +13,7 @@
 #include "editor/secondary_windows.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/socket_backend.h"
 #include "link/usb_comm.h"

@@ -9,6 +9,7 @@
 #include "editor/frm_eq.h"
 #include "params/device_addresses.h"
 #include "params/store_ops.h"
+#include "response/graph_widget.h"
 
 namespace halvo {
 
@@ -28,6 +29,7 @@ constexpr int kParkedLeftTwips = 100000;
 
 void frmEQ::ShowPage(int page) {
   if (page < 0 || page >= static_cast<int>(pagePanels_.size())) return;
+  if (graph_ != nullptr) graph_->FlushPendingSend();
   for (std::size_t i = 0; i < pageButtons_.size(); ++i) {
     if (pageButtons_[i] != nullptr) pageButtons_[i]->SetValue(static_cast<int>(i) == page ? 1 : 0);
   }
@@ -109,6 +111,7 @@ void frmEQ::PlaceEffectFaders() {
 
 void frmEQ::ShowEffectSet(int subPage) {
   if (subPage < 0 || subPage >= static_cast<int>(effectSetButtons_.size())) return;
+  if (graph_ != nullptr) graph_->FlushPendingSend();
   services_.model.state.EffectSubPage = subPage;
   for (MBtnFlag* b : effectSetButtons_) {
     if (b != nullptr) b->SetValue(0);

@@ -40,10 +40,25 @@ void QtPrompts::Message(const QString& text, PromptIcon icon, const QString& tit
 }
 
 void QtPrompts::Notice(const QString& text, PromptIcon icon, const QString& title) {
+  // A link that is lost again while its warning is open must not stack a second box on it.
+  for (QMessageBox* open : OpenNotices()) {
+    if (open->text() == text) return;
+  }
+  notices_.removeIf([](const QPointer<QMessageBox>& box) { return box.isNull(); });
   auto* box = new QMessageBox(BoxIcon(icon), TitleOr(title), text, QMessageBox::Ok, owner_);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::NonModal);
-  box->show();
+  notices_.append(box);
+  // open(), not exec(): window-modal without a nested event loop, so the caller's timer handler
+  // or request wait goes on at once.
+  box->open();
+}
+
+QList<QMessageBox*> QtPrompts::OpenNotices() const {
+  QList<QMessageBox*> open;
+  for (const QPointer<QMessageBox>& box : notices_) {
+    if (!box.isNull() && box->isVisible()) open.append(box.data());
+  }
+  return open;
 }
 
 bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& title) {

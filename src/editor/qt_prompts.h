@@ -3,6 +3,8 @@
 // The Prompts of the running program: message boxes and file dialogs of the platform, owned by
 // the main window. The texts are passed through unchanged.
 
+#include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -18,8 +20,11 @@ class QtPrompts : public Prompts {
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
   void Message(const QString& text, PromptIcon icon, const QString& title) override;
-  // A box that is not modal: it shows and returns; it deletes itself when closed.
+  // A window-modal box that shows and returns without a loop of its own; it deletes itself
+  // when closed. A text that is already showing is not shown again.
   void Notice(const QString& text, PromptIcon icon, const QString& title) override;
+  // The notices still open, oldest first.
+  QList<QMessageBox*> OpenNotices() const;
   bool Question(const QString& text, PromptIcon icon, const QString& title) override;
   QString OpenFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;
@@ -30,6 +35,7 @@ class QtPrompts : public Prompts {
  private:
   QString TitleOr(const QString& title) const;
   QPointer<QWidget> owner_;
+  QList<QPointer<QMessageBox>> notices_;
 };
 
 }  // namespace halvo

@@ -7,13 +7,20 @@
 #include "link/prompts.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
+#include "response/graph_widget.h"
 
 namespace halvo {
 
 bool SceneModes::Online() const { return s_.supervisor.Online(); }
 
+void SceneModes::FlushGraphEdit() {
+  // A graph edit still waiting to be sent belongs to the scene it was made in.
+  if (ResponseGraph* graph = s_.window.Graph()) graph->FlushPendingSend();
+}
+
 void SceneModes::ChooseScene(int mode) {
   if (mode != 0 && mode != 1) return;
+  FlushGraphEdit();
   EditorState& st = s_.model.state;
   if (st.AutoModeControl) {
     s_.prompts.Message(kAutoControlWarning, PromptIcon::Warning);
@@ -46,6 +53,7 @@ void SceneModes::ToggleSceneControl() {
 }
 
 void SceneModes::ApplyAutoControl(bool automatic) {
+  FlushGraphEdit();
   EditorState& st = s_.model.state;
   st.AutoModeControl = automatic;
   // Both switches and the scene buttons: no scene lit while the processor chooses it.
@@ -58,6 +66,7 @@ void SceneModes::ApplyAutoControl(bool automatic) {
 }
 
 void SceneModes::CopyScene() {
+  FlushGraphEdit();
   EditorState& st = s_.model.state;
   const int source = st.CurrentMode == 1 ? 1 : 0;
   const int destination = 1 - source;

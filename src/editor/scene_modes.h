@@ -33,6 +33,7 @@ class SceneModes {
 
  private:
   void ApplyAutoControl(bool automatic);
+  void FlushGraphEdit();
   bool Online() const;
 
   PresetServices s_;

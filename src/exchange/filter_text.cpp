@@ -93,11 +93,11 @@ std::optional<double> Number(std::string_view text, std::string& reason) {
   const char* end = normal.data() + normal.size();
   const auto [ptr, ec] = std::from_chars(normal.data(), end, v);
   const bool whole = ptr == end && !normal.empty();
-  if (whole && (ec == std::errc::result_out_of_range || !std::isfinite(v))) {
-    reason = "'" + std::string(text) + "' is not a finite number";
-  } else {
-    reason = "'" + std::string(text) + "' is not a number";
-  }
+  const bool outOfRange = whole && (ec == std::errc::result_out_of_range || !std::isfinite(v));
+  // Built up from a character: gcc 12 warns falsely (-Wrestrict) on "'" + std::string(text).
+  std::string message(1, '\'');
+  message.append(text).append(outOfRange ? "' is not a finite number" : "' is not a number");
+  reason = std::move(message);
   return std::nullopt;
 }
 

@@ -48,6 +48,12 @@ bool DeviceLink::SendDeviceCommand(DeviceCommand command, int argument, int addr
       if (active) packet.WipePasswordDigits();
     }
   } passwordWipe{packet_, command == DeviceCommand::PasswordCommand};
+  // Once the application is closing nothing new goes out: a window that closes with it (the
+  // password window's close request) would otherwise start a frame whose reply nobody reads.
+  if (supervisor_.AppClosing()) {
+    lastFailure_ = Failure::NoReply;
+    return false;
+  }
   if (busy_) {
     if (command != DeviceCommand::WriteParameter) {
       lastFailure_ = Failure::Busy;
@@ -137,12 +143,13 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     if (supervisor_.AppClosing() || !supervisor_.Online()) break;
   }
 
-  if (!supervisor_.AppClosing() && supervisor_.Online()) {
-    prompts_.Message(kTimeoutMessage, PromptIcon::Warning);
-  }
+  const bool tell = !supervisor_.AppClosing() && supervisor_.Online();
   monitor_.RequestFailed();
   supervisor_.GoOffline();
   lastFailure_ = Failure::NoReply;
+  // After the state: the search must already be running while the user reads the message, so
+  // the box does not wait for an answer.
+  if (tell) prompts_.Notice(kTimeoutMessage, PromptIcon::Warning);
   return false;
 }
 

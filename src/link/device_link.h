@@ -5,9 +5,10 @@
 //   SendDeviceCommand(command, argument, address)
 //       builds the request (DevicePacket), sends it with UsbComm::SendData and waits for any
 //       valid reply frame, running the event loop (timers, input reports and user actions keep
-//       being processed). Up to 9 attempts of 600 ms (TimeOuter); after the last one the
-//       time-out message (unless closing or already offline) and GoOffline. True when a reply
-//       completed the request; then ReplyBuffer()/ReplyLength() hold it.
+//       being processed). Up to 9 attempts of 600 ms (TimeOuter); after the last one GoOffline,
+//       then the time-out message as a notice that does not wait (unless closing or already
+//       offline). True when a reply completed the request; then ReplyBuffer()/ReplyLength()
+//       hold it. Once AppClosing is set nothing is sent and the result is false.
 //   HandleReceivedBytes(bytes)
 //       frame assembly from DataArrival: 0xFF anywhere is a sync (not stored), 0xFE restarts,
 //       checksum check, ReplyBuffer/ReplyLength, completion while online, identification reply
@@ -56,7 +57,8 @@ class DeviceLink : public QObject {
     None,
     NotBuildable,  // the request cannot be built (internal fault: e.g. a block over 255 bytes)
     Busy,          // another request is running (nested call), nothing was sent
-    NoReply,       // every attempt failed, or the wait was ended by closing or supervision
+    NoReply,       // every attempt failed, the wait was ended by closing or supervision, or
+                   // the application was already closing (nothing sent)
   };
 
   DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& supervisor, Prompts& prompts,

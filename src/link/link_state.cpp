@@ -41,7 +41,9 @@ void LinkState::ReplyPollTick() {
 }
 
 void LinkState::SupervisionTick() {
-  if (!Attached()) return;
+  // A tick can still run inside the close sequence's event processing: once closing, it
+  // starts no frame and no read.
+  if (!Attached() || appClosing_) return;
   if (online_) {
     if (++syncTicks_ >= kSyncEveryTicks) {
       syncTicks_ = 0;
@@ -49,13 +51,15 @@ void LinkState::SupervisionTick() {
       if (window_->ProgressShowContent()) window_->SetProgressValue(window_->ProgressValue() + 1);
     }
     if (++supervisionTicks_ > kSupervisionLimitTicks) {
-      if (!appClosing_) prompts_.Message(DeviceLink::kTimeoutMessage, PromptIcon::Warning);
       online_ = false;
       link_->Monitor().StateChanged(LinkHealthState::Lost);
       // A waiting request ends as failed; it makes no further attempt as the link is offline.
       link_->EndPendingRequest();
       window_->SetConnectStatus(kStatusOffline);
       window_->SetCaption(kCaptionOffline);
+      // Qt does not re-enter this handler while it runs: a box that waited here for the user
+      // would stop the search until it was closed. The notice returns at once.
+      prompts_.Notice(DeviceLink::kTimeoutMessage, PromptIcon::Warning);
     }
   }
   if (!online_) {

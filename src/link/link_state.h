@@ -5,7 +5,9 @@
 //   SupervisionTick()   the handler of the main window's 50 ms timer supervisionTimer: sync byte
 //                       every 20 ticks while online, loss after 101 ticks without a received
 //                       0xFF, identification request every 10 ticks while searching, the full
-//                       read after going online, the graph's marker pulse
+//                       read after going online, the graph's marker pulse; the loss shows its
+//                       warning as a notice after the state has changed; once AppClosing is
+//                       set the tick does nothing
 //   GoOnline/GoOffline  the receive path's handshake and the failed request (LinkSupervisor)
 //   OfflineModeChosen, OnlineModeChosen, ConnectStatusClicked   the user's choice
 //

@@ -39,7 +39,8 @@ class Prompts {
                        const QString& title = {}) = 0;
   // A message that does not wait for the user: it returns at once, the message stays until
   // closed. For what a timer handler or a request's wait has to say, where a modal loop would
-  // stall the link. Implementations whose Message returns at once may keep this default.
+  // stall the link. While a notice with the same text is still open, no second one is shown.
+  // Implementations whose Message returns at once may keep this default.
   virtual void Notice(const QString& text, PromptIcon icon = PromptIcon::Warning,
                       const QString& title = {}) {
     Message(text, icon, title);

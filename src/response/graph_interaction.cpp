@@ -81,7 +81,7 @@ void ResponseGraph::DragPoint(double x, double y, bool move) {
   curves_.SumResponses();
   idleFadeTimer_->stop();
   fadeStepTimer_->stop();
-  pendingSendPoint_ = curves_.SelectedPoint();
+  MarkPendingSend(curves_.SelectedPoint());
   redrawTimer_->start();
 }
 
@@ -149,7 +149,7 @@ void ResponseGraph::GraphKeyDown(int key) {
       return;
   }
   curves_.CommitSelectedPoint();
-  pendingSendPoint_ = curves_.SelectedPoint();
+  MarkPendingSend(curves_.SelectedPoint());
   curves_.UpdatePointCurve(curves_.SelectedPoint());
 }
 
@@ -163,7 +163,7 @@ void ResponseGraph::LongPressTick() {
       point->FreqIndex =
           ClampFreqIndex(point->FreqIndex + step, true, point->Kind, model_.state.CurrentPage);
       curves_.CommitSelectedPoint();
-      pendingSendPoint_ = curves_.SelectedPoint();
+      MarkPendingSend(curves_.SelectedPoint());
       curves_.UpdatePointCurve(curves_.SelectedPoint());
     }
   }
@@ -204,6 +204,16 @@ int ResponseGraph::PreviousSelectablePoint() const {
 void ResponseGraph::RedrawTick() {
   redrawTimer_->stop();
   DrawGraph();
+  FlushPendingSend();
+}
+
+void ResponseGraph::MarkPendingSend(int point) {
+  // One waiting send at a time: another point's edit goes out before this one takes its place.
+  if (pendingSendPoint_ != kNoPendingSend && pendingSendPoint_ != point) FlushPendingSend();
+  pendingSendPoint_ = point;
+}
+
+void ResponseGraph::FlushPendingSend() {
   if (pendingSendPoint_ == kNoPendingSend) return;
   const int point = pendingSendPoint_;
   pendingSendPoint_ = kNoPendingSend;

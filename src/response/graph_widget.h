@@ -101,6 +101,11 @@ class ResponseGraph : public QWidget {
   int NextSelectablePoint() const;
   int PreviousSelectablePoint() const;
 
+  // Sends the point whose edit is waiting for redrawTimer now. A page, scene or selection
+  // change must not come between an edit and its send: the waiting send names a point of the
+  // page and goes out in the scene current at the time it is sent.
+  void FlushPendingSend();
+
   // Timer handlers.
   void RedrawTick();
   void LongPressTick();
@@ -140,6 +145,8 @@ class ResponseGraph : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The edit of this point waits for redrawTimer to be sent.
+  void MarkPendingSend(int point);
   QTimer* AdoptTimer(QTimer* lent, int intervalMs, bool singleShot,
                      void (ResponseGraph::*handler)());
   // The selected point when it belongs to the page, else nullptr.

@@ -1,6 +1,7 @@
 // The virtual processor: what it answers, what it keeps, and its injected faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,52 @@ TEST(VirtualProcessor, Faults) {
     ASSERT_EQ(reports.size(), 32u);  // 125 bytes in fours
     EXPECT_EQ(reports[31][1], 1);
   }
+}
+
+// Reply frames lost or spoilt at random, each with its chance; sync bytes are never touched, and
+// the same seed gives the same run.
+TEST(VirtualProcessor, RandomFaultsFollowTheirChancesAndTheSeed) {
+  Editor editor;
+  const Bytes status = editor.Request(DeviceCommand::ReadStatus, 0, 0);
+  const auto run = [&](std::uint32_t seed) {
+    VirtualProcessor p;
+    p.SeedFaults(seed);
+    p.Faults().dropChance = 0.01;
+    p.Faults().corruptChance = 0.005;
+    std::vector<int> outcome;  // per request: 0 sound, 1 dropped, 2 wrong checksum
+    for (int i = 0; i < 20000; ++i) {
+      const Bytes stream = p.HandleBytes(status);
+      EXPECT_EQ(p.HandleBytes(Bytes{kSyncByte}), Bytes{kSyncByte});
+      if (stream.empty()) {
+        outcome.push_back(1);
+      } else {
+        const bool sound = Checksum(std::span(stream).first(stream.size() - 1)) == stream.back();
+        outcome.push_back(sound ? 0 : 2);
+      }
+    }
+    EXPECT_EQ(std::count(outcome.begin(), outcome.end(), 1), p.DroppedReplies());
+    EXPECT_EQ(std::count(outcome.begin(), outcome.end(), 2), p.CorruptedReplies());
+    return outcome;
+  };
+  const std::vector<int> first = run(7);
+  // 200 and 100 expected; the bounds are about four standard deviations.
+  EXPECT_NEAR(std::count(first.begin(), first.end(), 1), 200, 60);
+  EXPECT_NEAR(std::count(first.begin(), first.end(), 2), 100, 40);
+  EXPECT_EQ(run(7), first);
+  EXPECT_NE(run(8), first);
+
+  VirtualProcessor p;
+  p.Faults().latencyMs = 5;
+  EXPECT_EQ(p.NextReportLatencyMs(), 5);
+  p.Faults().latencyJitterMs = 20;
+  int low = 100, high = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const int ms = p.NextReportLatencyMs();
+    low = std::min(low, ms);
+    high = std::max(high, ms);
+  }
+  EXPECT_EQ(low, 5);
+  EXPECT_EQ(high, 25);
 }
 
 TEST(VirtualProcessorTrace, DescribesRequestsAndNeverShowsPasswordDigits) {

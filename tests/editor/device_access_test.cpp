@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_world.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/usb_comm.h"
 
 namespace halvo::test {

@@ -23,7 +23,7 @@
 #include "editor_world.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "params/undo_history.h"
 #include "scripted_prompts.h"

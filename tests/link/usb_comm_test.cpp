@@ -11,7 +11,7 @@
 
 #include "device/report_socket_server.h"
 #include "link/hidapi_backend.h"
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 #include "link/socket_backend.h"
 #include "link/usb_comm.h"
 #include "link_world.h"

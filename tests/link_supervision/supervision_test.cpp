@@ -90,8 +90,7 @@ TEST(Supervision, IdentificationReplyIsIgnoredWhileInOfflineMode) {
 
 struct KeepAliveCase {
   int syncEveryTicks;  // the processor's 0xFF arrives after this many ticks
-  bool closing;
-  int lostAtTick;  // 0: never within the run
+  int lostAtTick;      // 0: never within the run
 };
 
 class KeepAlive : public testing::TestWithParam<KeepAliveCase> {};
@@ -102,7 +101,6 @@ TEST_P(KeepAlive, OneReceivedSyncByteResetsTheSupervision) {
   world.window.progressShowContent = true;
   world.Handshake();
   ASSERT_TRUE(world.state.Online());
-  world.appClosing = c.closing;
 
   int lostAt = 0;
   for (int tick = 1; tick <= 1000 && lostAt == 0; ++tick) {
@@ -120,8 +118,8 @@ TEST_P(KeepAlive, OneReceivedSyncByteResetsTheSupervision) {
     EXPECT_EQ(world.window.caption, kOnline);
     return;
   }
-  EXPECT_EQ(world.prompts.Texts(),
-            c.closing ? QStringList{} : QStringList{DeviceLink::kTimeoutMessage});
+  EXPECT_EQ(world.prompts.Texts(), QStringList{DeviceLink::kTimeoutMessage});
+  EXPECT_TRUE(world.prompts.shown[0].notice) << "a box that waited would stop the ticks";
   EXPECT_EQ(world.window.caption, kOffline);
   EXPECT_EQ(world.window.connectStatus, 0);
   // Searching again: the next identification request goes out ten ticks later.
@@ -132,10 +130,30 @@ TEST_P(KeepAlive, OneReceivedSyncByteResetsTheSupervision) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Supervision, KeepAlive,
-                         testing::Values(KeepAliveCase{100, false, 0},
-                                         KeepAliveCase{101, false, 101},
-                                         KeepAliveCase{102, false, 101},
-                                         KeepAliveCase{102, true, 101}));
+                         testing::Values(KeepAliveCase{100, 0}, KeepAliveCase{101, 101},
+                                         KeepAliveCase{102, 101}));
+
+// A tick can run inside the close sequence's event processing: once AppClosing is set it
+// sends nothing (no sync byte, no identification request), starts no read and drops no link.
+TEST(Supervision, OnceClosingTheTickStartsNoFrameAndShowsNothing) {
+  LinkWorld online;
+  online.Handshake();
+  ASSERT_TRUE(online.state.Online());
+  ASSERT_TRUE(online.state.BulkReadPending());
+  online.appClosing = true;
+  online.writes.clear();
+  online.Tick(1000);
+  EXPECT_TRUE(online.writes.empty());
+  EXPECT_TRUE(online.state.Online()) << "no loss is declared while closing";
+  EXPECT_TRUE(online.prompts.shown.empty());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(online.window.events.contains("show progress")) << "no read starts";
+
+  LinkWorld searching;
+  searching.appClosing = true;
+  searching.Tick(100);
+  EXPECT_TRUE(searching.writes.empty());
+}
 
 TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater) {
   LinkWorld world;

@@ -12,7 +12,8 @@
 // reach the device's other open handles, or are lost when it was the last one (the last close
 // stops the polling of the interrupt endpoint). The next open is then a first open, which
 // blocks the opener for 50 ms (the kernel's settling wait; nothing arrives meanwhile).
-// Unplugging makes every open handle fail. The processor's latencyMs delays each input report;
+// Unplugging makes every open handle fail. The processor's latency (fixed and random part)
+// delays each input report; reports keep their order, as on the wire;
 // SetUsbCadence(true) adds the pacing of a full-speed interrupt endpoint: one report per 1 ms
 // frame each way, so a one-report request and its one-report answer take at least 2 ms. Reads
 // only sleep while a report is on its way; with no latency they never block. The backend must

@@ -1,4 +1,4 @@
-#include "link/inprocess_backend.h"
+#include "device/inprocess_backend.h"
 
 #include <algorithm>
 #include <thread>
@@ -59,7 +59,7 @@ class InProcessHandle : public HidHandle {
       lastOut_ = at;
     }
     for (auto& input : processor.HandleOutputReport(report)) {
-      Clock::time_point due = at + std::chrono::milliseconds(processor.Faults().latencyMs);
+      Clock::time_point due = at + std::chrono::milliseconds(processor.NextReportLatencyMs());
       if (backend_.cadence_) {
         due = std::max(due, lastIn_) + kFrame;
         lastIn_ = due;
