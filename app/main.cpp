@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", window.LoadError().toLocal8Bit().constData());
     return 1;
   }
+  if (!session.TraceError().isEmpty()) {
+    std::fprintf(stderr, "%s\n", session.TraceError().toLocal8Bit().constData());
+    return 2;
+  }
   std::unique_ptr<QSocketNotifier> termination;
   if (InstallTerminationHandlers()) {
     termination = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);

@@ -30,30 +30,6 @@ int PasswordSlot(int kind) { return kind == 0 ? 0 : 1; }
 
 }  // namespace
 
-std::string CommandName(std::uint8_t command) {
-  switch (static_cast<DeviceCommand>(command)) {
-    case DeviceCommand::WriteParameter:
-      return "WriteParameter";
-    case DeviceCommand::ReadBackBlock:
-      return "ReadBackBlock";
-    case DeviceCommand::WriteBlock:
-      return "WriteBlock";
-    case DeviceCommand::StoreMode:
-      return "StoreMode";
-    case DeviceCommand::ReadVisibility:
-      return "ReadVisibility";
-    case DeviceCommand::PasswordCommand:
-      return "PasswordCommand";
-    case DeviceCommand::ReadStatus:
-      return "ReadStatus";
-    case DeviceCommand::ReadBlock:
-      return "ReadBlock";
-    case DeviceCommand::Identify:
-      return "Identify";
-  }
-  return "Command" + std::to_string(command);
-}
-
 std::string DescribeRequest(const ProcessorRequest& request) {
   std::string text = "request " + CommandName(request.command);
   const auto command = static_cast<DeviceCommand>(request.command);

@@ -102,7 +102,6 @@ struct ProcessorRequest {
 std::string DescribeRequest(const ProcessorRequest& request);
 // One line of text for a reply frame (or sync bytes) the processor sends.
 std::string DescribeReply(std::span<const std::uint8_t> frame);
-std::string CommandName(std::uint8_t command);
 
 class VirtualProcessor {
  public:

@@ -23,12 +23,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       QStringLiteral("Look for the processor once, print what was found and exit: 0 found and "
                      "usable, 1 none found (or none usable), 2 found but this user has no "
                      "access rights to it."));
+  const QCommandLineOption trace(
+      QStringLiteral("trace"),
+      QStringLiteral("Write the connection log (the decoded traffic with the processor, retries, "
+                     "time-outs and state changes) to <file> as it happens, one line at a time, "
+                     "so that it is complete even after a crash or a hang. Password digits are "
+                     "never written."),
+      QStringLiteral("file"));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version and exit."));
   parser.addOption(demo);
   parser.addOption(socket);
+  parser.addOption(trace);
   AddPresetScriptOptions(parser);
   parser.addOption(checkDevice);
   parser.addOption(help);
@@ -74,6 +82,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(socket) && result.options.deviceSocket.isEmpty()) {
     result.action = CommandLine::Action::Error;
     result.text = QStringLiteral("--device-socket needs a path.");
+    return result;
+  }
+  result.options.traceFile = parser.value(trace);
+  if (parser.isSet(trace) && result.options.traceFile.isEmpty()) {
+    result.action = CommandLine::Action::Error;
+    result.text = QStringLiteral("--trace needs a file.");
     return result;
   }
   if (parser.isSet(checkDevice)) {

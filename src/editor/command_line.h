@@ -8,6 +8,7 @@
 //   --open-preset FILE, --save-preset FILE, --online-timeout S
 //                          unattended preset steps (editor/preset_script.h)
 //   --check-device         look for the processor once, print the finding, exit 0/1/2
+//   --trace FILE           write the connection log to FILE as it happens
 //   --help, --version
 //   FILE                   a preset file to open once the processor is online (a file
 //                          manager's double-click), see editor/preset_script.h

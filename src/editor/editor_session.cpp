@@ -6,6 +6,7 @@
 
 #include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
+#include "editor/control_value_formatter.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
@@ -67,6 +68,10 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   if (ownPrompts_) ownPrompts_->SetOwner(window_.get());
   linkState_ = std::make_unique<LinkState>(*usb_, *prompts_, appClosing_);
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, *prompts_);
+  // The log shows plain values as the windows print them.
+  linkText_ = std::make_unique<ControlValueFormatter>(model_);
+  link_->Monitor().SetFormatter(linkText_.get());
+  if (!options.traceFile.isEmpty()) link_->Monitor().StartTrace(options.traceFile, &traceError_);
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);
   linkState_->Attach(*window_, *link_, *bulk_);
   window_->AttachLink(link_.get(), linkState_.get(), linkState_.get());

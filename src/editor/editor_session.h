@@ -18,6 +18,7 @@
 namespace halvo {
 
 class BulkTransfer;
+class ControlValueFormatter;
 class DeviceLink;
 struct DeviceFinding;
 class EditorPresets;
@@ -41,6 +42,8 @@ struct EditorOptions {
   // Where preset files live; empty: "mode" beside the program, or in the user's data folder
   // when the program's folder cannot take it.
   QString presetFolder;
+  // Write the link's log to this file as it happens (--trace); empty: no trace.
+  QString traceFile;
 };
 
 // halvo-editor --check-device: looks once for the processor where the editor would (the options
@@ -72,6 +75,9 @@ class EditorSession {
   VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
   InProcessBackend* InProcess() { return inProcess_; }
   QString PresetFolder() const { return presetFolder_; }
+  // Why the trace file of the options could not be written; empty when it is written or none
+  // was asked for.
+  QString TraceError() const { return traceError_; }
 
  private:
   ParamModel model_;
@@ -85,6 +91,8 @@ class EditorSession {
   std::unique_ptr<UndoHistory> undo_;
   QString presetFolder_;
   std::unique_ptr<frmEQ> window_;
+  std::unique_ptr<ControlValueFormatter> linkText_;
+  QString traceError_;
   std::unique_ptr<LinkState> linkState_;
   std::unique_ptr<DeviceLink> link_;
   std::unique_ptr<BulkTransfer> bulk_;

@@ -17,7 +17,9 @@
 #include "controls/mcombobox.h"
 #include "controls/mscrollbar.h"
 #include "controls/progress_bar.h"
+#include "editor/connection_log_window.h"
 #include "editor/form_panel.h"
+#include "editor/link_status_line.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/link_supervisor.h"
@@ -59,6 +61,9 @@ WidgetFactories Factories(const ControlModelView& view) {
   };
   f[QStringLiteral("CProgressBar")] = [](const FormControl&, QWidget* parent) -> QWidget* {
     return new CProgressBar(parent);
+  };
+  f[QStringLiteral("LinkStatus")] = [](const FormControl&, QWidget* parent) -> QWidget* {
+    return new LinkStatusLine(parent);
   };
   f[QStringLiteral("Panel")] = [](const FormControl& row, QWidget* parent) -> QWidget* {
     auto* panel = new PagePanel(parent);
@@ -209,6 +214,7 @@ void frmEQ::CollectControls() {
   reverbSettingsButton_ = widgets_.As<MBtnFlag>(QStringLiteral("MBtnFlag2"));
   deviceModeDisplay_ = widgets_.As<MBtnFlag>(QStringLiteral("cmdPreShow"));
   progress_ = widgets_.As<CProgressBar>(QStringLiteral("C_ProgressBar1"));
+  statusLine_ = widgets_.As<LinkStatusLine>(QStringLiteral("linkStatus"));
   titleStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture2")));
   bottomStrip_ = qobject_cast<FormPanel*>(widgets_.Get(QStringLiteral("Picture4")));
   for (int p = 0; p < 8; ++p) {
@@ -327,6 +333,10 @@ void frmEQ::BuildMenus() {
       &QAction::triggered, this, [this] {
         if (secondary_ != nullptr) secondary_->ShowInstallerPassword();
       });
+  QAction* log =
+      action(device, QStringLiteral("cmdConnectionLog"), QStringLiteral("Connection log…"));
+  log->setEnabled(link_ != nullptr);
+  connect(log, &QAction::triggered, this, &frmEQ::ShowConnectionLog);
   device->addSeparator();
   // The ticks show the supervision's state, which sets them through SetMenuTicks; a click
   // alone does not toggle them.
@@ -459,6 +469,22 @@ void frmEQ::AttachLink(DeviceLink* link, LinkSupervisor* supervisor, LinkState* 
   link_ = link;
   supervisor_ = supervisor;
   linkState_ = state;
+  if (statusLine_ != nullptr) statusLine_->SetMonitor(link != nullptr ? &link->Monitor() : nullptr);
+  if (link == nullptr) {
+    delete connectionLog_;
+    connectionLog_ = nullptr;
+  }
+  if (QAction* a = MenuAction(QStringLiteral("cmdConnectionLog"))) a->setEnabled(link != nullptr);
+}
+
+void frmEQ::ShowConnectionLog() {
+  if (link_ == nullptr) return;
+  if (connectionLog_ == nullptr) {
+    connectionLog_ = new ConnectionLogWindow(link_->Monitor(), services_.prompts, this);
+  }
+  connectionLog_->show();
+  connectionLog_->raise();
+  connectionLog_->activateWindow();
 }
 
 bool frmEQ::ProgressShowContent() const { return progress_ != nullptr && progress_->ShowContent(); }
@@ -642,6 +668,7 @@ void frmEQ::DeferredCloseTick() {
 
 void frmEQ::Unload() {
   if (secondary_ != nullptr) secondary_->CloseAll();
+  if (connectionLog_ != nullptr) connectionLog_->close();
   if (graph_ != nullptr) graph_->ReleaseSurfaces();
   edgeHoverTimer_.stop();
   deferredCloseTimer_.stop();

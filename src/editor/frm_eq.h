@@ -34,7 +34,9 @@ class QMenu;
 namespace halvo {
 
 class CProgressBar;
+class ConnectionLogWindow;
 class DeviceLink;
+class LinkStatusLine;
 class FormPanel;
 class LinkState;
 class ResponseGraph;
@@ -147,6 +149,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   Qt::Edges LastSizingEdge() const { return lastSizingEdge_; }
   void MinimizeClicked();
   void ShowAbout();
+  // Device → "Connection log…": the modeless log window, made on first use.
+  void ShowConnectionLog();
 
   // ---- controls and state for the subsystems and tests ----
   MScrollBar* Fader(int index) const;
@@ -156,6 +160,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   ResponseGraph* Graph() const { return graph_; }
   FormPanel* TitleStrip() const { return titleStrip_; }
   FormPanel* BottomStrip() const { return bottomStrip_; }
+  LinkStatusLine* StatusLine() const { return statusLine_; }
+  // nullptr until first shown.
+  ConnectionLogWindow* ConnectionLog() const { return connectionLog_; }
   const FormWidgets& Widgets() const { return widgets_; }
   const FormTable& Table() const { return table_; }
   QAction* MenuAction(const QString& name) const;
@@ -243,6 +250,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   FormPanel* titleStrip_ = nullptr;
   FormPanel* bottomStrip_ = nullptr;
   CProgressBar* progress_ = nullptr;
+  LinkStatusLine* statusLine_ = nullptr;
+  ConnectionLogWindow* connectionLog_ = nullptr;
   std::array<FormPanel*, 8> pagePanels_{};
   std::vector<MScrollBar*> faders_;
   std::vector<MComboBox*> lists_;

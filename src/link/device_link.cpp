@@ -11,15 +11,24 @@ DeviceLink::DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& su
       model_(model),
       transport_(transport),
       supervisor_(supervisor),
-      prompts_(prompts) {
+      prompts_(prompts),
+      monitor_(model) {
   timeOuter_.setSingleShot(true);
   timeOuter_.setInterval(kReplyTimeoutMs);
   connect(&timeOuter_, &QTimer::timeout, this, &DeviceLink::TimeOuterFired);
   connect(&transport_, &UsbComm::DataArrival, this,
           qOverload<const QByteArray&>(&DeviceLink::HandleReceivedBytes));
+  connect(&transport_, &UsbComm::Plug, this, [this](bool found) {
+    if (transport_.AccessDenied()) {
+      monitor_.StateChanged(LinkHealthState::AccessDenied);
+    } else if (found && monitor_.State() == LinkHealthState::AccessDenied) {
+      monitor_.StateChanged(LinkHealthState::Searching);
+    }
+  });
 }
 
 void DeviceLink::TimeOuterFired() {
+  timedOut_ = replyPending_;
   replyPending_ = false;
   replyReceived_ = false;
   timeOuter_.stop();
@@ -109,8 +118,10 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     assemblyPosition_ = 0;
     transport_.SendData(request);
+    monitor_.RequestSent(static_cast<std::uint8_t>(command), attempt, request);
     replyPending_ = true;
     replyReceived_ = false;
+    timedOut_ = false;
     waitInProgress_ = true;
     if (timeOuter_.interval() != kReplyTimeoutMs) timeOuter_.setInterval(kReplyTimeoutMs);
     timeOuter_.start();
@@ -127,11 +138,13 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     }
     replyPending_ = false;
     timeOuter_.stop();
+    monitor_.AttemptEnded(timedOut_);
     // Closing ends the request at once: no further attempt goes out.
     if (supervisor_.AppClosing() || !supervisor_.Online()) break;
   }
 
   const bool tell = !supervisor_.AppClosing() && supervisor_.Online();
+  monitor_.RequestFailed();
   supervisor_.GoOffline();
   lastFailure_ = Failure::NoReply;
   // After the state: the search must already be running while the user reads the message, so
@@ -148,10 +161,17 @@ void DeviceLink::HandleReceivedBytes(const QByteArray& bytes) {
 void DeviceLink::HandleReceivedBytes(std::span<const std::uint8_t> bytes) {
   for (const std::uint8_t b : bytes) {
     if (b == kSyncByte) {
+      monitor_.SyncReceived();
       supervisor_.SyncReceived();
       continue;
     }
     if (b == kFrameStart) {
+      // A start byte inside a frame cuts the frame short.
+      if (assemblyPosition_ >= 2) {
+        monitor_.FrameDropped(
+            DropReason::Length,
+            std::span(assemblyBuffer_).first(static_cast<std::size_t>(assemblyPosition_)));
+      }
       assemblyBuffer_[0] = kFrameStart;
       assemblyPosition_ = 1;
       continue;
@@ -170,10 +190,16 @@ void DeviceLink::CompleteFrame() {
   const int length = replyLength_;
   assemblyPosition_ = 0;
   // A frame needs its start, length and checksum bytes; shorter length bytes are corrupt.
-  if (length < kReplyHeaderSize + 1) return;
+  if (length < kReplyHeaderSize + 1) {
+    monitor_.FrameDropped(DropReason::Length, std::span(assemblyBuffer_).first(2));
+    return;
+  }
   const std::span<const std::uint8_t> frame(assemblyBuffer_.data(),
                                             static_cast<std::size_t>(length));
-  if (Checksum(frame.first(frame.size() - 1)) != frame.back()) return;
+  if (Checksum(frame.first(frame.size() - 1)) != frame.back()) {
+    monitor_.FrameDropped(DropReason::Checksum, frame);
+    return;
+  }
   const auto payload = frame.subspan(kReplyHeaderSize, frame.size() - kReplyHeaderSize - 1);
   std::copy(payload.begin(), payload.end(), replyBuffer_.begin());
   if (payload.empty()) return;
@@ -182,9 +208,15 @@ void DeviceLink::CompleteFrame() {
       replyPending_ = false;
       replyReceived_ = true;
       timeOuter_.stop();
+      monitor_.ReplyReceived(payload);
+    } else {
+      monitor_.StrayReply(payload);
     }
   } else if (const auto variant = MatchIdentifyReply(payload)) {
+    monitor_.IdentifyReply(*variant, payload);
     supervisor_.GoOnline(*variant);
+  } else {
+    monitor_.StrayReply(payload);
   }
 }
 

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "link/link_monitor.h"
 #include "link/link_supervisor.h"
 #include "link/packet.h"
 #include "link/prompts.h"
@@ -91,6 +92,10 @@ class DeviceLink : public QObject {
   int DeferredWriteCount() const { return static_cast<int>(deferred_.size()); }
   Failure LastFailure() const { return lastFailure_; }
   QTimer& TimeOuter() { return timeOuter_; }
+  // The link's counters and traffic log; halvo-editor and halvo-ctl attach a trace file with
+  // Monitor().StartTrace(path).
+  LinkMonitor& Monitor() { return monitor_; }
+  const LinkMonitor& Monitor() const { return monitor_; }
 
  signals:
   // Raised after each attempt's request went to the transport and its time-out was armed.
@@ -120,10 +125,12 @@ class DeviceLink : public QObject {
   bool replyPending_ = false;
   bool replyReceived_ = false;
   bool waitInProgress_ = false;
+  bool timedOut_ = false;
   bool busy_ = false;
   QTimer timeOuter_;
   std::vector<DeferredWrite> deferred_;
   Failure lastFailure_ = Failure::None;
+  LinkMonitor monitor_;
 };
 
 }  // namespace halvo

@@ -22,6 +22,14 @@ void LinkState::Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk)
   bulk_ = &bulk;
   connect(link_, &DeviceLink::RequestSent, &replyPoll_, qOverload<>(&QTimer::start),
           Qt::UniqueConnection);
+  RecordState();
+}
+
+void LinkState::RecordState() {
+  if (link_ == nullptr) return;
+  link_->Monitor().StateChanged(online_        ? LinkHealthState::Online
+                                : offlineMode_ ? LinkHealthState::OfflineMode
+                                               : LinkHealthState::Searching);
 }
 
 void LinkState::ReplyPollTick() {
@@ -44,6 +52,7 @@ void LinkState::SupervisionTick() {
     }
     if (++supervisionTicks_ > kSupervisionLimitTicks) {
       online_ = false;
+      link_->Monitor().StateChanged(LinkHealthState::Lost);
       // A waiting request ends as failed; it makes no further attempt as the link is offline.
       link_->EndPendingRequest();
       window_->SetConnectStatus(kStatusOffline);
@@ -79,6 +88,7 @@ void LinkState::IdentifyNow() {
 void LinkState::SendSyncByte() {
   const std::uint8_t sync[] = {kSyncByte};
   transport_.SendData(sync);
+  link_->Monitor().SyncSent();
 }
 
 void LinkState::SendIdentifyRequest() {
@@ -86,6 +96,7 @@ void LinkState::SendIdentifyRequest() {
   link_->ResetAssembly();
   const auto request = BuildIdentifyRequest();
   transport_.SendData(request);
+  link_->Monitor().IdentifySent(request);
 }
 
 void LinkState::StartPendingBulkRead() {
@@ -112,12 +123,14 @@ void LinkState::GoOnline(bool modelVariant) {
   window_->ShowFirstPage();
   window_->ApplyModelVariant(modelVariant_);
   online_ = true;
+  RecordState();
   window_->SetConnectStatus(kStatusOnline);
   window_->SetCaption(kCaptionOnline);
   bulkReadPending_ = true;
 }
 
 void LinkState::GoOffline() {
+  if (online_ && link_ != nullptr) link_->Monitor().StateChanged(LinkHealthState::Lost);
   online_ = false;
   // The user's choice of offline mode came first and already shows; a request that failed
   // after it must not replace that with the searching caption.
@@ -131,6 +144,7 @@ void LinkState::OfflineModeChosen() {
   window_->SetMenuTicks(false, true);
   offlineMode_ = true;
   online_ = false;
+  RecordState();
   window_->SetConnectStatus(kStatusOffline);
   window_->SetCaption(kCaptionOfflineMode);
 }
@@ -139,6 +153,7 @@ void LinkState::OnlineModeChosen() {
   if (!Attached()) return;
   window_->SetMenuTicks(true, false);
   offlineMode_ = false;
+  RecordState();
   ShowStateCaption();
 }
 
@@ -154,6 +169,7 @@ void LinkState::ConnectStatusClicked() {
     online_ = false;
     window_->SetConnectStatus(kStatusNotAllowed);
   }
+  RecordState();
   ShowStateCaption();
 }
 

@@ -108,6 +108,8 @@ class LinkState : public QObject, public LinkSupervisor {
   void RunFullBulkRead();
   // The caption that the state shows: online, offline mode or searching.
   void ShowStateCaption();
+  // Tells the link's monitor the state (it keeps changes only).
+  void RecordState();
   void ReplyPollTick();
 
   UsbComm& transport_;

@@ -229,4 +229,28 @@ int DevicePacket::Build(DeviceCommand command, int argument, int address, const 
   return length;
 }
 
+std::string CommandName(std::uint8_t command) {
+  switch (static_cast<DeviceCommand>(command)) {
+    case DeviceCommand::WriteParameter:
+      return "WriteParameter";
+    case DeviceCommand::ReadBackBlock:
+      return "ReadBackBlock";
+    case DeviceCommand::WriteBlock:
+      return "WriteBlock";
+    case DeviceCommand::StoreMode:
+      return "StoreMode";
+    case DeviceCommand::ReadVisibility:
+      return "ReadVisibility";
+    case DeviceCommand::PasswordCommand:
+      return "PasswordCommand";
+    case DeviceCommand::ReadStatus:
+      return "ReadStatus";
+    case DeviceCommand::ReadBlock:
+      return "ReadBlock";
+    case DeviceCommand::Identify:
+      return "Identify";
+  }
+  return "Command" + std::to_string(command);
+}
+
 }  // namespace halvo

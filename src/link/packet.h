@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ inline constexpr std::string_view kIdentifyReplyFull = "HLV-88K1";
 inline constexpr std::string_view kIdentifyReplyReduced = "HLV-88_1";
 inline constexpr int kIdentifyTextLength = 8;
 inline constexpr int kIdentifyRequestLength = kRequestHeaderSize + kIdentifyTextLength + 1;
+
+// "WriteParameter", ..., "Command7" for a code the editor does not send.
+std::string CommandName(std::uint8_t command);
 
 // Sum of the bytes modulo 256, with 253, 254 and 255 replaced by 0.
 std::uint8_t Checksum(std::span<const std::uint8_t> bytes);

@@ -166,6 +166,7 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   const QString simSocket = dir.filePath(QStringLiteral("sim.sock"));
   const QString editorSocket = dir.filePath(QStringLiteral("editor.sock"));
   const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+  const QString editorTrace = dir.filePath(QStringLiteral("editor-trace.txt"));
 
   QProcess sim;
   sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -183,7 +184,8 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   env.remove(QStringLiteral("HALVO_DEVICE_SOCKET"));
   editor.setProcessEnvironment(env);
   editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  editor.start(QStringLiteral(HALVO_EDITOR_BIN), {QStringLiteral("--device-socket"), editorSocket});
+  editor.start(QStringLiteral(HALVO_EDITOR_BIN), {QStringLiteral("--device-socket"), editorSocket,
+                                                  QStringLiteral("--trace"), editorTrace});
   ASSERT_TRUE(editor.waitForStarted());
 
   const QStringList fullRead = FullRead();
@@ -204,6 +206,16 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   EXPECT_EQ(requests.mid(status), fullRead);
   EXPECT_GT(relay.SyncsFromEditor(), 0);
   EXPECT_GT(relay.SyncsFromProcessor(), 0);
+
+  // The editor's own trace has the same read, written while it still runs: every line is on
+  // disk as it happens.
+  QFile editorLog(editorTrace);
+  ASSERT_TRUE(editorLog.open(QIODevice::ReadOnly));
+  const QString log = QString::fromUtf8(editorLog.readAll());
+  EXPECT_EQ(log.count(QStringLiteral(" -> ReadBlock ")), 16) << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral(" <- ReadBlock ")), 16);
+  EXPECT_EQ(log.count(QStringLiteral(" -- link            online")), 1);
+  EXPECT_GT(log.count(QStringLiteral(" <- sync")), 0);
 
   editor.terminate();  // SIGTERM
   ASSERT_TRUE(editor.waitForFinished(30000));
@@ -252,6 +264,23 @@ TEST(EditorEndToEnd, CheckDeviceFindsTheSimulatorAndNothingWhereNoneIs) {
 
   sim.terminate();
   ASSERT_TRUE(sim.waitForFinished(10000));
+}
+
+// --trace into a file that cannot be written: a message naming it, exit 2, no window left.
+TEST(EditorEndToEnd, ATraceFileThatCannotBeWrittenEndsTheProgram) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bad = dir.filePath(QStringLiteral("missing/trace.txt"));
+  QProcess editor;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  editor.setProcessEnvironment(env);
+  editor.start(QStringLiteral(HALVO_EDITOR_BIN),
+               {QStringLiteral("--demo"), QStringLiteral("--trace"), bad});
+  ASSERT_TRUE(editor.waitForFinished(30000));
+  EXPECT_EQ(editor.exitCode(), 2);
+  EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
+                  .contains(QStringLiteral("Cannot write the trace file %1").arg(bad)));
 }
 
 }  // namespace

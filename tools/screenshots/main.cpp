@@ -4,20 +4,29 @@
 //
 //   QT_QPA_PLATFORM=offscreen halvo-screenshots OUTDIR [--offline] [--width W --height H]
 //
-// Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png, and
-// transfer.png (the window during a bulk transfer).
+// Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png,
+// transfer.png (the window during a bulk transfer), and for the link's health:
+// status-healthy.png and status-retries.png (the window; the status line on its title strip),
+// status-tooltip.png (the counters its hover shows) and connection-log.png (the log window
+// during a full read, the processor answering slowly).
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "controls/ui_fonts.h"
+#include "device/virtual_processor.h"
+#include "editor/connection_log_window.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
+#include "editor/link_status_line.h"
 #include "link/bulk_transfer.h"
+#include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/prompts.h"
 
@@ -46,6 +55,55 @@ bool Save(halvo::frmEQ& window, const QString& path) {
   const bool ok = window.grab().save(path);
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                path.toLocal8Bit().constData());
+  return ok;
+}
+
+bool SaveWidget(QWidget& widget, const QString& path) {
+  QApplication::processEvents();
+  const bool ok = widget.grab().save(path);
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
+               path.toLocal8Bit().constData());
+  return ok;
+}
+
+bool SaveLinkHealth(halvo::EditorSession& session, const QDir& out) {
+  halvo::frmEQ& window = session.MainWindow();
+  halvo::VirtualProcessor& processor = *session.DemoProcessor();
+  bool ok = true;
+  window.StatusLine()->Refresh();
+  ok &= Save(window, out.filePath(QStringLiteral("status-healthy.png")));
+
+  // Two replies lost and one corrupted: the write goes through on its fourth attempt.
+  processor.Faults().dropReplies = 2;
+  processor.Faults().corruptChecksums = 1;
+  session.Link().SendDeviceCommand(halvo::DeviceCommand::WriteParameter, 0, 3);
+  window.StatusLine()->Refresh();
+  ok &= Save(window, out.filePath(QStringLiteral("status-retries.png")));
+  QLabel tip(window.StatusLine()->ToolTipText());
+  tip.setWindowFlags(Qt::ToolTip);
+  tip.setMargin(6);
+  tip.setStyleSheet(QStringLiteral("background: #ffffe1; color: black;"));
+  tip.adjustSize();
+  tip.show();
+  ok &= SaveWidget(tip, out.filePath(QStringLiteral("status-tooltip.png")));
+
+  // The log window while the full read runs against a processor answering 10 ms late per
+  // report, taken halfway through.
+  window.ShowConnectionLog();
+  halvo::ConnectionLogWindow& log = *window.ConnectionLog();
+  processor.Faults().latencyMs = 10;
+  bool grabbed = false;
+  QTimer::singleShot(250, &log, [&] {
+    ok &= SaveWidget(log, out.filePath(QStringLiteral("connection-log.png")));
+    grabbed = true;
+  });
+  session.Bulk().BulkRead(0, true, halvo::DeviceCommand::ReadBlock);
+  processor.Faults().latencyMs = 0;
+  if (!grabbed) {
+    std::fprintf(stderr, "the full read ended before the log window was taken\n");
+    ok = false;
+  }
+  log.close();
   return ok;
 }
 
@@ -123,5 +181,7 @@ int main(int argc, char** argv) {
   ok &= Save(window, out.filePath(QStringLiteral("transfer.png")));
   window.ShowProgress(false);
   window.SetMainEnabled(true);
+  window.ShowPage(0);
+  if (!parser.isSet(offline)) ok &= SaveLinkHealth(session, out);
   return ok ? 0 : 1;
 }

@@ -1,0 +1,119 @@
+// What the connection log window costs the link: a full read and 1,000 WriteParameter round
+// trips of the editor against the virtual processor at the pace of a full-speed interrupt
+// endpoint (one report per millisecond each way), with the log window open and with it
+// closed. The link's monitor records in both cases; the open window adds its view updates
+// (five a second) and their text.
+//
+//   FullReadAnd1000Writes   runs the two cases alternately, 9 times each, so that a noisy
+//                           machine affects both alike. Counters: closed_ms and open_ms (the
+//                           medians of one read plus 1,000 writes), open_to_closed (their
+//                           ratio) and pair_ratio (the median of the ratios of neighbouring
+//                           runs, which a slow drift of the machine's load does not move).
+//
+// Run with QT_QPA_PLATFORM=offscreen (set here when unset).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "device/inprocess_backend.h"
+#include "editor/connection_log_window.h"
+#include "editor/editor_session.h"
+#include "editor/frm_eq.h"
+#include "link/bulk_transfer.h"
+#include "link/device_link.h"
+#include "link/link_state.h"
+#include "link/prompts.h"
+#include "params/store_ops.h"
+
+namespace {
+
+class NoPrompts : public halvo::Prompts {
+ public:
+  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
+  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+constexpr int kWrites = 1000;
+constexpr int kRounds = 9;
+// A music-page level (a plain value).
+constexpr int kAddress = 1024;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void FullReadAnd1000Writes(benchmark::State& state) {
+  NoPrompts prompts;
+  QTemporaryDir presets;
+  halvo::EditorOptions options;
+  options.demo = true;
+  options.presetFolder = presets.path();
+  halvo::EditorSession session(options, &prompts);
+  session.InProcess()->SetUsbCadence(true);
+  halvo::frmEQ& window = session.MainWindow();
+  window.show();
+  // Online and read as the program does it, the supervision timer running throughout.
+  const QDeadlineTimer cap(10000);
+  while (!cap.hasExpired() && !(session.Supervision().Online() && !session.Bulk().Running() &&
+                                !session.Supervision().BulkReadPending())) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  if (!session.Supervision().Online()) {
+    state.SkipWithError("not online");
+    return;
+  }
+  window.ShowConnectionLog();
+  halvo::ConnectionLogWindow& log = *window.ConnectionLog();
+  log.close();
+
+  halvo::ParamModel& model = session.Model();
+  halvo::DeviceLink& link = session.Link();
+  int value = 0;
+  const auto run = [&]() -> double {
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = session.Bulk().BulkRead(0, true, halvo::DeviceCommand::ReadBlock);
+    for (int i = 0; i < kWrites && ok; ++i) {
+      halvo::WriteValue(model.store, kAddress, 0, ++value % 150);
+      ok = link.SendDeviceCommand(halvo::DeviceCommand::WriteParameter, 0, kAddress);
+    }
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (!ok) state.SkipWithError("a request failed");
+    return took.count();
+  };
+
+  std::vector<double> closed, open, pairs;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      closed.push_back(run());
+      window.ShowConnectionLog();
+      open.push_back(run());
+      log.close();
+      pairs.push_back(open.back() / closed.back());
+    }
+  }
+  state.counters["closed_ms"] = Median(closed);
+  state.counters["open_ms"] = Median(open);
+  state.counters["open_to_closed"] = Median(open) / Median(closed);
+  state.counters["pair_ratio"] = Median(pairs);
+}
+BENCHMARK(FullReadAnd1000Writes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,206 @@
+// The link's health in the main window: the status line on the title strip and the connection
+// log window, driven by real mouse events against the in-process virtual processor.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include "controls/fader_values.h"
+#include "controls/mbtnflag.h"
+#include "controls/mscrollbar.h"
+#include "editor/command_line.h"
+#include "editor/connection_log_window.h"
+#include "editor/form_panel.h"
+#include "editor/link_status_line.h"
+#include "editor_world.h"
+#include "link/device_link.h"
+#include "link/link_text.h"
+#include "params/value_tables.h"
+
+namespace halvo::test {
+namespace {
+
+class LinkHealthWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world_.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&world_.window()));
+  }
+  void TearDown() override {
+    EXPECT_EQ(QTestPrivate::qtestMouseButtons, Qt::NoButton) << "a test left a button held";
+  }
+
+  frmEQ& Window() { return world_.window(); }
+  LinkMonitor& Monitor() { return world_.session.Link().Monitor(); }
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+  // Presses a vertical strip's knob and drags it up by dy pixels.
+  void DragUp(MScrollBar* f, int dy) {
+    const FaderLayout& l = f->Layout();
+    const QPoint knob(l.x0 + l.knobWidth / 2, static_cast<int>(f->KnobCentre()));
+    QTest::mousePress(f, Qt::LeftButton, {}, knob);
+    QTest::mouseMove(f, knob - QPoint(0, dy));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, knob - QPoint(0, dy));
+  }
+  void DragRight(MScrollBar* f, int dx) {
+    const FaderLayout& l = f->Layout();
+    const QPoint knob(static_cast<int>(f->KnobCentre()), l.y0 + l.knobHeight / 2);
+    QTest::mousePress(f, Qt::LeftButton, {}, knob);
+    QTest::mouseMove(f, knob + QPoint(dx, 0));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, knob + QPoint(dx, 0));
+  }
+  // Device → "Connection log…" with the mouse.
+  ConnectionLogWindow* OpenLogFromTheMenu() {
+    QMenuBar* bar = Window().menuBar();
+    QAction* device = nullptr;
+    for (QAction* a : bar->actions()) {
+      if (a->text() == u"Device") device = a;
+    }
+    if (device == nullptr) return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(device).center());
+    QMenu* menu = device->menu();
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return nullptr;
+    QAction* log = Window().MenuAction(QStringLiteral("cmdConnectionLog"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(log).center());
+    return Window().ConnectionLog();
+  }
+
+  EditorWorld world_;
+};
+
+TEST_F(LinkHealthWindowTest, TheStatusLineShowsStateAndMedianAndWarnsAfterRetries) {
+  LinkStatusLine* line = Window().StatusLine();
+  ASSERT_NE(line, nullptr);
+  // It is a control of the title strip like the others (the layout test sees it).
+  const std::vector<QWidget*> strip = Window().TitleStrip()->Controls();
+  EXPECT_NE(std::find(strip.begin(), strip.end(), line), strip.end());
+  line->Refresh();
+  EXPECT_EQ(line->Text(), QStringLiteral("searching"));
+
+  ASSERT_TRUE(world_.GoOnline());
+  line->Refresh();
+  const RoundTripStats rtt = Monitor().RoundTrip();
+  EXPECT_EQ(line->Text(), QStringLiteral("online · %1 ms").arg(rtt.medianMs, 0, 'f', 1));
+  EXPECT_FALSE(line->Warning());
+
+  // One lost reply behind an edit: the line warns, the hover tells the counts.
+  world_.processor().Faults().dropReplies = 1;
+  DragUp(Window().Fader(6), 10);
+  ASSERT_EQ(world_.RequestsOf(DeviceCommand::WriteParameter).size(), 2u);
+  line->Refresh();
+  EXPECT_TRUE(line->Warning());
+  EXPECT_TRUE(line->Text().endsWith(QStringLiteral(" · retries"))) << line->Text().toStdString();
+  QTest::mouseMove(line, line->rect().center());
+  QHelpEvent hover(QEvent::ToolTip, line->rect().center(),
+                   line->mapToGlobal(line->rect().center()));
+  QApplication::sendEvent(line, &hover);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Retries: 1, time-outs: 1")))
+      << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Last error: ")));
+  QToolTip::hideText();
+}
+
+TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCopiesSaves) {
+  ASSERT_TRUE(world_.GoOnline());
+  ConnectionLogWindow* log = OpenLogFromTheMenu();
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(log->ViewTimer().isActive());
+  // At most ten view updates a second.
+  EXPECT_GE(log->ViewTimer().interval(), 100);
+  // The whole read so far is there.
+  EXPECT_EQ(log->ShownText().count(QStringLiteral("<- ReadBlock")), 16);
+
+  // A band edit: EQ4 of the music page, with its item name, frequency, gain and Q.
+  DragUp(Window().Fader(6), 10);
+  log->UpdateView();
+  const ParamRecord& band = world_.Store(3, kSlotSing);
+  const QString bandText =
+      QStringLiteral("-> WriteParameter  EQ4 (address 3) SING: %1 Hz, %2 dB, Q %3")
+          .arg(QString::fromStdString(FreqIndexToText(band.FreqIndex)),
+               QString::fromStdString((band.GainCode > 250 ? "+" : "") +
+                                      GainCodeToText(band.GainCode)),
+               QString::fromStdString(QIndexToText(band.QIndex)));
+  EXPECT_TRUE(log->ShownText().contains(bandText)) << log->ShownText().right(400).toStdString();
+
+  // A plain value prints as its fader does, with the unit: the main output's threshold in dB.
+  Click(Window().Button(QStringLiteral("cmdPage"), 4));
+  MScrollBar* threshold = Window().Fader(64);
+  ASSERT_EQ(threshold->Addr(), 1042);
+  DragRight(threshold, 20);
+  log->UpdateView();
+  EXPECT_TRUE(log->ShownText().contains(
+      QStringLiteral("启动电平 (address 1042) SING: %1 dB").arg(threshold->ValueText())))
+      << log->ShownText().right(300).toStdString();
+
+  // Paused, the view stands still; resumed, it catches up.
+  Click(log->PauseButton());
+  EXPECT_EQ(log->PauseButton()->text(), QStringLiteral("Resume"));
+  const QString frozen = log->ShownText();
+  DragRight(threshold, 20);
+  log->UpdateView();
+  EXPECT_EQ(log->ShownText(), frozen);
+  Click(log->PauseButton());
+  EXPECT_GT(log->ShownText().size(), frozen.size());
+
+  // The filter hides sync bytes and identification traffic, and shows them again.
+  for (int i = 0; i < LinkState::kSyncEveryTicks; ++i)
+    world_.session.Supervision().SupervisionTick();
+  log->UpdateView();
+  EXPECT_TRUE(log->ShownText().contains(QStringLiteral("-> sync")));
+  EXPECT_TRUE(log->ShownText().contains(QStringLiteral("-> Identify")));
+  Click(log->FilterBox());
+  EXPECT_TRUE(log->HideChatter());
+  EXPECT_FALSE(log->ShownText().contains(QStringLiteral("sync")));
+  EXPECT_FALSE(log->ShownText().contains(QStringLiteral("Identify")));
+  EXPECT_TRUE(log->ShownText().contains(bandText));
+
+  // Copy and Save carry what the filter lets through.
+  Click(log->CopyButton());
+  const QString expected = LinkLogText(Monitor(), true);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+  EXPECT_EQ(expected.trimmed(), log->ShownText().trimmed());
+  const QString saved = world_.folder.filePath(QStringLiteral("link.txt"));
+  world_.prompts.fileNames.push_back(saved);
+  Click(log->SaveButton());
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
+  EXPECT_TRUE(world_.prompts.shown.empty());
+  // A file that cannot be written: a message naming it; the log stays.
+  const QString bad = world_.folder.filePath(QStringLiteral("missing/link.txt"));
+  world_.prompts.fileNames.push_back(bad);
+  Click(log->SaveButton());
+  ASSERT_EQ(world_.prompts.shown.size(), 1u);
+  EXPECT_TRUE(world_.prompts.shown[0].text.contains(bad));
+  EXPECT_FALSE(log->ShownText().isEmpty());
+
+  Click(log->ClearButton());
+  EXPECT_TRUE(log->ShownText().isEmpty());
+  EXPECT_EQ(Monitor().Log().Size(), 0);
+
+  // Closing hides it; nothing is formatted meanwhile.
+  log->close();
+  EXPECT_FALSE(log->ViewTimer().isActive());
+}
+
+TEST(EditorCommandLine, TraceNamesAFile) {
+  const CommandLine ok = ParseCommandLine({"halvo-editor", "--trace", "link.txt", "--demo"});
+  EXPECT_EQ(ok.action, CommandLine::Action::Run);
+  EXPECT_EQ(ok.options.traceFile, QStringLiteral("link.txt"));
+  const CommandLine empty = ParseCommandLine({"halvo-editor", "--trace="});
+  EXPECT_EQ(empty.action, CommandLine::Action::Error);
+  EXPECT_EQ(empty.text, QStringLiteral("--trace needs a file."));
+}
+
+}  // namespace
+}  // namespace halvo::test
