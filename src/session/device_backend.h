@@ -24,6 +24,8 @@ struct DeviceOptions {
   bool demo = false;
   // Report socket paths (':'-separated); empty: HALVO_DEVICE_SOCKET, else the real hardware.
   QString deviceSocket;
+  // The connection log is written here as it happens; empty: no trace.
+  QString traceFile;
 };
 
 struct DeviceBackend {

@@ -32,6 +32,8 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
   undo_ = std::make_unique<UndoHistory>(model_);
   linkState_ = std::make_unique<LinkState>(*usb_, prompts_, appClosing_);
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, prompts_);
+  // Started before anything is sent, so the trace holds the search and the handshake too.
+  if (!options.traceFile.isEmpty()) link_->Monitor().StartTrace(options.traceFile, &traceError_);
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, window_, prompts_, *undo_);
   linkState_->Attach(window_, *link_, *bulk_);
   // A full read is the bulk transfer that asks for the processor's status (a status poll of

@@ -70,6 +70,8 @@ class ProcessorSession : public QObject, public EditHost {
   void SetOnlineListener(std::function<void(bool)> listener) {
     onlineListener_ = std::move(listener);
   }
+  // Why the trace file asked for could not be written; empty when it is (or none was asked).
+  const QString& TraceError() const { return traceError_; }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return backend_.demoProcessor.get(); }
   InProcessBackend* InProcess() { return backend_.inProcess; }
@@ -92,6 +94,7 @@ class ProcessorSession : public QObject, public EditHost {
   ConsoleLinkWindow window_;
   std::unique_ptr<LinkState> linkState_;
   std::unique_ptr<DeviceLink> link_;
+  QString traceError_;
   std::unique_ptr<BulkTransfer> bulk_;
   ParameterEditor edits_;
   QTimer supervisionTimer_;

@@ -207,6 +207,7 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
         Case{{"get", "2"}, "name a field"}, Case{{"recall", "12"}, "recall takes"},
         Case{{"store", "1"}, "store takes"}, Case{{"scene", "party"}, "scene is sing or disco"},
         Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
+        Case{{"status", "--trace", Path("no-such-folder/trace.txt")}, "Cannot write the trace"},
         Case{{"frobnicate"}, "unknown command"}}) {
     const ToolRun r = Ctl(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
@@ -261,7 +262,8 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   right.write(QByteArray(kPassword) + '\n');
   right.close();
   const ToolRun enabled =
-      Ctl({"set", "common.authority", "1", "--password-fd", "0"}, Path("sim.sock"), Path("right"));
+      Ctl({"set", "common.authority", "1", "--password-fd", "0", "--trace", Path("ctl-trace.txt")},
+          Path("sim.sock"), Path("right"));
   EXPECT_EQ(enabled.exitCode, 0) << Text(enabled).toStdString();
   const ToolRun stored = Ctl({"store", "P02"});
   EXPECT_EQ(stored.exitCode, 0) << Text(stored).toStdString();
@@ -277,6 +279,11 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
   EXPECT_FALSE(trace.contains(QLatin1String(kPassword)));
   EXPECT_FALSE(trace.contains(QStringLiteral("05 08 03 09 02 00"), Qt::CaseInsensitive));
   EXPECT_FALSE(trace.contains(QStringLiteral("050803090200"), Qt::CaseInsensitive));
+  // halvo-ctl's own trace names the password request and withholds its payload.
+  const QString ctlTrace = ReadAll(Path("ctl-trace.txt"));
+  EXPECT_TRUE(ctlTrace.contains(QStringLiteral("PasswordCommand"))) << ctlTrace.toStdString();
+  EXPECT_TRUE(ctlTrace.contains(QStringLiteral("••••"))) << ctlTrace.toStdString();
+  EXPECT_FALSE(ctlTrace.contains(QLatin1String(kPassword)));
 }
 
 // At a terminal the password is asked for with the echo off: what the terminal shows holds the

@@ -16,6 +16,8 @@ const char* kCommon =
     "  --demo                use the built-in virtual processor\n"
     "  --timeout SECONDS     how long to wait for the processor to be online and read\n"
     "                        (default 10)\n"
+    "  --trace FILE          write the connection log to FILE as it happens (password digits\n"
+    "                        are never written; a FILE that cannot be written exits 2)\n"
     "  -h, --help            show the help of the program or of a command\n"
     "  --version             show the version\n"
     "\n"
@@ -164,6 +166,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       const auto v = value();
       if (!v || v->empty()) return fail("--device-socket needs a path");
       a.deviceSocket = *v;
+    } else if (name == "--trace") {
+      const auto v = value();
+      if (!v || v->empty()) return fail("--trace needs a file");
+      a.traceFile = *v;
     } else if (name == "--timeout") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 1, 3600) : std::nullopt;

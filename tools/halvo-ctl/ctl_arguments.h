@@ -23,6 +23,7 @@ struct Arguments {
   bool version = false;
   bool demo = false;
   std::string deviceSocket;
+  std::string traceFile;
   bool json = false;
   bool raw = false;
   std::optional<int> slot;

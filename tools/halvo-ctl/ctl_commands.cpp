@@ -77,11 +77,20 @@ int BlockCount() {
 }
 
 DeviceOptions Device(const Arguments& a) {
-  return DeviceOptions{a.demo, QString::fromStdString(a.deviceSocket)};
+  return DeviceOptions{a.demo, QString::fromStdString(a.deviceSocket),
+                       QString::fromStdString(a.traceFile)};
+}
+
+// A trace asked for and not written is bad input: the run it was meant to record does not start.
+std::optional<int> TraceFailure(ProcessorSession& s) {
+  if (s.TraceError().isEmpty()) return std::nullopt;
+  s.UserPrompts().PrintLine(s.TraceError());
+  return kExitUsage;
 }
 
 // The processor, online and read; otherwise the exit code after the explanation.
 std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
+  if (const auto exit = TraceFailure(s)) return *exit;
   switch (s.Connect(a.timeoutSeconds * 1000)) {
     case ProcessorSession::Reach::Ready:
       return std::nullopt;
@@ -113,6 +122,7 @@ int FailureExit(ProcessorSession& s) {
 int Status(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   ProcessorSession s(Device(a), prompts);
+  if (const auto exit = TraceFailure(s)) return *exit;
   const ProcessorSession::Reach reach = s.Connect(a.timeoutSeconds * 1000);
   const DeviceFinding& finding = s.Transport().Finding();
   if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
@@ -612,6 +622,7 @@ int RunMonitor(const Arguments& a) {
   sigaction(SIGTERM, &action, nullptr);
   ConsolePrompts prompts(kProgram);
   ProcessorSession s(Device(a), prompts);
+  if (const auto exit = TraceFailure(s)) return *exit;
   Monitor monitor(s, a);
   // The first search happens now; later ones come from the transport's own poll.
   s.Transport().Connect();
