@@ -159,12 +159,12 @@ void LinkState::OnlineModeChosen() {
 
 void LinkState::ConnectStatusClicked() {
   if (!Attached()) return;
-  if (command1Caption_ != kAllowOnline) {
-    command1Caption_ = kAllowOnline;
+  if (onlineSwitchCaption_ != kAllowOnline) {
+    onlineSwitchCaption_ = kAllowOnline;
     offlineMode_ = false;
     window_->SetConnectStatus(online_ ? kStatusOnline : kStatusOffline);
   } else {
-    command1Caption_ = kNotAllowedOnline;
+    onlineSwitchCaption_ = kNotAllowedOnline;
     offlineMode_ = true;
     online_ = false;
     window_->SetConnectStatus(kStatusNotAllowed);

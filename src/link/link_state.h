@@ -54,8 +54,8 @@ class LinkState : public QObject, public LinkSupervisor {
   static inline const QString kCaptionOnline = QStringLiteral("Orvane Entertainment - online");
   static inline const QString kCaptionOfflineMode =
       QStringLiteral("Orvane Entertainment - offline mode");
-  // Captions of the hidden button Command1, which holds whether online is allowed.
-  static inline const QString kCommand1StartCaption = QStringLiteral("联机开启");
+  // Captions of the hidden online switch, the button that holds whether online is allowed.
+  static inline const QString kOnlineSwitchStartCaption = QStringLiteral("联机开启");
   static inline const QString kAllowOnline = QStringLiteral("Allow online");
   static inline const QString kNotAllowedOnline = QStringLiteral("Not allowed online");
 
@@ -98,7 +98,7 @@ class LinkState : public QObject, public LinkSupervisor {
   int SupervisionTicks() const { return supervisionTicks_; }
   bool BulkReadPending() const { return bulkReadPending_; }
   bool ModelVariant() const { return modelVariant_; }
-  const QString& Command1Caption() const { return command1Caption_; }
+  const QString& OnlineSwitchCaption() const { return onlineSwitchCaption_; }
   QTimer& ReplyPoll() { return replyPoll_; }
 
  private:
@@ -127,7 +127,7 @@ class LinkState : public QObject, public LinkSupervisor {
   bool bulkReadPending_ = false;
   bool bulkReadQueued_ = false;
   bool modelVariant_ = false;
-  QString command1Caption_ = kCommand1StartCaption;
+  QString onlineSwitchCaption_ = kOnlineSwitchStartCaption;
   QTimer replyPoll_;
 };
 

@@ -177,15 +177,15 @@ TEST(Supervision, OfflineModeWhileOnlineDropsTheLinkAndTheImageIsReadAgainLater)
   EXPECT_TRUE(world.prompts.shown.empty());
 }
 
-// The hidden button Command1 holds whether online is allowed; the status button toggles it.
+// The hidden online switch holds whether online is allowed; the status button toggles it.
 TEST(Supervision, StatusButtonAllowsAndForbidsOnline) {
   LinkWorld world;
   world.Handshake();
   ASSERT_TRUE(world.state.Online());
-  EXPECT_EQ(world.state.Command1Caption(), QStringLiteral("联机开启"));
+  EXPECT_EQ(world.state.OnlineSwitchCaption(), QStringLiteral("联机开启"));
 
   struct Step {
-    QString command1;
+    QString onlineSwitch;
     bool offlineMode;
     bool online;
     int status;
@@ -199,7 +199,7 @@ TEST(Supervision, StatusButtonAllowsAndForbidsOnline) {
   };
   for (const Step& step : steps) {
     world.state.ConnectStatusClicked();
-    EXPECT_EQ(world.state.Command1Caption(), step.command1);
+    EXPECT_EQ(world.state.OnlineSwitchCaption(), step.onlineSwitch);
     EXPECT_EQ(world.state.OfflineMode(), step.offlineMode);
     EXPECT_EQ(world.state.Online(), step.online);
     EXPECT_EQ(world.window.connectStatus, step.status);
