@@ -211,7 +211,7 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   // disk as it happens.
   // The relay counts a sync byte as it passes; the editor takes it a moment later.
   QString log;
-  QTest::qWaitFor(
+  const bool synced = QTest::qWaitFor(
       [&] {
         QFile editorLog(editorTrace);
         log = editorLog.open(QIODevice::ReadOnly) ? QString::fromUtf8(editorLog.readAll())
@@ -222,7 +222,7 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   EXPECT_EQ(log.count(QStringLiteral(" -> ReadBlock ")), 16) << log.toStdString();
   EXPECT_EQ(log.count(QStringLiteral(" <- ReadBlock ")), 16);
   EXPECT_EQ(log.count(QStringLiteral(" -- link            online")), 1);
-  EXPECT_GT(log.count(QStringLiteral(" <- sync")), 0);
+  EXPECT_TRUE(synced);
 
   editor.terminate();  // SIGTERM
   ASSERT_TRUE(editor.waitForFinished(30000));
