@@ -209,13 +209,20 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
 
   // The editor's own trace has the same read, written while it still runs: every line is on
   // disk as it happens.
-  QFile editorLog(editorTrace);
-  ASSERT_TRUE(editorLog.open(QIODevice::ReadOnly));
-  const QString log = QString::fromUtf8(editorLog.readAll());
+  // The relay counts a sync byte as it passes; the editor takes it a moment later.
+  QString log;
+  const bool synced = QTest::qWaitFor(
+      [&] {
+        QFile editorLog(editorTrace);
+        log = editorLog.open(QIODevice::ReadOnly) ? QString::fromUtf8(editorLog.readAll())
+                                                  : QString();
+        return log.contains(QStringLiteral(" <- sync"));
+      },
+      10000);
   EXPECT_EQ(log.count(QStringLiteral(" -> ReadBlock ")), 16) << log.toStdString();
   EXPECT_EQ(log.count(QStringLiteral(" <- ReadBlock ")), 16);
   EXPECT_EQ(log.count(QStringLiteral(" -- link            online")), 1);
-  EXPECT_GT(log.count(QStringLiteral(" <- sync")), 0);
+  EXPECT_TRUE(synced);
 
   editor.terminate();  // SIGTERM
   ASSERT_TRUE(editor.waitForFinished(30000));
