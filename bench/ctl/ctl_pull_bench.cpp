@@ -64,7 +64,7 @@ double Median(std::vector<double> values) {
 // Reports exchanged by the requests of the full read, on the in-process virtual processor.
 int FullReadReports() {
   halvo::ConsolePrompts prompts(QStringLiteral("bench"));
-  halvo::ProcessorSession session(halvo::DeviceOptions{true, {}}, prompts);
+  halvo::ProcessorSession session(halvo::DeviceOptions{true, {}, {}}, prompts);
   int reports = 0;
   halvo::VirtualProcessor& processor = *session.DemoProcessor();
   processor.SetObserver(

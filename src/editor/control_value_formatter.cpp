@@ -42,7 +42,7 @@ QString ControlValueFormatter::PlainValueText(int address, int value) const {
   const std::string_view unit = FaderUnit(valueType);
   // Percentages carry their sign already, and plain step counts have no unit to show.
   if (text == u"OFF" || unit == "%" || unit == "steps") return text;
-  if (unit == "ratio") return text + u":1";
+  if (unit == "ratio") return text + QStringLiteral(":1");
   return text + u' ' + QLatin1StringView(unit.data(), static_cast<qsizetype>(unit.size()));
 }
 

@@ -25,7 +25,11 @@ namespace halvo {
 namespace {
 
 DeviceBackend MakeEditorBackend(const EditorOptions& options) {
-  return MakeDeviceBackend(DeviceOptions{options.demo, options.deviceSocket});
+  // The editor starts its trace itself, once the link shows its values as the windows do.
+  DeviceOptions device;
+  device.demo = options.demo;
+  device.deviceSocket = options.deviceSocket;
+  return MakeDeviceBackend(device);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class Sequences : public ::testing::Test {
 
   QTemporaryDir dir;
   ConsolePrompts prompts{QStringLiteral("test")};
-  ProcessorSession session{DeviceOptions{true, {}}, prompts};
+  ProcessorSession session{DeviceOptions{true, {}, {}}, prompts};
   VirtualProcessor* processor = nullptr;
 };
 
@@ -116,11 +116,11 @@ TEST_F(Sequences, StoringNeedsTheAuthoritySwitch) {
 TEST(SessionReach, NoneAndNoAccessAreToldApart) {
   ConsolePrompts prompts(QStringLiteral("test"));
   {
-    ProcessorSession session(DeviceOptions{false, QStringLiteral("/nonexistent/halvo.sock")},
+    ProcessorSession session(DeviceOptions{false, QStringLiteral("/nonexistent/halvo.sock"), {}},
                              prompts);
     EXPECT_EQ(session.Connect(1000), ProcessorSession::Reach::NotFound);
   }
-  ProcessorSession session(DeviceOptions{true, {}}, prompts);
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
   session.InProcess()->SetAccessDenied(0, true);
   EXPECT_EQ(session.Connect(1000), ProcessorSession::Reach::NoAccess);
   EXPECT_TRUE(
