@@ -66,7 +66,7 @@ QString Text(const ToolRun& r) {
 
 QString ReadAll(const QString& path) {
   QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // One simulator; stopped with SIGTERM, which also writes its image when asked for one.
