@@ -11,9 +11,9 @@
 #include <chrono>
 #include <vector>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/device_link.h"
-#include "device/inprocess_backend.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"

@@ -14,10 +14,10 @@
 #include <chrono>
 #include <vector>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/link_window.h"
 #include "link/prompts.h"

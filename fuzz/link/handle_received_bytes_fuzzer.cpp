@@ -7,8 +7,8 @@
 #include <memory>
 #include <span>
 
-#include "link/device_link.h"
 #include "device/inprocess_backend.h"
+#include "link/device_link.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"

@@ -2,8 +2,8 @@
 // --check-device meet it.
 #include <gtest/gtest.h>
 
-#include "editor_world.h"
 #include "device/inprocess_backend.h"
+#include "editor_world.h"
 #include "link/usb_comm.h"
 #include "session/device_backend.h"
 

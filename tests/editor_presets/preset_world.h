@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/mbtnflag.h"
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
@@ -23,7 +24,6 @@
 #include "editor_world.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "params/undo_history.h"
 #include "scripted_prompts.h"

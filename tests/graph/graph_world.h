@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/device_link.h"
-#include "device/inprocess_backend.h"
 #include "link/link_supervisor.h"
 #include "link/usb_comm.h"
 #include "params/model.h"

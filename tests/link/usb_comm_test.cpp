@@ -9,9 +9,9 @@
 #include <mutex>
 #include <thread>
 
+#include "device/inprocess_backend.h"
 #include "device/report_socket_server.h"
 #include "link/hidapi_backend.h"
-#include "device/inprocess_backend.h"
 #include "link/socket_backend.h"
 #include "link/usb_comm.h"
 #include "link_world.h"

@@ -8,10 +8,10 @@
 #include <ostream>
 #include <vector>
 
+#include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
-#include "device/inprocess_backend.h"
 #include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
