@@ -25,6 +25,7 @@
 #include "link/link_state.h"
 #include "params/device_addresses.h"
 #include "params/model.h"
+#include "run_until.h"
 #include "scripted_prompts.h"
 
 namespace halvo::test {
@@ -74,14 +75,7 @@ struct FieldWorld {
 
   // Runs the event loop until done() holds; false when it did not within capMs.
   static bool RunUntil(const std::function<bool()>& done, int capMs = 30000) {
-    const QDeadlineTimer cap(capMs);
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-      if (cap.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return test::RunUntil(done, capMs);
   }
 
   // The link is online, no transfer is running or about to start, and the window takes input.

@@ -17,6 +17,7 @@
 #include "editor/frm_eq.h"
 #include "link/bulk_transfer.h"
 #include "link/link_state.h"
+#include "run_until.h"
 #include "scripted_prompts.h"
 
 namespace halvo::test {
@@ -44,16 +45,7 @@ struct EditorWorld {
 
   // Runs the event loop until done() holds; false when it never did (a generous cap that only
   // keeps a broken build from hanging).
-  static bool RunUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer cap(30000);
-    QTimer wake;
-    wake.start(20);
-    while (!done()) {
-      if (cap.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-  }
+  static bool RunUntil(const std::function<bool()>& done) { return test::RunUntil(done); }
 
   // Handshake and the full read it starts; the request record starts empty afterwards.
   bool GoOnline() {
