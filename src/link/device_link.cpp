@@ -117,8 +117,10 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
 
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     assemblyPosition_ = 0;
-    transport_.SendData(request);
+    // Stamped before the write, so the round trip includes it and never reads shorter than
+    // the processor's own delay.
     monitor_.RequestSent(static_cast<std::uint8_t>(command), attempt, request);
+    transport_.SendData(request);
     replyPending_ = true;
     replyReceived_ = false;
     timedOut_ = false;
