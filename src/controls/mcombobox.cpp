@@ -9,6 +9,7 @@
 
 #include "controls/control_model_view.h"
 #include "controls/skin_image_cache.h"
+#include "params/list_choices.h"
 
 namespace halvo {
 
@@ -21,11 +22,12 @@ constexpr int kListLeftOffset = 2;
 constexpr int kListWidthLess = 3;
 constexpr int kListOverlap = 1;
 
-QStringList Presets() {
-  return {QStringLiteral("POP"), QStringLiteral("PRO"), QStringLiteral("STE"),
-          QStringLiteral("P01"), QStringLiteral("P02"), QStringLiteral("P03"),
-          QStringLiteral("P04"), QStringLiteral("P05"), QStringLiteral("P06"),
-          QStringLiteral("P07")};
+QStringList Items(int showType) {
+  QStringList items;
+  for (std::string_view item : ListChoices(showType)) {
+    items.append(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  return items;
 }
 
 // The small drop-downs of the setting windows share one frame and arrow.
@@ -61,31 +63,21 @@ ComboShowType Crossover(QStringList items, double listHeight, int firstImage) {
 ComboShowType ComboShowTypeFor(int showType) {
   switch (showType) {
     case 0:
-      return Crossover({QStringLiteral("LinkWitz 48dB"), QStringLiteral("LinkWitz 24dB"),
-                        QStringLiteral("ButterWorth 12dB"), QStringLiteral("Bessel 24dB"),
-                        QStringLiteral("Bessel 12dB")},
-                       67.5, 153);
+      return Crossover(Items(showType), 67.5, 153);
     case 1:
-      return Crossover({QStringLiteral("ButterWorth 12dB"), QStringLiteral("ButterWorth 24dB")},
-                       33.75, 224);
+      return Crossover(Items(showType), 33.75, 224);
     case 2:
-      return Small(Presets(), 137, 229, QPoint(0, 0));
+      return Small(Items(showType), 137, 229, QPoint(0, 0));
     case 3:
-      return Small({QStringLiteral("Custom"), QStringLiteral("Room"), QStringLiteral("Small Hall"),
-                    QStringLiteral("Large Hall"), QStringLiteral("Voice")},
-                   68.5, 318, QPoint(0, 4));
+      return Small(Items(showType), 68.5, 318, QPoint(0, 4));
     case 4:
-      return Small({QStringLiteral("Auto"), QStringLiteral("Manual")}, 33.75, 363, QPoint(0, 0));
+      return Small(Items(showType), 33.75, 363, QPoint(0, 0));
     case 5:
-      return Small(
-          {QStringLiteral("OFF"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-          54, 365, QPoint(0, 0));
+      return Small(Items(showType), 54, 365, QPoint(0, 0));
     case 6:
-      return Small({QStringLiteral("-6dB"), QStringLiteral("-3dB"), QStringLiteral("0dB"),
-                    QStringLiteral("+3dB")},
-                   54, 369, QPoint(0, 0));
+      return Small(Items(showType), 54, 369, QPoint(0, 0));
     case 7: {
-      ComboShowType t = Small(Presets(), 137, 229, QPoint(0, 0));
+      ComboShowType t = Small(Items(showType), 137, 229, QPoint(0, 0));
       t.closedSize = QSize(70, 21);
       t.background = 393;
       t.arrow = 394;

@@ -6,7 +6,6 @@
 
 #include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
-#include "editor/control_value_formatter.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
@@ -19,6 +18,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/device_backend.h"
+#include "session/parameter_value_formatter.h"
 
 namespace halvo {
 
@@ -72,8 +72,8 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   if (ownPrompts_) ownPrompts_->SetOwner(window_.get());
   linkState_ = std::make_unique<LinkState>(*usb_, *prompts_, appClosing_);
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, *prompts_);
-  // The log shows plain values as the windows print them.
-  linkText_ = std::make_unique<ControlValueFormatter>(model_);
+  // The log shows plain values in the units the windows print them in.
+  linkText_ = std::make_unique<ParameterValueFormatter>(model_);
   link_->Monitor().SetFormatter(linkText_.get());
   if (!options.traceFile.isEmpty()) link_->Monitor().StartTrace(options.traceFile, &traceError_);
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);

@@ -18,7 +18,7 @@
 namespace halvo {
 
 class BulkTransfer;
-class ControlValueFormatter;
+class ParameterValueFormatter;
 class DeviceLink;
 struct DeviceFinding;
 class EditorPresets;
@@ -91,7 +91,7 @@ class EditorSession {
   std::unique_ptr<UndoHistory> undo_;
   QString presetFolder_;
   std::unique_ptr<frmEQ> window_;
-  std::unique_ptr<ControlValueFormatter> linkText_;
+  std::unique_ptr<ParameterValueFormatter> linkText_;
   QString traceError_;
   std::unique_ptr<LinkState> linkState_;
   std::unique_ptr<DeviceLink> link_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "params/list_choices.h"
 #include "params/parameter_store.h"
 
 namespace halvo {
@@ -146,25 +147,28 @@ double CrossoverShape::SectionQ() const {
 }
 
 CrossoverShape CrossoverShapeOf(int page, int typeNumber) {
-  if (page == PageSub) {
-    switch (typeNumber) {
-      case 0:
-        return {4, false, "LinkWitz 48dB"};
-      case 1:
-        return {2, false, "LinkWitz 24dB"};
-      case 2:
-        return {1, false, "ButterWorth 12dB"};
-      case 3:
-        return {2, true, "Bessel 24dB"};
-      default:
-        return {1, true, "Bessel 12dB"};
-    }
-  }
-  return typeNumber == 0 ? CrossoverShape{1, false, "ButterWorth 12dB"}
-                         : CrossoverShape{2, false, "ButterWorth 24dB"};
+  // In the order of the type lists; any other type number takes the list's last entry.
+  struct Sections {
+    int count;
+    bool bessel;
+  };
+  constexpr Sections kSub[] = {{4, false}, {2, false}, {1, false}, {2, true}, {1, true}};
+  constexpr Sections kHighPass[] = {{1, false}, {2, false}};
+  const bool sub = page == PageSub;
+  const std::span<const std::string_view> names =
+      ListChoices(sub ? kSubCrossoverList : kHighPassTypeList);
+  const std::span<const Sections> sections(sub ? std::span<const Sections>(kSub)
+                                               : std::span<const Sections>(kHighPass));
+  const std::size_t i = typeNumber >= 0 && static_cast<std::size_t>(typeNumber) < names.size()
+                            ? static_cast<std::size_t>(typeNumber)
+                            : names.size() - 1;
+  return {sections[i].count, sections[i].bessel, names[i].data()};
 }
 
-int CrossoverTypeCount(int page) { return page == PageSub ? 5 : 2; }
+int CrossoverTypeCount(int page) {
+  return static_cast<int>(
+      ListChoices(page == PageSub ? kSubCrossoverList : kHighPassTypeList).size());
+}
 
 CrossoverCascade MakeCrossoverCascade(CrossoverSide side, int page, int typeNumber, double f0) {
   const bool highPass = side == CrossoverSide::kHighPass;

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "editor/form_table.h"
 #include "params/device_addresses.h"
 #include "params/fader_scale.h"
+#include "params/list_choices.h"
 #include "params/page_tables.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
@@ -131,6 +133,54 @@ std::map<int, Fader> FadersByAddress() {
   return faders;
 }
 
+// The lists a value is chosen from, by address: the drop-downs of the windows, and the option
+// groups the main window wires to the device-wide addresses.
+std::map<int, std::vector<std::string>> ChoicesByAddress() {
+  std::map<int, std::vector<std::string>> lists;
+  for (const char* form : {":/forms/frmEQ.form", ":/forms/frmSet.form"}) {
+    const FormParseResult parsed = LoadFormTable(QString::fromLatin1(form));
+    if (!parsed.table) continue;
+    for (const FormControl& control : parsed.table->controls) {
+      if (control.className != QLatin1String("MComboBox")) continue;
+      const int address = AddressFromTag(control.tag.toStdString());
+      const QVariant showType = control.Property(QStringLiteral("ShowType"));
+      if (address < 0 || !showType.isValid()) continue;
+      const auto items = ListChoices(showType.toInt());
+      lists.try_emplace(address, items.begin(), items.end());
+    }
+    if (QLatin1String(form) != QLatin1String(":/forms/frmEQ.form")) continue;
+    const std::pair<const char*, int> groups[] = {{"OptionInput", kInputSourceAddress},
+                                                  {"OptionFBX", kFeedbackMic1Address},
+                                                  {"OptionFBX2", kFeedbackMic2Address}};
+    for (const auto& [group, address] : groups) {
+      std::map<int, std::string> labels;
+      for (const FormControl& control : parsed.table->controls) {
+        if (control.name == QLatin1String(group)) {
+          labels[control.index] = control.label.toStdString();
+        }
+      }
+      std::vector<std::string>& items = lists[address];
+      for (auto& [index, label] : labels) items.push_back(std::move(label));
+    }
+  }
+  return lists;
+}
+
+// Addresses of the on/off buttons: whatever they send is 0 or 1.
+std::set<int> SwitchAddresses() {
+  std::set<int> switches;
+  const FormParseResult parsed = LoadFormTable(QStringLiteral(":/forms/frmEQ.form"));
+  if (!parsed.table) return switches;
+  for (const FormControl& control : parsed.table->controls) {
+    if (control.className != QLatin1String("MBtnFlag")) continue;
+    const int address = AddressFromTag(control.tag.toStdString());
+    // A plain push (2) and a momentary key (1) leave the value to the window.
+    const int action = control.Property(QStringLiteral("ActionType")).toInt();
+    if (address >= 0 && action != 1 && action != 2) switches.insert(address);
+  }
+  return switches;
+}
+
 const ParamModel& DefaultModel() {
   static const ParamModel* model = [] {
     auto* m = new ParamModel;
@@ -193,6 +243,17 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
+// Lower case without blanks: "ButterWorth 24dB" and "butterworth24db" name the same item.
+std::string Compact(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (!std::isspace(static_cast<unsigned char>(c))) {
+      compact += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return compact;
+}
+
 std::string Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
     text.remove_prefix(1);
@@ -225,6 +286,8 @@ const ParameterCatalogue& ParameterCatalogue::Instance() {
 
 ParameterCatalogue::ParameterCatalogue() {
   const std::map<int, Fader> faders = FadersByAddress();
+  const std::map<int, std::vector<std::string>> lists = ChoicesByAddress();
+  const std::set<int> switches = SwitchAddresses();
   auto addValue = [&](std::string name, int address) {
     ParameterInfo info;
     info.name = std::move(name);
@@ -232,8 +295,12 @@ ParameterCatalogue::ParameterCatalogue() {
     if (const auto it = faders.find(address); it != faders.end()) {
       info.valueType = it->second.valueType;
       info.maxValue = it->second.maxValue;
+    } else if (const auto list = lists.find(address);
+               list != lists.end() && !list->second.empty()) {
+      info.choices = list->second;
+      info.maxValue = static_cast<int>(info.choices.size()) - 1;
     } else {
-      info.maxValue = kPlainStepsMax;
+      info.maxValue = switches.contains(address) ? 1 : kPlainStepsMax;
     }
     entries_.push_back(std::move(info));
   };
@@ -357,6 +424,7 @@ std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& rec
     case ParameterField::Value:
       break;
   }
+  if (!info.choices.empty()) return "";
   return info.valueType < 0 ? "steps" : FaderUnit(info.valueType);
 }
 
@@ -371,6 +439,11 @@ std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record
       return QIndexToText(record.QType != 0 ? record.SlopeIndex : record.QIndex);
     case ParameterField::Value:
       break;
+  }
+  if (!info.choices.empty()) {
+    const auto item = static_cast<std::size_t>(record.Value);
+    return record.Value >= 0 && item < info.choices.size() ? info.choices[item]
+                                                           : std::to_string(record.Value);
   }
   if (info.valueType < 0) return std::to_string(record.Value);
   const int position = FaderPositionOfValue(info.valueType, MaxOf(info, model), record.Value);
@@ -392,6 +465,11 @@ std::string ParameterRange(const ParameterInfo& info, const ParamModel& model) {
              QIndexToText(ClampSlopeIndex(kQIndexMax)) + ")";
     case ParameterField::Value:
       break;
+  }
+  if (!info.choices.empty()) {
+    std::string text;
+    for (const std::string& item : info.choices) text += (text.empty() ? "" : " | ") + item;
+    return text;
   }
   const int max = MaxOf(info, model);
   if (info.valueType < 0) return "0 .. " + std::to_string(max) + " steps";
@@ -440,6 +518,22 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
       break;
   }
   const int max = MaxOf(info, model);
+  if (!info.choices.empty()) {
+    const std::string wanted = Compact(value);
+    for (std::size_t i = 0; i < info.choices.size(); ++i) {
+      if (Compact(info.choices[i]) == wanted) {
+        record.Value = static_cast<std::int32_t>(i);
+        return true;
+      }
+    }
+    const std::optional<double> number = ParseDecimal(value);
+    if (!number) {
+      error = Quoted(text) + " is none of: " + ParameterRange(info, model);
+      return false;
+    }
+    record.Value = std::clamp(RoundHalfEven(*number), 0, max);
+    return true;
+  }
   if (info.valueType >= 0 && Lower(value) == "off") {
     const std::optional<int> off = FaderOffPosition(info.valueType);
     if (!off) {

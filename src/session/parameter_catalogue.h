@@ -13,8 +13,9 @@
 //
 // Values travel in the units the editor shows: a value parameter takes the encoding of the
 // fader bound to its address in the window tables (ValueType, MaxValue: Hz, dB, ms, %, ratio or
-// steps), a band field the strip's entry rows. A value outside the range lands on its end, as
-// an edit in the editor would. Items without a fader take plain steps.
+// steps), a band field the strip's entry rows, a drop-down or an option group the name of one
+// of its items (or its position). A value outside the range lands on its end, as an edit in
+// the editor would. Items without any control take plain steps; those with a switch, 0 or 1.
 
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct ParameterInfo {
   int maxValueAddress = -1;
   // Installer password kind guarding the value (0 front-panel lock, 2 authority), else -1.
   int passwordKind = -1;
+  // A value chosen from a drop-down list or a group of option buttons: the items in wire
+  // order. Empty for every other parameter.
+  std::vector<std::string> choices;
 };
 
 // The plain-steps range of items without a fader: what one wire value carries.
@@ -63,17 +67,18 @@ class ParameterCatalogue {
   std::vector<ParameterInfo> entries_;
 };
 
-// The value's unit: "Hz", "dB", "Q", "ms", "%", "ratio", "steps".
+// The value's unit: "Hz", "dB", "Q", "ms", "%", "ratio", "steps"; "" for a choice.
 std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& record);
 // The value of the record in its unit, as the editor shows it ("-3.5", "1000", "OFF", "45%"
-// is written "45").
+// is written "45"); a choice by its item ("ButterWorth 24dB"), or its number when the list has
+// no such item.
 std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record,
                             const ParamModel& model);
 // "first .. last unit" of what set accepts.
 std::string ParameterRange(const ParameterInfo& info, const ParamModel& model);
 // Converts the text (in the parameter's unit, '.' as decimal point; "off" where the fader
-// has an OFF position) and writes it into the record, clamped; false with a message when the
-// text is no number.
+// has an OFF position; a choice's item, without regard to case or spaces, or its position)
+// and writes it into the record, clamped; false with a message when the text is neither.
 bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamRecord& record,
                         const ParamModel& model, std::string& error);
 // The record's fields: "Kind=1 Value=0 QType=0 FreqIndex=.. GainCode=.. QIndex=.. SlopeIndex=..

@@ -11,6 +11,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/parameter_value_formatter.h"
 
 namespace halvo {
 
@@ -32,6 +33,8 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
   undo_ = std::make_unique<UndoHistory>(model_);
   linkState_ = std::make_unique<LinkState>(*usb_, prompts_, appClosing_);
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, prompts_);
+  linkText_ = std::make_unique<ParameterValueFormatter>(model_);
+  link_->Monitor().SetFormatter(linkText_.get());
   // Started before anything is sent, so the trace holds the search and the handshake too.
   if (!options.traceFile.isEmpty()) link_->Monitor().StartTrace(options.traceFile, &traceError_);
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, window_, prompts_, *undo_);

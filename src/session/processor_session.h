@@ -29,6 +29,7 @@ class BulkTransfer;
 class ConsolePrompts;
 class DeviceLink;
 class LinkState;
+class ParameterValueFormatter;
 class UndoHistory;
 class UsbComm;
 
@@ -93,6 +94,8 @@ class ProcessorSession : public QObject, public EditHost {
   std::unique_ptr<UndoHistory> undo_;
   ConsoleLinkWindow window_;
   std::unique_ptr<LinkState> linkState_;
+  // Before the link: its monitor prints through this until it goes.
+  std::unique_ptr<ParameterValueFormatter> linkText_;
   std::unique_ptr<DeviceLink> link_;
   QString traceError_;
   std::unique_ptr<BulkTransfer> bulk_;

@@ -136,6 +136,12 @@ TEST_F(HalvoCtl, PullThenPushIntoAnotherProcessorRoundTripsWithoutDifference) {
     }
     const ToolRun pulled = Ctl({"pull", a});
     ASSERT_EQ(pulled.exitCode, 0) << Text(pulled).toStdString();
+    // The trace prints a written value in the unit the editor shows it in.
+    const ToolRun traced = Ctl({"set", "sub.sub-delay", "50", "--trace", Path("set-trace.txt")});
+    ASSERT_EQ(traced.exitCode, 0) << Text(traced).toStdString();
+    const QString trace = ReadAll(Path("set-trace.txt"));
+    EXPECT_TRUE(trace.contains(QStringLiteral("(address 1812) SING: 50.0 ms\n")))
+        << trace.toStdString();
   }
   auto second = StartSim({}, "other.sock");
   const ToolRun pushed = Ctl({"push", a}, Path("other.sock"));

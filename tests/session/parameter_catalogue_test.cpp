@@ -7,6 +7,7 @@
 #include "params/device_addresses.h"
 #include "params/store_ops.h"
 #include "session/parameter_catalogue.h"
+#include "session/parameter_value_formatter.h"
 
 namespace halvo {
 namespace {
@@ -98,6 +99,17 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
       {"common.scene", "1", "1"},
       {"common.scene", "7", "1"},
       {"main.left-delay", "12.34", "12.3"},
+      // A drop-down takes its item, in any case and spacing, or its position.
+      {"sub.lowpass-type", "bessel 24DB", "Bessel 24dB"},
+      {"sub.lowpass-type", "Bessel24dB", "Bessel 24dB"},
+      {"sub.lowpass-type", "9", "Bessel 12dB"},
+      {"main.highpass-type", "ButterWorth 24dB", "ButterWorth 24dB"},
+      {"effect.reverb-mode", "small hall", "Small Hall"},
+      {"common.input-source", "Input 3", "Input 3"},
+      {"common.feedback-mic1", "off", "Off"},
+      // An option button's item names the position it is at.
+      {"common.feedback-mic1", "2", "2"},
+      {"sub.sub-phase", "5", "1"},
   };
   for (const ValueCase& c : cases) {
     std::string error;
@@ -114,7 +126,8 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
   EXPECT_EQ(record.GainCode, 215);
   for (const auto& [name, text] :
        {std::pair{"music.EQ3.gain", "loud"}, std::pair{"main.left-volume", "off"},
-        std::pair{"main.left-volume", ""}, std::pair{"music.EQ3.freq", "1 kHz"}}) {
+        std::pair{"main.left-volume", ""}, std::pair{"music.EQ3.freq", "1 kHz"},
+        std::pair{"sub.lowpass-type", "Bessel 48dB"}}) {
     const auto info = Catalogue().Find(name, error);
     ParamRecord untouched = *model.store.At(info->address, kSlotSing);
     const ParamRecord before = untouched;
@@ -135,6 +148,42 @@ TEST(ParameterCatalogue, CommonLevelsTakeTheirStepCountFromTheStore) {
   ASSERT_TRUE(ApplyParameterText(*level, "70", record, model, error));
   EXPECT_EQ(record.Value, 40);
   EXPECT_EQ(ParameterRange(*level, model), "0 .. 40 steps");
+}
+
+// The drop-downs hand out their items in wire order, and the link log prints values as the
+// windows show them: the item of a list, a fader's value with its unit.
+TEST(ParameterCatalogue, ListsShowTheirItemsInListAndLog) {
+  ParamModel model;
+  InitializeParamModel(model);
+  std::string error;
+  const auto type = Catalogue().Find("sub.highpass-type", error);
+  ASSERT_TRUE(type.has_value()) << error;
+  EXPECT_EQ(type->choices.size(), 5U);
+  EXPECT_EQ(ParameterRange(*type, model),
+            "LinkWitz 48dB | LinkWitz 24dB | ButterWorth 12dB | Bessel 24dB | Bessel 12dB");
+  EXPECT_EQ(ParameterUnit(*type, ParamRecord{}), "");
+  ParamRecord outside{};
+  outside.Value = 12;
+  EXPECT_EQ(FormatParameter(*type, outside, model), "12") << "a value the list cannot show";
+
+  const ParameterValueFormatter log(model);
+  struct Case {
+    int address;
+    int value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {type->address, 3, "Bessel 24dB"},
+      {type->address, 12, "12"},
+      {kInputSourceAddress, 0, "Input 1"},
+      {1812, 500, "50.0 ms"},  // sub.sub-delay
+      {1028, 40, "40"},        // main.left-volume: steps carry no unit
+      {1043, 40, "4.0:1"},     // main.comp-ratio
+      {kSceneAddress, 1, "1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(log.PlainValueText(c.address, c.value).toStdString(), c.text) << c.address;
+  }
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ const std::map<std::string, CommandText>& Commands() {
       {"get",
        {"get NAME|ADDRESS [--slot S] [--raw]",
         "Print a parameter's value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,\n"
-        "steps). NAME is as 'list' prints it, e.g. music.EQ3.gain or main.left-volume; an\n"
+        "steps; a drop-down's item). NAME is as 'list' prints it, e.g. music.EQ3.gain or "
+        "main.left-volume; an\n"
         "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain).\n"
         "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
         "  --raw                 print the record's fields instead\n"}},
@@ -62,6 +63,7 @@ const std::map<std::string, CommandText>& Commands() {
        {"set NAME|ADDRESS VALUE [--slot S] [--password-fd N]",
         "Set a parameter as an edit in the editor does: the value in its unit is converted and\n"
         "clamped, written into the settings and sent to the processor. Prints the value set.\n"
+        "A drop-down or option group takes one of its items by name, or its position from 0.\n"
         "common.authority and common.front-panel-lock need the installer password of their\n"
         "kind, which is asked at the terminal without echo or read from descriptor N.\n"
         "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"

@@ -268,8 +268,9 @@ std::optional<ParameterInfo> FindOrExplain(const std::string& text, ConsolePromp
 std::string ValueLine(const ParameterInfo& info, const ParamRecord& record,
                       const ParamModel& model) {
   const std::string value = FormatParameter(info, record, model);
-  if (value == "OFF") return value;
-  return value + " " + std::string(ParameterUnit(info, record));
+  const std::string_view unit = ParameterUnit(info, record);
+  if (value == "OFF" || unit.empty()) return value;
+  return value + " " + std::string(unit);
 }
 
 int Get(const Arguments& a) {
@@ -403,12 +404,18 @@ int List(const Arguments& a) {
     const std::string unit(ParameterUnit(info, record));
     const std::string range = ParameterRange(info, model);
     if (a.json) {
-      array.append(QJsonObject{{"name", QString::fromStdString(info.name)},
-                               {"address", info.address},
-                               {"unit", QString::fromStdString(unit)},
-                               {"range", QString::fromStdString(range)},
-                               {"perScene", info.address < kFirstSharedAddress},
-                               {"password", info.passwordKind >= 0}});
+      QJsonObject entry{{"name", QString::fromStdString(info.name)},
+                        {"address", info.address},
+                        {"unit", QString::fromStdString(unit)},
+                        {"range", QString::fromStdString(range)},
+                        {"perScene", info.address < kFirstSharedAddress},
+                        {"password", info.passwordKind >= 0}};
+      if (!info.choices.empty()) {
+        QJsonArray choices;
+        for (const std::string& item : info.choices) choices.append(QString::fromStdString(item));
+        entry.insert(QStringLiteral("choices"), choices);
+      }
+      array.append(entry);
     } else {
       char line[160];
       std::snprintf(line, sizeof line, "%-36s %5d  %s%s", info.name.c_str(), info.address,

@@ -9,6 +9,7 @@
 
 #include "controls/skin_palette.h"
 #include "paint_kit.h"
+#include "params/list_choices.h"
 #include "skin_table_parts.h"
 
 namespace halvo::skingen {
@@ -406,6 +407,23 @@ void BuildButtonEntries() {
   }
 }
 
+// One image per item of a drop-down list, in list order.
+void AddListItems(int showType, int firstImage, QSize size, const char* types, const char* at,
+                  int fontPx, int inset) {
+  const std::span<const std::string_view> items = ListChoices(showType);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const QString text =
+        QString::fromLatin1(items[i].data(), static_cast<qsizetype>(items[i].size()));
+    const int index = static_cast<int>(i);
+    Add(firstImage + index, size, "drop-down",
+        QStringLiteral("ShowType %1 item %2 \"%3\" at %4")
+            .arg(QLatin1String(types))
+            .arg(index)
+            .arg(text, QLatin1String(at)),
+        [text, fontPx, inset](QPainter& p, QSize s) { PaintItem(p, s, text, fontPx, inset); });
+  }
+}
+
 void BuildDropDownEntries() {
   Add(150, {135, 21}, "drop-down", "ShowType 0/1 field at (3,0)",
       [](QPainter& p, QSize s) { PaintField(p, s, 111); });
@@ -413,66 +431,23 @@ void BuildDropDownEntries() {
       [](QPainter& p, QSize s) { PaintArrow(p, s, false); });
   Add(152, {14, 11}, "drop-down", "ShowType 0/1 arrow, pressed, at (117,7)",
       [](QPainter& p, QSize s) { PaintArrow(p, s, true); });
-  const char* crossover[] = {"LinkWitz 48dB", "LinkWitz 24dB", "ButterWorth 12dB", "Bessel 24dB",
-                             "Bessel 12dB"};
-  for (int i = 0; i < 5; ++i) {
-    const QString text = QString::fromLatin1(crossover[i]);
-    Add(153 + i, {108, 13}, "drop-down",
-        QStringLiteral("ShowType 0 item %1 \"%2\" at (6,6)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 0); });
-  }
-  const char* butterworth[] = {"ButterWorth 12dB", "ButterWorth 24dB"};
-  for (int i = 0; i < 2; ++i) {
-    const QString text = QString::fromLatin1(butterworth[i]);
-    Add(224 + i, {108, 13}, "drop-down",
-        QStringLiteral("ShowType 1 item %1 \"%2\" at (6,6)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 0); });
-  }
+  AddListItems(0, 153, {108, 13}, "0", "(6,6)", 11, 0);
+  AddListItems(1, 224, {108, 13}, "1", "(6,6)", 11, 0);
   Add(227, {10, 8}, "drop-down", "ShowType 2..6 arrow at (74,6)",
       [](QPainter& p, QSize s) { PaintArrow(p, s, false); });
   Add(228, {10, 8}, "drop-down", "ShowType 2..6 arrow, pressed, at (74,8)",
       [](QPainter& p, QSize s) { PaintArrow(p, s, true); });
-  const char* presets[] = {"POP", "PRO", "STE", "P01", "P02", "P03", "P04", "P05", "P06", "P07"};
-  for (int i = 0; i < 10; ++i) {
-    const QString text = QString::fromLatin1(presets[i]);
-    Add(229 + i, {54, 20}, "drop-down",
-        QStringLiteral("ShowType 2/7 item %1 \"%2\" at (0,0)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 12, 7); });
-  }
+  AddListItems(2, 229, {54, 20}, "2/7", "(0,0)", 12, 7);
   Add(316, {138, 21}, "drop-down", "veil over a locked or disabled drop-down, at (0,0)",
       [](QPainter& p, QSize s) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x16, 0x17, 0x1A, 175));
         p.drawRoundedRect(QRectF(QPointF(0, 0), s), 3, 3);
       });
-  const char* reverbs[] = {"Custom", "Room", "Small Hall", "Large Hall", "Voice"};
-  for (int i = 0; i < 5; ++i) {
-    const QString text = QString::fromLatin1(reverbs[i]);
-    Add(318 + i, {72, 13}, "drop-down",
-        QStringLiteral("ShowType 3 item %1 \"%2\" at (0,4)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
-  }
-  const char* control[] = {"Auto", "Manual"};
-  for (int i = 0; i < 2; ++i) {
-    const QString text = QString::fromLatin1(control[i]);
-    Add(363 + i, {72, 20}, "drop-down",
-        QStringLiteral("ShowType 4 item %1 \"%2\" at (0,0)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
-  }
-  const char* steps[] = {"OFF", "1", "2", "3"};
-  for (int i = 0; i < 4; ++i) {
-    const QString text = QString::fromLatin1(steps[i]);
-    Add(365 + i, {72, 20}, "drop-down",
-        QStringLiteral("ShowType 5 item %1 \"%2\" at (0,0)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
-  }
-  const char* levels[] = {"-6dB", "-3dB", "0dB", "+3dB"};
-  for (int i = 0; i < 4; ++i) {
-    const QString text = QString::fromLatin1(levels[i]);
-    Add(369 + i, {72, 20}, "drop-down",
-        QStringLiteral("ShowType 6 item %1 \"%2\" at (0,0)").arg(i).arg(text),
-        [text](QPainter& p, QSize s) { PaintItem(p, s, text, 11, 7); });
-  }
+  AddListItems(3, 318, {72, 13}, "3", "(0,4)", 11, 7);
+  AddListItems(4, 363, {72, 20}, "4", "(0,0)", 11, 7);
+  AddListItems(5, 365, {72, 20}, "5", "(0,0)", 11, 7);
+  AddListItems(6, 369, {72, 20}, "6", "(0,0)", 11, 7);
   Add(384, {87, 20}, "drop-down", "ShowType 2..6 field at (0,0)",
       [](QPainter& p, QSize s) { PaintField(p, s, 71); });
   Add(393, {70, 21}, "drop-down", "ShowType 7 field at (0,0)",
