@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench_main.h"
 #include "controls/mscrollbar.h"
 
 namespace {
@@ -56,11 +57,4 @@ BENCHMARK(BM_FaderRedrawAndPaint)->Arg(1)->Arg(2)->Name("MScrollBar redraw (comp
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return halvo::bench::RunBenchmarksIn<QApplication>(argc, argv); }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_main.h"
 #include "controls/skin_drawing.h"
 #include "controls/skin_image_cache.h"
 
@@ -53,10 +54,5 @@ BENCHMARK(BM_EqualiserStripRedraw)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);  // fonts for the text drawing
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QGuiApplication>(argc, argv);
 }

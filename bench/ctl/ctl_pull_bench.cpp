@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_main.h"
 #include "device/virtual_processor.h"
 #include "link/packet.h"
 #include "session/console_prompts.h"
@@ -54,11 +55,6 @@ double TimedRun(const std::vector<std::string>& args, int expectedStatus) {
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedStatus) return -1;
   return took.count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // Reports exchanged by the requests of the full read, on the in-process virtual processor.
@@ -107,22 +103,18 @@ void BM_CtlPull(benchmark::State& state) {
     waitpid(sim, nullptr, 0);
   }
   std::filesystem::remove_all(folder);
-  const double startMs = Median(starts);
+  const double startMs = halvo::bench::Median(starts);
   const double floorMs = startMs + reports;
-  state.counters["median_ms"] = Median(pulls);
+  state.counters["median_ms"] = halvo::bench::Median(pulls);
   state.counters["start_ms"] = startMs;
   state.counters["reports"] = reports;
   state.counters["floor_ms"] = floorMs;
-  state.counters["ratio_to_floor"] = floorMs > 0 ? Median(pulls) / floorMs : 0.0;
+  state.counters["ratio_to_floor"] = floorMs > 0 ? halvo::bench::Median(pulls) / floorMs : 0.0;
 }
 BENCHMARK(BM_CtlPull)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QCoreApplication>(argc, argv);
 }

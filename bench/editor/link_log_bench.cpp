@@ -21,6 +21,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench_main.h"
 #include "device/inprocess_backend.h"
 #include "editor/connection_log_window.h"
 #include "editor/editor_session.h"
@@ -29,30 +30,18 @@
 #include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/prompts.h"
+#include "no_prompts.h"
 #include "params/store_ops.h"
 
 namespace {
-
-class NoPrompts : public halvo::Prompts {
- public:
-  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
-  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kWrites = 1000;
 constexpr int kRounds = 9;
 // A music-page level (a plain value).
 constexpr int kAddress = 1024;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 void FullReadAnd1000Writes(benchmark::State& state) {
-  NoPrompts prompts;
+  halvo::bench::NoPrompts prompts;
   QTemporaryDir presets;
   halvo::EditorOptions options;
   options.demo = true;
@@ -100,20 +89,13 @@ void FullReadAnd1000Writes(benchmark::State& state) {
       pairs.push_back(open.back() / closed.back());
     }
   }
-  state.counters["closed_ms"] = Median(closed);
-  state.counters["open_ms"] = Median(open);
-  state.counters["open_to_closed"] = Median(open) / Median(closed);
-  state.counters["pair_ratio"] = Median(pairs);
+  state.counters["closed_ms"] = halvo::bench::Median(closed);
+  state.counters["open_ms"] = halvo::bench::Median(open);
+  state.counters["open_to_closed"] = halvo::bench::Median(open) / halvo::bench::Median(closed);
+  state.counters["pair_ratio"] = halvo::bench::Median(pairs);
 }
 BENCHMARK(FullReadAnd1000Writes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return halvo::bench::RunBenchmarksIn<QApplication>(argc, argv); }

@@ -15,11 +15,13 @@
 #include <ctime>
 #include <memory>
 
+#include "bench_main.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
 #include "link/hid_backend.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
+#include "no_prompts.h"
 #ifdef HALVO_HAVE_HIDAPI
 #include "link/hidapi_backend.h"
 #endif
@@ -37,14 +39,6 @@ void RunEventsFor(int ms) {
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
-
-class NoPrompts : public halvo::Prompts {
- public:
-  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
-  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // Counts the enumerations the transport asks for.
 class CountingBackend : public halvo::HidBackend {
@@ -67,7 +61,7 @@ void TransportSearching(benchmark::State& state) {
   constexpr int kMs = 2000;
   halvo::HidapiBackend hidapi;
   CountingBackend backend(hidapi);
-  NoPrompts prompts;
+  halvo::bench::NoPrompts prompts;
   halvo::UsbComm usb(backend, prompts);
   usb.SetVendorID(QStringLiteral("&H1210"));
   usb.SetProductID(QStringLiteral("&H0042"));
@@ -112,11 +106,7 @@ BENCHMARK(EditorSearching)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The search measures an absent processor, not a socket the shell may name.
   qunsetenv("HALVO_DEVICE_SOCKET");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QApplication>(argc, argv);
 }

@@ -20,23 +20,25 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "bench_main.h"
 #include "controls/mbtnflag.h"
 #include "controls/mscrollbar.h"
 #include "device/virtual_processor.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
+#include "image_records.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -44,6 +46,7 @@
 #include "params/model.h"
 #include "response/graph_renderer.h"
 #include "response/graph_widget.h"
+#include "run_until.h"
 
 namespace {
 
@@ -60,47 +63,30 @@ class CountingPrompts : public Prompts {
   QStringList notices;
 };
 
-bool RunUntil(const std::function<bool()>& done, int capMs) {
-  const QDeadlineTimer cap(capMs);
-  QTimer wake;
-  wake.start(10);
-  while (!done()) {
-    if (cap.hasExpired()) return false;
-    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
-
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
   const int value = qEnvironmentVariableIntValue(name, &ok);
   return ok && value > 0 ? value : fallback;
 }
 
-// Records of every page (slot 0, and slot 1 below 2048) where the store and the processor's
-// current mode differ; the first few are listed on stderr.
+// Records a full read covers where the store and the processor's current mode differ; the
+// first few are listed on stderr.
 int DifferingRecords(ParamModel& model, VirtualProcessor& processor) {
-  const EditorState& pages = model.state;
-  int differing = 0;
-  for (int page = 0; page < kPageCount; ++page) {
-    for (int a = pages.PageFirstAddress[static_cast<std::size_t>(page)];
-         a <= pages.PageLastAddress[static_cast<std::size_t>(page)]; ++a) {
-      for (int slot : {kSlotSing, kSlotDisco}) {
-        if (a >= kFirstSharedAddress && slot == kSlotDisco) continue;
-        const ParamRecord& mine = *model.store.At(a, slot);
-        const ParamRecord& theirs = *processor.Record(processor.DeviceMode(), slot, a);
-        if (mine == theirs) continue;
-        if (++differing <= 10) {
-          std::fprintf(stderr,
-                       "differs: address %d slot %d: store value %d freq %d gain %d q %d, "
-                       "processor value %d freq %d gain %d q %d\n",
-                       a, slot, mine.Value, mine.FreqIndex, mine.GainCode, mine.QIndex,
-                       theirs.Value, theirs.FreqIndex, theirs.GainCode, theirs.QIndex);
-        }
-      }
-    }
+  const int mode = processor.DeviceMode();
+  const auto differing = test::DifferingRecords(
+      model.state, [&model](int a, int slot) { return model.store.At(a, slot); },
+      [&processor, mode](int a, int slot) { return processor.Record(mode, slot, a); });
+  for (std::size_t i = 0; i < std::min<std::size_t>(differing.size(), 10); ++i) {
+    const auto [a, slot] = differing[i];
+    const ParamRecord& mine = *model.store.At(a, slot);
+    const ParamRecord& theirs = *processor.Record(mode, slot, a);
+    std::fprintf(stderr,
+                 "differs: address %d slot %d: store value %d freq %d gain %d q %d, "
+                 "processor value %d freq %d gain %d q %d\n",
+                 a, slot, mine.Value, mine.FreqIndex, mine.GainCode, mine.QIndex, theirs.Value,
+                 theirs.FreqIndex, theirs.GainCode, theirs.QIndex);
   }
-  return differing;
+  return static_cast<int>(differing.size());
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -140,7 +126,7 @@ class Soak {
   }
 
   bool ComeOnline() {
-    return RunUntil(
+    return test::RunUntil(
         [this] { return processor().RequestCount(DeviceCommand::ReadStatus) > 0 && Idle(); },
         30000);
   }
@@ -168,7 +154,7 @@ class Soak {
   }
 
   bool Settle() {
-    return RunUntil([this] { return Idle(); }, 60000);
+    return test::RunUntil([this] { return Idle(); }, 60000);
   }
 
   int Differing() { return DifferingRecords(session_->Model(), processor()); }
@@ -269,11 +255,4 @@ BENCHMARK(RandomEditsOnAPoorLink)->Unit(benchmark::kSecond)->UseRealTime()->Iter
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return halvo::bench::RunBenchmarksIn<QApplication>(argc, argv); }

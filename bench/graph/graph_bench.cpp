@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench_main.h"
 #include "params/model.h"
 #include "params/store_ops.h"
 #include "response/curve_host.h"
@@ -187,11 +188,5 @@ BENCHMARK(BM_CurveFill)
 }  // namespace halvo
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QGuiApplication>(argc, argv);
 }

@@ -11,12 +11,14 @@
 #include <chrono>
 #include <vector>
 
+#include "bench_main.h"
 #include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/device_link.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
+#include "no_prompts.h"
 #include "params/store_ops.h"
 
 namespace {
@@ -30,21 +32,13 @@ class AlwaysOnline : public halvo::LinkSupervisor {
   bool AppClosing() const override { return false; }
 };
 
-class NoPrompts : public halvo::Prompts {
- public:
-  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
-  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 constexpr double kFloorMs = 2.0;
 
 void BM_WriteParameterRoundTrip(benchmark::State& state) {
   halvo::ParamModel model;
   halvo::BuildDefaultImage(model);
   AlwaysOnline supervisor;
-  NoPrompts prompts;
+  halvo::bench::NoPrompts prompts;
   halvo::VirtualProcessor processor;
   halvo::InProcessBackend backend;
   backend.Attach(processor);
@@ -67,8 +61,7 @@ void BM_WriteParameterRoundTrip(benchmark::State& state) {
     state.SetIterationTime(took.count());
     trips.push_back(took.count() * 1000.0);
   }
-  std::sort(trips.begin(), trips.end());
-  const double median = trips.empty() ? 0.0 : trips[trips.size() / 2];
+  const double median = halvo::bench::Median(trips);
   state.counters["median_ms"] = median;
   state.counters["ratio_to_floor"] = median / kFloorMs;
 }
@@ -82,9 +75,5 @@ BENCHMARK(BM_WriteParameterRoundTrip)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QCoreApplication>(argc, argv);
 }

@@ -14,53 +14,27 @@
 #include <chrono>
 #include <vector>
 
+#include "bench_main.h"
 #include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
-#include "link/link_window.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
+#include "no_prompts.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
+#include "session/console_link_window.h"
 
 namespace {
-
-class NoPrompts : public halvo::Prompts {
- public:
-  void Message(const QString&, halvo::PromptIcon, const QString&) override {}
-  bool Question(const QString&, halvo::PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-class NoWindow : public halvo::LinkWindow {
- public:
-  void SetCaption(const QString&) override {}
-  void SetConnectStatus(int) override {}
-  void SetMenuTicks(bool, bool) override {}
-  void SetMainEnabled(bool) override {}
-  void ShowProgress(bool) override {}
-  bool ProgressShowContent() const override { return false; }
-  int ProgressValue() const override { return 0; }
-  void SetProgressValue(int) override {}
-  void ShowFirstPage() override {}
-  void ApplyModelVariant(bool) override {}
-  void RefreshPageControls() override {}
-  void SetCommonFaderMaxValue(int, int) override {}
-  void ShowScene(int, bool) override {}
-  void SetDeviceModeDisplay(int) override {}
-  void CloseRecordingWindow() override {}
-  void MarkerPulseTick() override {}
-};
 
 void BM_FullBulkRead(benchmark::State& state) {
   bool appClosing = false;
   halvo::ParamModel model;
   halvo::InitializeParamModel(model);
-  NoPrompts prompts;
-  NoWindow window;
+  halvo::bench::NoPrompts prompts;
+  halvo::ConsoleLinkWindow window;
   halvo::VirtualProcessor processor;
   halvo::InProcessBackend backend;
   backend.Attach(processor);
@@ -108,8 +82,7 @@ void BM_FullBulkRead(benchmark::State& state) {
     floorMs = reports;
   }
   usb.Stop();
-  std::sort(reads.begin(), reads.end());
-  const double median = reads.empty() ? 0.0 : reads[reads.size() / 2];
+  const double median = halvo::bench::Median(reads);
   state.counters["median_ms"] = median;
   state.counters["floor_ms"] = floorMs;
   state.counters["ratio_to_floor"] = floorMs > 0 ? median / floorMs : 0.0;
@@ -125,9 +98,5 @@ BENCHMARK(BM_FullBulkRead)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return halvo::bench::RunBenchmarksIn<QCoreApplication>(argc, argv);
 }

@@ -1,15 +1,11 @@
 // The real editor binary against the real simulator: the handshake, the full read and the sync
 // bytes happen on the report socket, and a termination signal stops the editor cleanly.
 //
-// A small relay sits between the two (the editor connects to it, it connects to halvo-sim) and
-// counts the sync bytes on the wire in both directions; the simulator's trace shows the
+// The test relay sits between the two (the editor connects to it, it connects to halvo-sim),
+// and the sync bytes on the wire are counted in both directions; the simulator's trace shows the
 // requests.
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,11 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <array>
+#include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <string>
-#include <thread>
+#include <span>
+
+#include "socket_relay.h"
 
 namespace {
 
@@ -29,109 +25,12 @@ constexpr std::uint8_t kOutputReportId = 1;
 constexpr std::uint8_t kInputReportId = 2;
 constexpr std::uint8_t kSyncByte = 0xFF;
 
-int UnixSocket() { return socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0); }
-
-sockaddr_un Address(const std::string& path) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-  return address;
-}
-
 // Counts the sync bytes in the payload of one report ([id, count, payload...]).
-int SyncBytes(const std::uint8_t* report, ssize_t size, std::uint8_t id) {
-  if (size < 2 || report[0] != id) return 0;
-  int syncs = 0;
-  for (ssize_t i = 2; i < std::min<ssize_t>(size, 2 + report[1]); ++i) {
-    if (report[i] == kSyncByte) ++syncs;
-  }
-  return syncs;
+int SyncBytes(std::span<const std::uint8_t> report, std::uint8_t id) {
+  if (report.size() < 2 || report[0] != id) return 0;
+  const std::size_t end = std::min<std::size_t>(report.size(), 2 + report[1]);
+  return static_cast<int>(std::count(report.begin() + 2, report.begin() + end, kSyncByte));
 }
-
-// Relays every connection of the editor to a new connection to the simulator.
-class SyncCountingRelay {
- public:
-  SyncCountingRelay(std::string listenPath, std::string upstreamPath)
-      : listenPath_(std::move(listenPath)), upstreamPath_(std::move(upstreamPath)) {}
-  ~SyncCountingRelay() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    for (int fd : {listen_, client_, upstream_}) {
-      if (fd >= 0) close(fd);
-    }
-  }
-
-  bool Start() {
-    listen_ = UnixSocket();
-    const sockaddr_un address = Address(listenPath_);
-    if (listen_ < 0 ||
-        bind(listen_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(listen_, 4) != 0) {
-      return false;
-    }
-    thread_ = std::thread([this] { Run(); });
-    return true;
-  }
-  int SyncsFromEditor() const { return fromEditor_; }
-  int SyncsFromProcessor() const { return fromProcessor_; }
-
- private:
-  void ClosePair() {
-    for (int* fd : {&client_, &upstream_}) {
-      if (*fd >= 0) close(*fd);
-      *fd = -1;
-    }
-  }
-  void Run() {
-    std::array<std::uint8_t, 4096> buffer{};
-    bool greetingSeen = false;
-    while (!stop_) {
-      pollfd fds[3] = {{listen_, POLLIN, 0}, {client_, POLLIN, 0}, {upstream_, POLLIN, 0}};
-      if (poll(fds, 3, 20) <= 0) continue;
-      if (fds[0].revents & POLLIN) {
-        ClosePair();
-        client_ = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-        upstream_ = UnixSocket();
-        const sockaddr_un address = Address(upstreamPath_);
-        if (connect(upstream_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-          ClosePair();
-        }
-        greetingSeen = false;
-        continue;
-      }
-      if (fds[1].revents & (POLLIN | POLLHUP)) {
-        const ssize_t n = recv(client_, buffer.data(), buffer.size(), 0);
-        if (n <= 0) {
-          ClosePair();
-          continue;
-        }
-        fromEditor_ += SyncBytes(buffer.data(), n, kOutputReportId);
-        send(upstream_, buffer.data(), static_cast<std::size_t>(n), MSG_NOSIGNAL);
-      }
-      if (fds[2].revents & (POLLIN | POLLHUP)) {
-        const ssize_t n = recv(upstream_, buffer.data(), buffer.size(), 0);
-        if (n <= 0) {
-          ClosePair();
-          continue;
-        }
-        // The first message of a connection is the device's greeting, not a report.
-        if (greetingSeen) fromProcessor_ += SyncBytes(buffer.data(), n, kInputReportId);
-        greetingSeen = true;
-        send(client_, buffer.data(), static_cast<std::size_t>(n), MSG_NOSIGNAL);
-      }
-    }
-  }
-
-  std::string listenPath_;
-  std::string upstreamPath_;
-  int listen_ = -1;
-  int client_ = -1;
-  int upstream_ = -1;
-  std::atomic<bool> stop_{false};
-  std::atomic<int> fromEditor_{0};
-  std::atomic<int> fromProcessor_{0};
-  std::thread thread_;
-};
 
 QStringList TraceRequests(const QString& path) {
   QFile file(path);
@@ -175,7 +74,16 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   ASSERT_TRUE(sim.waitForStarted());
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(simSocket); }, 10000));
 
-  SyncCountingRelay relay(editorSocket.toStdString(), simSocket.toStdString());
+  halvo::test::SocketRelay relay(editorSocket.toStdString(), simSocket.toStdString());
+  std::atomic<int> syncsFromEditor{0};
+  std::atomic<int> syncsFromProcessor{0};
+  relay.SetObserver([&](bool toProcessor, std::span<const std::uint8_t> report) {
+    if (toProcessor) {
+      syncsFromEditor += SyncBytes(report, kOutputReportId);
+    } else {
+      syncsFromProcessor += SyncBytes(report, kInputReportId);
+    }
+  });
   ASSERT_TRUE(relay.Start());
 
   QProcess editor;
@@ -192,7 +100,7 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   const bool done = QTest::qWaitFor(
       [&] {
         return TraceRequests(trace).count(QStringLiteral("ReadBlock mode=0 address=2560")) == 1 &&
-               relay.SyncsFromEditor() > 0 && relay.SyncsFromProcessor() > 0;
+               syncsFromEditor > 0 && syncsFromProcessor > 0;
       },
       60000);
   const QStringList requests = TraceRequests(trace);
@@ -204,8 +112,8 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   ASSERT_GT(status, 0);
   for (qsizetype i = 0; i < status; ++i) EXPECT_EQ(requests[i], QStringLiteral("Identify")) << i;
   EXPECT_EQ(requests.mid(status), fullRead);
-  EXPECT_GT(relay.SyncsFromEditor(), 0);
-  EXPECT_GT(relay.SyncsFromProcessor(), 0);
+  EXPECT_GT(syncsFromEditor, 0);
+  EXPECT_GT(syncsFromProcessor, 0);
 
   // The editor's own trace has the same read, written while it still runs: every line is on
   // disk as it happens.

@@ -20,6 +20,7 @@
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
 #include "editor/qt_prompts.h"
+#include "image_records.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -117,51 +118,36 @@ struct FieldWorld {
            command == static_cast<int>(DeviceCommand::ReadBlock);
   }
 
-  // Records of every page (slot 0, and slot 1 below 2048) where the store and the processor's
-  // current mode differ.
+  // Records a full read covers where the store and the processor's current mode differ.
   int DifferingRecords() {
-    const EditorState& pages = model().state;
-    int differing = 0;
-    for (int page = 0; page < kPageCount; ++page) {
-      for (int a = pages.PageFirstAddress[static_cast<std::size_t>(page)];
-           a <= pages.PageLastAddress[static_cast<std::size_t>(page)]; ++a) {
-        for (int slot : {kSlotSing, kSlotDisco}) {
-          if (a >= kFirstSharedAddress && slot == kSlotDisco) continue;
-          if (!(*model().store.At(a, slot) ==
-                *processor().Record(processor().DeviceMode(), slot, a)))
-            ++differing;
-        }
-      }
-    }
-    return differing;
+    VirtualProcessor& p = processor();
+    const int mode = p.DeviceMode();
+    return static_cast<int>(test::DifferingRecords(
+                                model().state,
+                                [this](int a, int slot) { return model().store.At(a, slot); },
+                                [&p, mode](int a, int slot) { return p.Record(mode, slot, a); })
+                                .size());
   }
 
   // Gives every field that travels a value of its own in the processor's current mode, within
   // the ranges the controls show; a record shared by the scenes gets the same values in both
   // slots, as the processor keeps it.
   void FillProcessorImage(int seed) {
-    const EditorState& pages = model().state;
-    const int mode = processor().DeviceMode();
-    for (int page = 0; page < kPageCount; ++page) {
-      for (int a = pages.PageFirstAddress[static_cast<std::size_t>(page)];
-           a <= pages.PageLastAddress[static_cast<std::size_t>(page)]; ++a) {
-        const bool perMode = IsTrue(processor().Record(mode, kSlotSing, a)->PerMode);
-        for (int slot : {kSlotSing, kSlotDisco}) {
-          if (a >= kFirstSharedAddress && slot == kSlotDisco) continue;
-          ParamRecord& r = *processor().Record(mode, slot, a);
-          const int k = a * 7 + (perMode ? slot * 3 : 0) + seed;
-          if (a < kFirstSharedAddress && r.Kind == kKindBand) {
-            r.FreqIndex = k % 362;
-            r.GainCode = k % 501;
-            r.QIndex = k % 101;
-          } else if (a < kFaderStepsFirstAddress ||
-                     a >= kFaderStepsFirstAddress + kCommonFaderCount) {
-            // The common faders' step counts stay: they size faders, not values.
-            r.Value = k % 10;
-          }
-        }
+    VirtualProcessor& p = processor();
+    const int mode = p.DeviceMode();
+    test::ForEachReadRecord(model().state, [&](int a, int slot) {
+      const bool perMode = IsTrue(p.Record(mode, kSlotSing, a)->PerMode);
+      ParamRecord& r = *p.Record(mode, slot, a);
+      const int k = a * 7 + (perMode ? slot * 3 : 0) + seed;
+      if (a < kFirstSharedAddress && r.Kind == kKindBand) {
+        r.FreqIndex = k % 362;
+        r.GainCode = k % 501;
+        r.QIndex = k % 101;
+      } else if (a < kFaderStepsFirstAddress || a >= kFaderStepsFirstAddress + kCommonFaderCount) {
+        // The common faders' step counts stay: they size faders, not values.
+        r.Value = k % 10;
       }
-    }
+    });
   }
 
   QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+#include "image_records.h"
 #include "link_world.h"
 #include "params/page_tables.h"
 
@@ -35,44 +36,25 @@ std::vector<Header> BlockHeaders(DeviceCommand command, int mode) {
 // by the scenes gets the same values in both slots, as the processor keeps it.
 void FillDistinct(const EditorState& pages, int seed,
                   const std::function<ParamRecord*(int address, int slot)>& at) {
-  for (int page = 0; page < kPageCount; ++page) {
-    for (int a = pages.PageFirstAddress[static_cast<std::size_t>(page)];
-         a <= pages.PageLastAddress[static_cast<std::size_t>(page)]; ++a) {
-      const bool perMode = IsTrue(at(a, kSlotSing)->PerMode);
-      for (int slot : {kSlotSing, kSlotDisco}) {
-        if (a >= kFirstSharedAddress && slot == kSlotDisco) continue;
-        ParamRecord& r = *at(a, slot);
-        const int k = a * 7 + (perMode ? slot * 3 : 0) + seed;
-        if (a < kFirstSharedAddress && r.Kind == kKindBand) {
-          r.QType = static_cast<std::uint8_t>(k % 3);
-          r.SlopeIndex = k % 9;
-          r.FreqIndex = k % 362;
-          r.GainCode = k % 501;
-          r.QIndex = k % 101;
-          r.EQdisabled = ToStored(k % 4 == 0);
-        } else {
-          r.Value = k % 997;
-        }
-      }
+  ForEachReadRecord(pages, [&](int a, int slot) {
+    const bool perMode = IsTrue(at(a, kSlotSing)->PerMode);
+    ParamRecord& r = *at(a, slot);
+    const int k = a * 7 + (perMode ? slot * 3 : 0) + seed;
+    if (a < kFirstSharedAddress && r.Kind == kKindBand) {
+      r.QType = static_cast<std::uint8_t>(k % 3);
+      r.SlopeIndex = k % 9;
+      r.FreqIndex = k % 362;
+      r.GainCode = k % 501;
+      r.QIndex = k % 101;
+      r.EQdisabled = ToStored(k % 4 == 0);
+    } else {
+      r.Value = k % 997;
     }
-  }
+  });
 }
 
-// Records of the page ranges (slot 0, and slot 1 below 2048) that differ between two images.
-int DifferingRecords(const EditorState& pages,
-                     const std::function<const ParamRecord*(int, int)>& left,
-                     const std::function<const ParamRecord*(int, int)>& right) {
-  int differing = 0;
-  for (int page = 0; page < kPageCount; ++page) {
-    for (int a = pages.PageFirstAddress[static_cast<std::size_t>(page)];
-         a <= pages.PageLastAddress[static_cast<std::size_t>(page)]; ++a) {
-      for (int slot : {kSlotSing, kSlotDisco}) {
-        if (a >= kFirstSharedAddress && slot == kSlotDisco) continue;
-        if (!(*left(a, slot) == *right(a, slot))) ++differing;
-      }
-    }
-  }
-  return differing;
+int Differing(const EditorState& pages, const ImageView& left, const ImageView& right) {
+  return static_cast<int>(DifferingRecords(pages, left, right).size());
 }
 
 auto ImageOf(ParameterStore& image) {
@@ -107,8 +89,7 @@ TEST(BulkRead, FullReadAfterHandshakeUsesTheProcessorsModeAndFillsStoreAndVisibi
 
   EXPECT_EQ(world.bulk.DeviceMode(), 4);
   EXPECT_EQ(world.window.modeDisplay, 4);
-  EXPECT_EQ(DifferingRecords(pages, ImageOf(world.model.store), ProcessorMode(world.processor, 4)),
-            0);
+  EXPECT_EQ(Differing(pages, ImageOf(world.model.store), ProcessorMode(world.processor, 4)), 0);
   for (int page = 0; page < 10; ++page) {
     for (int item = 0; item < PageItemCount(page); ++item) {
       const bool hidden = (page == 0 && item == 2) || (page == 5 && item == 1);
@@ -267,7 +248,7 @@ TEST(BulkWrite, WriteThenReadBackRoundTripsAModifiedTransferImage) {
   const EditorState& pages = world.model.state;
   world.model.transfer = world.model.store;
   FillDistinct(pages, 3, ImageOf(world.model.transfer));
-  ASSERT_GT(DifferingRecords(pages, ImageOf(world.model.store), ImageOf(world.model.transfer)), 0);
+  ASSERT_GT(Differing(pages, ImageOf(world.model.store), ImageOf(world.model.transfer)), 0);
   world.requests.clear();
   world.window.events.clear();
   world.undo.PushUndoSnapshot();
@@ -283,7 +264,7 @@ TEST(BulkWrite, WriteThenReadBackRoundTripsAModifiedTransferImage) {
   EXPECT_TRUE(world.bulk.BulkRead(6, false, DeviceCommand::ReadBackBlock));
   world.usb.Stop();
   EXPECT_EQ(Headers(world.requests), BlockHeaders(DeviceCommand::ReadBackBlock, 6));
-  EXPECT_EQ(DifferingRecords(pages, ImageOf(world.model.store), ImageOf(world.model.transfer)), 0);
+  EXPECT_EQ(Differing(pages, ImageOf(world.model.store), ImageOf(world.model.transfer)), 0);
   EXPECT_TRUE(world.prompts.shown.empty());
 }
 

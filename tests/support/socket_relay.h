@@ -4,7 +4,9 @@
 // the relay gets a connection of its own to the simulator, and every message is passed on
 // unchanged. A test can cut the link (as an unplug does: both ends see the connection close and
 // new connections are turned away until Resume) or move the relayed connection to another
-// simulator without the program noticing (the new simulator's greeting is swallowed).
+// simulator without the program noticing (the new simulator's greeting is swallowed). An
+// observer, set before Start, sees every report passed on (greetings are not reports), on the
+// relay's thread.
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,9 +16,12 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace halvo::test {
 
@@ -56,6 +61,8 @@ class SocketRelay {
     switch_ = true;
   }
   int Connections() const { return connections_; }
+  using Observer = std::function<void(bool toUpstream, std::span<const std::uint8_t> report)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
  private:
   static int Socket() { return socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0); }
@@ -81,6 +88,10 @@ class SocketRelay {
   void Run() {
     std::array<std::uint8_t, 4096> buffer{};
     bool swallowGreeting = false;
+    bool greetingPending = false;
+    const auto observe = [&](bool toUpstream, ssize_t n) {
+      if (observer_) observer_(toUpstream, {buffer.data(), static_cast<std::size_t>(n)});
+    };
     while (!stop_) {
       if (cut_ && client_ >= 0) {
         CloseFd(client_);
@@ -90,6 +101,7 @@ class SocketRelay {
         CloseFd(upstream_);
         upstream_ = ConnectUpstream();
         swallowGreeting = true;
+        greetingPending = true;
       }
       pollfd fds[3] = {{listen_, POLLIN, 0}, {client_, POLLIN, 0}, {upstream_, POLLIN, 0}};
       if (poll(fds, 3, 5) <= 0) continue;
@@ -105,6 +117,7 @@ class SocketRelay {
         upstream_ = ConnectUpstream();
         if (upstream_ < 0) CloseFd(client_);
         swallowGreeting = false;
+        greetingPending = true;
         continue;
       }
       if (client_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
@@ -114,6 +127,7 @@ class SocketRelay {
           CloseFd(upstream_);
           continue;
         }
+        observe(true, n);
         send(upstream_, buffer.data(), static_cast<std::size_t>(n), MSG_NOSIGNAL);
       }
       if (upstream_ >= 0 && (fds[2].revents & (POLLIN | POLLHUP))) {
@@ -123,9 +137,10 @@ class SocketRelay {
           CloseFd(upstream_);
           continue;
         }
-        if (swallowGreeting) {
-          swallowGreeting = false;
-          continue;
+        if (std::exchange(greetingPending, false)) {
+          if (std::exchange(swallowGreeting, false)) continue;
+        } else {
+          observe(false, n);
         }
         send(client_, buffer.data(), static_cast<std::size_t>(n), MSG_NOSIGNAL);
       }
@@ -142,6 +157,7 @@ class SocketRelay {
   std::atomic<bool> cut_{false};
   std::atomic<bool> switch_{false};
   std::atomic<int> connections_{0};
+  Observer observer_;
   std::thread thread_;
 };
 
