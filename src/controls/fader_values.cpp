@@ -1,11 +1,6 @@
 #include "controls/fader_values.h"
 
 #include <QLocale>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
-
-#include "params/value_tables.h"
 
 namespace halvo {
 
@@ -15,13 +10,6 @@ char LocaleDecimalByte() {
   const QString point = QLocale().decimalPoint();
   if (point.size() != 1 || point[0].toLatin1() == 0) return '.';
   return point[0].toLatin1();
-}
-
-QString FormatTenths(int tenths, QChar decimalPoint) {
-  const int whole = std::abs(tenths / 10);
-  const int fraction = std::abs(tenths % 10);
-  QString text = tenths < 0 ? QStringLiteral("-") : QString();
-  return text + QString::number(whole) + decimalPoint + QString::number(fraction);
 }
 
 QString FaderValueText(int valueType, int p, QChar dp) {

@@ -17,7 +17,4 @@ QString FaderValueText(int valueType, int position, QChar decimalPoint = u'.');
 QChar LocaleDecimalPoint();
 char LocaleDecimalByte();
 
-// A number of tenths with one decimal, "0.0" style: -5 -> "-0.5", 400 -> "40.0".
-QString FormatTenths(int tenths, QChar decimalPoint = u'.');
-
 }  // namespace halvo

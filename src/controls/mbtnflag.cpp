@@ -164,7 +164,9 @@ void MBtnFlag::mouseReleaseEvent(QMouseEvent* event) {
   if (!AppClosing()) Redraw();
 }
 
-// The second press of a double-click already arrived as a press.
+// The second press of a double-click arrives only as this event. A button takes no second
+// press from it, so a double-click changes a toggle once (a momentary button still clicks at
+// each of the two releases).
 void MBtnFlag::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void MBtnFlag::PointerEntered() {

@@ -208,7 +208,8 @@ void MComboBox::mouseReleaseEvent(QMouseEvent* event) {
   Redraw();
 }
 
-// The second press of a double-click already arrived as a press.
+// The second press of a double-click arrives only as this event. The drop-down takes no second
+// press from it: a double-click leaves the list open, as its first press did.
 void MComboBox::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void MComboBox::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 #include "controls/mscrollbar.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +26,9 @@ constexpr int kMuteOffsetInValue = 250;
 constexpr int kStripStartPosition = 240;  // gain code 250: 0.0 dB
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A press with any button starts a gesture, and only its release ends it.
+bool AnyButtonHeld() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
 }  // namespace
 
@@ -267,9 +271,33 @@ void MScrollBar::Redraw() {
 
 void MScrollBar::mousePressEvent(QMouseEvent* event) { HandlePress(event); }
 
-// A real double-click arrives as press, release, double-click, release: the double-click is the
-// second press, and it starts a click step or a repeat as any press does.
-void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) { HandlePress(event); }
+// A real double-click arrives as press, release, double-click, release. On the track and the
+// knob the double-click is the second press and starts a click step, a repeat or a drag as any
+// press does; the buttons drawn on the fader act once, as the image buttons do.
+void MScrollBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPointF pt = event->position();
+  if (OnBypassLamp(pt) || OnMuteButton(pt) || OnStripButton(pt)) {
+    event->accept();
+    return;
+  }
+  HandlePress(event);
+}
+
+bool MScrollBar::OnBypassLamp(QPointF pt) const {
+  return IsStrip() && MakeStripGeometry(eqNormalStyle_).OnLamp(pt.y());
+}
+
+bool MScrollBar::OnMuteButton(QPointF pt) const {
+  const double x = pt.x();
+  const double y = pt.y();
+  return (hScrollSize_ == 3 && x >= 140 && x <= 152) ||
+         (kind_ == FaderKind::kChannel && x >= 13 && x <= 25 && y >= 161 && y <= 170);
+}
+
+bool MScrollBar::OnStripButton(QPointF pt) const {
+  return IsStrip() &&
+         (RowAt(pt.y(), true) != EntryRow::kNone || StripGeometry::ShapeAt(pt.x(), pt.y()) >= 0);
+}
 
 void MScrollBar::HandlePress(QMouseEvent* event) {
   event->accept();
@@ -280,14 +308,13 @@ void MScrollBar::HandlePress(QMouseEvent* event) {
   const double y = pt.y();
   const StripGeometry strip = MakeStripGeometry(eqNormalStyle_);
 
-  if (IsStrip() && strip.OnLamp(y)) {
+  if (OnBypassLamp(pt)) {
     eqDisabled_ = !eqDisabled_;
     emit Scroll();
     Refresh();
     return;
   }
-  if ((hScrollSize_ == 3 && x >= 140 && x <= 152) ||
-      (kind_ == FaderKind::kChannel && x >= 13 && x <= 25 && y >= 161 && y <= 170)) {
+  if (OnMuteButton(pt)) {
     mutePressed_ = true;
     Refresh();
     return;
@@ -342,6 +369,8 @@ void MScrollBar::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   if (!tVisible_) return;
   if (!mouseInside_) PointerEntered();
+  // A release that went elsewhere (a box opened over the window meanwhile) leaves a hover.
+  if (!AnyButtonHeld()) CancelGesture();
   if (!Interactive() || eqDisabled_) return;
   const QPointF pt = event->position();
   lastPointer_ = pt;
@@ -410,6 +439,11 @@ void MScrollBar::ClickStep() {
 }
 
 void MScrollBar::RepeatTick() {
+  if (!repeatTimer_.isActive()) return;
+  if (!AnyButtonHeld()) {
+    CancelGesture();
+    return;
+  }
   if (++repeatTicks_ <= kRepeatIdleTicks) return;
   // The window disables the fader around its own device write; a tick arriving inside that
   // write's wait must not start a second edit.
@@ -503,6 +537,29 @@ void MScrollBar::UpdatePointer() {
 void MScrollBar::enterEvent(QEnterEvent* event) {
   QWidget::enterEvent(event);
   if (tVisible_ && !mouseInside_) PointerEntered();
+}
+
+void MScrollBar::CancelGesture() {
+  repeatTimer_.stop();
+  dragging_ = false;
+  clickArmed_ = false;
+  focusEntryOnRelease_ = false;
+  if (!mutePressed_) return;
+  mutePressed_ = false;
+  // A hidden fader is redrawn when its page is shown again; while its window is being torn
+  // down, the model it draws from may already be gone.
+  if (isVisible()) Refresh();
+}
+
+void MScrollBar::hideEvent(QHideEvent* event) {
+  SkinnedControl::hideEvent(event);
+  CancelGesture();
+}
+
+// A parent's disable reaches the fader as its own EnabledChange.
+void MScrollBar::changeEvent(QEvent* event) {
+  SkinnedControl::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) CancelGesture();
 }
 
 void MScrollBar::leaveEvent(QEvent* event) {

@@ -99,6 +99,7 @@ class MScrollBar : public SkinnedControl {
   void RaiseEventScroll() { emit Scroll(); }
 
   // The 50 ms repeat timer's handler: idle for four ticks, then one step toward the pointer.
+  // A tick that finds the button no longer held ends the gesture instead.
   void RepeatTick();
   const QTimer& RepeatTimer() const { return repeatTimer_; }
 
@@ -116,6 +117,9 @@ class MScrollBar : public SkinnedControl {
   // Closes the entry box without taking its text, and hands the keyboard back to the window
   // when the fader or its box held it: for a fader that leaves the operator's reach.
   void Park();
+  // Ends a press, drag or repeat without its release: Qt delivers no release to a hidden or
+  // disabled widget, nor to a window that a modal box blocks.
+  void CancelGesture();
 
  signals:
   void Scroll();
@@ -137,6 +141,8 @@ class MScrollBar : public SkinnedControl {
   void wheelEvent(QWheelEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -146,6 +152,10 @@ class MScrollBar : public SkinnedControl {
   bool IsStrip() const { return kind_ == FaderKind::kEqStrip; }
   // A press, or the second press of a double-click (which arrives only as the double-click).
   void HandlePress(QMouseEvent* event);
+  bool OnBypassLamp(QPointF pt) const;
+  bool OnMuteButton(QPointF pt) const;
+  // The strip's shape buttons and entry rows, which act on a press and never step the fader.
+  bool OnStripButton(QPointF pt) const;
   void ApplyLayout();
   int ClampPosition(int p) const;
   int PointerToPosition(QPointF pointer) const;

@@ -80,6 +80,7 @@ void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
 // clearFocus also drops the window's memory of its focus child, so an inactive window cannot
 // hand the keyboard back to a parked fader when it is activated again.
 void MScrollBar::Park() {
+  CancelGesture();
   entry_->clearFocus();
   entry_->hide();
   clearFocus();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <limits>
 
 #include "controls/fader_values.h"
 #include "controls/mscrollbar.h"
@@ -82,10 +83,7 @@ TEST(FaderValues, PositionTextForEveryPositionRoundTrips) {
   }
 }
 
-TEST(FaderValues, TenthsAndHalfEvenRounding) {
-  EXPECT_EQ(FormatTenths(-5), "-0.5");
-  EXPECT_EQ(FormatTenths(-400), "-40.0");
-  EXPECT_EQ(FormatTenths(0, u','), "0,0");
+TEST(FaderValues, HalfEvenRounding) {
   EXPECT_EQ(RoundHalfEven(0.5), 0);
   EXPECT_EQ(RoundHalfEven(1.5), 2);
   EXPECT_EQ(RoundHalfEven(-2.5), -2);

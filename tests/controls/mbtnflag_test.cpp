@@ -84,6 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{4, 0, true, 1, 1, 1, 1, 0},
                       ActionCase{7, 1, true, 1, 0, 1, 0, 1}));
 
+// A real double-click: press, release, double-click, release. The double-click is no second
+// press for a button: a toggle changes once; a momentary button clicks at each release.
+TEST_F(ButtonTest, DoubleClickIsNoSecondPress) {
+  struct Case {
+    int actionType;
+    int stateAfter, clicks;
+  };
+  for (const Case c : {Case{0, 1, 1}, Case{1, 0, 2}, Case{3, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "ActionType " << c.actionType);
+    MBtnFlag* button = Make({{"ActionType", c.actionType}});
+    QSignalSpy clicks(button, &MBtnFlag::Click);
+    QSignalSpy downs(button, &MBtnFlag::MouseDown);
+    const QPoint at(button->width() - 2, 3);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(button, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+    EXPECT_EQ(button->State(), c.stateAfter);
+    EXPECT_EQ(clicks.count(), c.clicks);
+    EXPECT_EQ(downs.count(), 1);
+    delete button;
+  }
+}
+
 TEST_F(ButtonTest, MomentaryShowsItsSecondImageOnlyWhileHeld) {
   MBtnFlag* undo = Make({{"ActionType", 1}, {"PngIndexStr", "194,195"}});
   QTest::mousePress(undo, Qt::LeftButton, {}, QPoint(3, 3));

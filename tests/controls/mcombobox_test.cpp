@@ -108,6 +108,16 @@ TEST_F(ComboTest, TwoPressesOpenAndCloseWithoutClick) {
   EXPECT_EQ(clicks.count(), 0);
 }
 
+TEST_F(ComboTest, DoubleClickLeavesTheListOpen) {
+  MComboBox* combo = Make(3);
+  const QPoint at(40, 10);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(combo, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(combo, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(combo->DroppedDown()) << "the double-click is no second press";
+  EXPECT_TRUE(combo->List()->isVisible());
+}
+
 TEST_F(ComboTest, PressOnTheListRaisesClickWithTheRow) {
   MComboBox* combo = Make(2);
   QSignalSpy clicks(combo, &MComboBox::Click);

@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "controls/mscrollbar.h"
 #include "fake_model_view.h"
@@ -524,14 +529,125 @@ TEST_F(FaderTest, DoubleClickOnTheKnobDragsLikeAPress) {
   EXPECT_EQ(fader->Position(), 60) << "a drag ends without a click step";
 }
 
-TEST_F(FaderTest, DoubleClickOnAMuteButtonTogglesItTwice) {
-  MScrollBar* channel = Make({{"ScrollBarType", 0}});
-  const QPoint mute(18, 165);
-  DoubleClickPress(channel, mute);
-  EXPECT_TRUE(channel->MuteFlag());
-  QTest::mouseRelease(channel, Qt::LeftButton, {}, mute);
-  EXPECT_FALSE(channel->MuteFlag());
-  EXPECT_EQ(Scrolls(), 2);
+// The buttons drawn on a fader act once on a double-click, as the image buttons do.
+TEST_F(FaderTest, DoubleClickOnAButtonOfTheFaderActsOnce) {
+  struct Case {
+    const char* what;
+    QVariantMap bag;
+    QPoint at;
+    std::function<bool(const MScrollBar&)> changed;
+  };
+  const Case cases[] = {
+      {"channel mute", {{"ScrollBarType", 0}}, {18, 165}, &MScrollBar::MuteFlag},
+      {"volume mute", {{"ScrollBarType", 2}, {"HScrollSize", 3}}, {146, 13}, &MScrollBar::MuteFlag},
+      {"bypass lamp", {{"ScrollBarType", 1}}, {20, 170}, &MScrollBar::EQdisabled},
+      {"shape button",
+       {{"ScrollBarType", 1}},
+       {8, 87},
+       [](const MScrollBar& f) { return f.QType() == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MScrollBar* fader = Make(c.bag);
+    const int position = fader->Position();
+    DoubleClickPress(fader, c.at);
+    QTest::mouseRelease(fader, Qt::LeftButton, {}, c.at);
+    EXPECT_TRUE(c.changed(*fader));
+    EXPECT_EQ(Scrolls(), 1) << "one edit, one undo step, one send";
+    EXPECT_EQ(fader->Position(), position);
+    delete fader;
+  }
+}
+
+// A press starts a gesture that only its release ends; Qt drops the release when the fader's
+// window was disabled, hidden or blocked by a window-modal box while the button was down.
+TEST_F(FaderTest, AGestureWhoseReleaseIsLostEndsThere) {
+  enum class Gesture { Repeat, Drag, Mute };
+  enum class Loss { DisabledParent, HiddenWindow, ModalBox };
+  QWidget elsewhere;  // another window, where the pointer is when the button comes up
+  elsewhere.setGeometry(600, 400, 100, 100);
+  elsewhere.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+
+  for (const Gesture gesture : {Gesture::Repeat, Gesture::Drag, Gesture::Mute}) {
+    for (const Loss loss : {Loss::DisabledParent, Loss::HiddenWindow, Loss::ModalBox}) {
+      static const char* const kGestures[] = {"repeat", "drag", "mute"};
+      static const char* const kLosses[] = {"disabled parent", "hidden window", "modal box"};
+      SCOPED_TRACE(testing::Message() << kGestures[static_cast<int>(gesture)] << ", "
+                                      << kLosses[static_cast<int>(loss)]);
+      // Channel fader: mute at (18, 165), knob centre y = 87.5; above the knob is a step up.
+      MScrollBar* fader = gesture == Gesture::Mute ? Make({{"ScrollBarType", 0}}) : Slider();
+      const QPoint press = gesture == Gesture::Repeat ? QPoint(120, 12)
+                           : gesture == Gesture::Drag ? QPoint(68, 12)
+                                                      : QPoint(18, 165);
+      const QPoint track = gesture == Gesture::Mute ? QPoint(33, 40) : QPoint(120, 12);
+      const int start = fader->Position();
+      QTest::mousePress(host_.windowHandle(), Qt::LeftButton, {}, fader->mapTo(&host_, press));
+
+      const auto ticks = [fader] {
+        for (int tick = 0; tick < MScrollBar::kRepeatIdleTicks + 3; ++tick) fader->RepeatTick();
+      };
+      std::unique_ptr<QMessageBox> box;
+      QWindow* releasedOn = host_.windowHandle();
+      QPoint releasedAt = fader->mapTo(&host_, press);
+      switch (loss) {
+        case Loss::DisabledParent:
+          host_.setEnabled(false);
+          break;
+        case Loss::HiddenWindow:
+          host_.hide();
+          releasedOn = elsewhere.windowHandle();
+          releasedAt = QPoint(50, 50);
+          break;
+        case Loss::ModalBox:
+          box = std::make_unique<QMessageBox>(QMessageBox::Warning, QString(),
+                                              QStringLiteral("time-out"), QMessageBox::Ok, &host_);
+          box->setWindowModality(Qt::WindowModal);
+          box->open();
+          break;
+      }
+      if (loss != Loss::ModalBox) {
+        // Still held, but out of the operator's reach: the repeat ends at once.
+        EXPECT_FALSE(fader->RepeatTimer().isActive());
+        ticks();
+        EXPECT_EQ(Scrolls(), 0);
+      }
+      QTest::mouseRelease(releasedOn, Qt::LeftButton, {}, releasedAt);
+      ticks();
+      EXPECT_FALSE(fader->RepeatTimer().isActive());
+      EXPECT_EQ(Scrolls(), 0) << "no step behind the box once the button is up";
+
+      host_.setEnabled(true);
+      host_.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+      box.reset();
+      // The pointer comes back over the fader with no button down: a hover, not a drag.
+      QTest::mouseMove(fader, QPoint(100, 30));
+      QTest::mouseMove(fader, QPoint(30, 30));
+      EXPECT_EQ(fader->Position(), start);
+      EXPECT_FALSE(fader->MuteFlag());
+      EXPECT_EQ(Scrolls(), 0);
+
+      // The next click is a click of its own: one step, and no mute left over from before.
+      QTest::mouseClick(fader, Qt::LeftButton, {}, track);
+      EXPECT_EQ(std::abs(fader->Position() - start), 1);
+      EXPECT_FALSE(fader->MuteFlag());
+      EXPECT_EQ(Scrolls(), 1);
+      delete fader;
+    }
+  }
+}
+
+TEST_F(FaderTest, ParkingAHeldFaderEndsItsRepeat) {
+  MScrollBar* fader = Slider();
+  QTest::mousePress(fader, Qt::LeftButton, {}, QPoint(120, 12));
+  ASSERT_TRUE(fader->RepeatTimer().isActive());
+  fader->Park();
+  EXPECT_FALSE(fader->RepeatTimer().isActive());
+  for (int tick = 0; tick < MScrollBar::kRepeatIdleTicks + 3; ++tick) fader->RepeatTick();
+  QTest::mouseRelease(fader, Qt::LeftButton, {}, QPoint(120, 12));
+  EXPECT_EQ(fader->Position(), 50) << "nor does its release add a click step";
+  EXPECT_EQ(Scrolls(), 0);
 }
 
 TEST_F(FaderTest, RotaryKnobFollowsVerticalTravel) {
