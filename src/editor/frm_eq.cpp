@@ -619,7 +619,13 @@ void frmEQ::MinimizeClicked() { showMinimized(); }
 // ---- close sequence ----
 
 void frmEQ::closeEvent(QCloseEvent* event) {
-  if (!closeConfirmed_ && !closeSequenceRunning_) closeConfirmed_ = RunCloseSequence();
+  if (!closeConfirmed_ && !closeSequenceRunning_) {
+    if (link_ != nullptr && link_->WaitInProgress()) {
+      PostponeClose();
+    } else {
+      closeConfirmed_ = RunCloseSequence();
+    }
+  }
   if (!closeConfirmed_) {
     event->ignore();
     return;
@@ -628,8 +634,8 @@ void frmEQ::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-// True when the window may close at once; false while a request still waits (deferredCloseTimer
-// closes it).
+// True when the window may close at once; false when the close ended a request's wait
+// (deferredCloseTimer closes it).
 bool frmEQ::RunCloseSequence() {
   closeSequenceRunning_ = true;
   if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
@@ -641,13 +647,35 @@ bool frmEQ::RunCloseSequence() {
                     &editBurstTimer_, &supervisionTimer_}) {
     t->stop();
   }
-  if (link_ != nullptr && link_->WaitInProgress()) {
-    // Setting AppClosing ends the wait as soon as this handler returns.
+  if (closeDuringWait_) {
     services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
     deferredCloseTimer_.start();
     return false;
   }
   return true;
+}
+
+// The close sequence's question, save dialog and warning wait for the user; run inside a
+// request's wait they would hold that wait, and the link's timers with it. AppClosing ends the
+// wait at once, as the sequence would a step later, and nothing new goes out meanwhile; the
+// sequence runs once the wait has returned.
+void frmEQ::PostponeClose() {
+  if (closeDuringWait_) return;
+  closeDuringWait_ = true;
+  services_.appClosing = true;
+  QMetaObject::invokeMethod(this, &frmEQ::RunPostponedClose, Qt::QueuedConnection);
+}
+
+void frmEQ::RunPostponedClose() {
+  if (closeConfirmed_ || closeSequenceRunning_) return;  // terminated meanwhile
+  if (link_ != nullptr && link_->WaitInProgress()) {
+    // Delivered in the wait's last pass of events: look again once it has returned.
+    QTimer::singleShot(kPostponedCloseRetryMs, this, [this] {
+      QMetaObject::invokeMethod(this, &frmEQ::RunPostponedClose, Qt::QueuedConnection);
+    });
+    return;
+  }
+  RunCloseSequence();  // ends in the discontinue warning; deferredCloseTimer closes the window
 }
 
 void frmEQ::Terminate() {

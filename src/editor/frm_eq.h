@@ -74,6 +74,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   static constexpr int kFaderCount = 183;
   // The keyboard shortcuts step the common faders up to this bound, whatever their MaxValue.
   static constexpr int kShortcutMaximum = 80;
+  // How soon a close that arrived during a request's wait looks again whether the wait is over.
+  static constexpr int kPostponedCloseRetryMs = 50;
 
   explicit frmEQ(Services services, QWidget* parent = nullptr);
   ~frmEQ() override;
@@ -219,6 +221,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void LayoutClient();
   void PlaceEffectFaders();
   bool RunCloseSequence();
+  void PostponeClose();
+  void RunPostponedClose();
   void Unload();
   void WireUndo();
   // The page's controls: faders, buttons and lists whose Addr lies in the current page's range,
@@ -287,6 +291,8 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   bool firstActivation_ = false;
   bool closeSequenceRunning_ = false;
   bool closeConfirmed_ = false;
+  // A close request arrived while a request waited for its reply.
+  bool closeDuringWait_ = false;
   QString resizeMode_ = QStringLiteral("Move");
   bool windowDragActive_ = false;
   bool sizingCursorShown_ = false;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 
 #include "admin/frm_program_manager.h"
 #include "editor/secondary_windows.h"
@@ -42,6 +45,39 @@ TEST(Closing, WithThePasswordWindowOpenWhileOnlineNoFrameGoesOutOnceAppClosingIs
   EXPECT_TRUE(passwords.isNull()) << "the password window still closes";
   EXPECT_FALSE(world.window().isVisible());
   EXPECT_EQ(world.prompts.Texts(), QStringList{frmEQ::kExitQuestion});
+}
+
+// The user closes the window while an edit waits for the processor's reply. The exit question
+// and the warning wait for the user; shown inside the wait, they would hold it and the link's
+// timers with it. They come after it, in the same order.
+TEST(Closing, DuringARequestWaitTheQuestionAndTheWarningComeAfterTheWait) {
+  FieldWorld world;
+  world.window().show();
+  ASSERT_TRUE(world.GoOnline());
+  world.processor().Faults().silent = true;
+  DeviceLink& link = world.session.Link();
+  QStringList shownDuringWait;
+  world.prompts.onWaitingPrompt = [&](const QString& text) {
+    if (link.WaitInProgress()) shownDuringWait << text;
+  };
+  // The window system's close request, delivered once the edit's request is on its way.
+  bool closeRequested = false;
+  world.onWrite = [&](std::span<const std::uint8_t>) {
+    if (closeRequested) return;
+    closeRequested = true;
+    QCoreApplication::postEvent(world.window().windowHandle(), new QCloseEvent);
+  };
+  world.requests.clear();
+  world.prompts.answers.push_back(false);  // no save before exiting
+
+  QTest::keyClick(world.window().windowHandle(), 'w');  // fader 1 up: a write that waits
+  ASSERT_TRUE(FieldWorld::RunUntil([&] { return !world.window().isVisible(); }, 5000));
+
+  EXPECT_TRUE(shownDuringWait.isEmpty()) << shownDuringWait.join('|').toStdString();
+  EXPECT_EQ(world.prompts.Texts(), (QStringList{frmEQ::kExitQuestion, frmEQ::kDiscontinueWarning}));
+  EXPECT_EQ(world.RequestCount(DeviceCommand::WriteParameter), 1)
+      << "closing ends the wait without a second attempt";
+  EXPECT_EQ(world.writesWhileClosing, 0);
 }
 
 }  // namespace

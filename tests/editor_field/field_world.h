@@ -40,8 +40,18 @@ class BoxedPrompts : public ScriptedPrompts {
     ScriptedPrompts::Notice(text, icon, title);
     boxes.Notice(text, icon, title);
   }
+  // Messages and questions wait for the user: the program's own boxes run a loop of their own.
+  void Message(const QString& text, PromptIcon icon, const QString& title) override {
+    if (onWaitingPrompt) onWaitingPrompt(text);
+    ScriptedPrompts::Message(text, icon, title);
+  }
+  bool Question(const QString& text, PromptIcon icon, const QString& title) override {
+    if (onWaitingPrompt) onWaitingPrompt(text);
+    return ScriptedPrompts::Question(text, icon, title);
+  }
   QtPrompts boxes;
   std::function<void(const QString&)> onNotice;
+  std::function<void(const QString&)> onWaitingPrompt;
 };
 
 // A read-class request as the processor saw it: command, header byte A (mode byte), header
