@@ -1,8 +1,8 @@
 // Every fault point of the full read that follows the handshake, with the editor's timers
 // running in real time: (a) the processor is unplugged at that request and plugged in again a
-// second later, (b) it falls silent for six seconds and then answers again. Each case must end
-// online, with the window enabled, the image read in full and equal to the processor's, and at
-// most one warning open.
+// second later, (b) it falls silent for six seconds, and for as long as the editor takes to see
+// the link lost, and then answers again. Each case must end online, with the window enabled,
+// the image read in full and equal to the processor's, and at most one warning open.
 //
 // The waits are real (the link's own 50 ms ticks, 600 ms reply time-outs, 5 s loss): each case
 // is a ctest entry of its own, so that ctest runs them side by side.
@@ -85,6 +85,19 @@ TEST_P(FaultMatrix, EndsOnlineWithTheImageReadAndNoWarningStacked) {
   int seen = 0;
   bool struck = false;
   bool over = false;
+  // The loss takes nine attempts of 600 ms, or the supervision's limit, and a busy machine
+  // stretches both: a silence that ended before the loss was seen would be no loss at all.
+  bool silenceServed = false;
+  bool lossSeen = false;
+  const auto endSilence = [&] {
+    if (!silenceServed || !lossSeen || over) return;
+    world.processor().Faults().silent = false;
+    over = true;
+  };
+  world.prompts.onNotice = [&](const QString&) {
+    lossSeen = true;
+    endSilence();
+  };
   QElapsedTimer clock;
   qint64 struckAt = 0;
   world.onWrite = [&](std::span<const std::uint8_t> report) {
@@ -104,8 +117,8 @@ TEST_P(FaultMatrix, EndsOnlineWithTheImageReadAndNoWarningStacked) {
     } else {
       world.processor().Faults().silent = true;
       QTimer::singleShot(kSilenceMs, &world.window(), [&] {
-        world.processor().Faults().silent = false;
-        over = true;
+        silenceServed = true;
+        endSilence();
       });
     }
   };
