@@ -71,7 +71,7 @@ TEST(Closing, DuringARequestWaitTheQuestionAndTheWarningComeAfterTheWait) {
   world.prompts.answers.push_back(false);  // no save before exiting
 
   QTest::keyClick(world.window().windowHandle(), 'w');  // fader 1 up: a write that waits
-  ASSERT_TRUE(FieldWorld::RunUntil([&] { return !world.window().isVisible(); }, 5000));
+  ASSERT_TRUE(FieldWorld::RunUntil([&] { return !world.window().isVisible(); }));
 
   EXPECT_TRUE(shownDuringWait.isEmpty()) << shownDuringWait.join('|').toStdString();
   EXPECT_EQ(world.prompts.Texts(), (QStringList{frmEQ::kExitQuestion, frmEQ::kDiscontinueWarning}));
