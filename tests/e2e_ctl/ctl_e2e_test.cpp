@@ -15,9 +15,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "link/hid_backend.h"
+#include "link/packet.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "socket_relay.h"
@@ -355,27 +359,42 @@ TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
   EXPECT_FALSE(QFileInfo::exists(Path("x.Orvane02")));
 }
 
+// The relay holds the nth block, so the transfer stops at a known point however fast the
+// machine runs; the simulator then really stops, and push sees its connection go.
+test::SocketRelay::HoldRule AtWriteBlock(int n) {
+  auto seen = std::make_shared<std::atomic<int>>(0);
+  return [seen, n](std::span<const std::uint8_t> report) {
+    const bool start = report.size() > 3 && report[0] == kProcessorOutputReportId &&
+                       report[2] == kFrameStart &&
+                       report[3] == static_cast<std::uint8_t>(DeviceCommand::WriteBlock);
+    return start && ++*seen == n;
+  };
+}
+
 TEST_F(HalvoCtl, SimulatorStoppedMidPushExitsFourAndSaysHowFarItGot) {
   const QString file = Path("p.Orvane02");
-  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  auto sim = StartSim();
   ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
+  test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  relay.SetHoldRule(AtWriteBlock(5));
+  ASSERT_TRUE(relay.Start());
   QProcess push;
   push.setProcessEnvironment(CleanEnvironment());
-  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("sim.sock")});
+  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("relay.sock")});
   ASSERT_TRUE(push.waitForStarted());
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return relay.Holding(); }, 30000));
   sim->Stop();
   const ToolRun r = Finish(push);
   EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after"))) << Text(r).toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("of 16 blocks"))) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after 4 of 16 blocks")))
+      << Text(r).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 4);
 }
 
 TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   const QString file = Path("p.Orvane02");
   const QString back = Path("back.Orvane02");
-  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  auto sim = StartSim();
   // The file differs from the processor in its last blocks too.
   for (const QStringList& set :
        {QStringList{"set", "music.EQ3.gain", "-3.5"}, QStringList{"set", "sub.sub-delay", "50"},
@@ -386,18 +405,22 @@ TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   ASSERT_EQ(Ctl({"recall", "PRO"}).exitCode, 0);  // memory mode 1 still holds the defaults
 
   test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  relay.SetHoldRule(AtWriteBlock(6));
   ASSERT_TRUE(relay.Start());
   const int before = TraceCount(QStringLiteral("WriteBlock"));
   QProcess push;
   push.setProcessEnvironment(CleanEnvironment());
   push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("relay.sock")});
   ASSERT_TRUE(push.waitForStarted());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return TraceCount(QStringLiteral("WriteBlock")) >= before + 5; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return relay.Holding(); }, 30000));
   relay.Cut();
   const ToolRun cut = Finish(push);
   EXPECT_EQ(cut.exitCode, 4) << Text(cut).toStdString();
-  EXPECT_TRUE(cut.err.contains(QStringLiteral("memory mode 1 (PRO)"))) << Text(cut).toStdString();
+  EXPECT_TRUE(
+      cut.err.contains(QStringLiteral("after 5 of 16 blocks were written into memory "
+                                      "mode 1 (PRO)")))
+      << Text(cut).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), before + 5);
 
   // Half written: the processor's mode matches the file in neither its old nor its new state.
   ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);
