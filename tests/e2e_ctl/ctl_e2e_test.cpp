@@ -252,11 +252,16 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
       refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
   EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 0);
 
-  // On the command line a password is refused unread, and not echoed.
-  const ToolRun inArgv =
-      Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
-  EXPECT_EQ(inArgv.exitCode, 2);
-  EXPECT_FALSE((inArgv.out + inArgv.err).contains(QLatin1String(kPassword)));
+  // On the command line a password is refused unread, in any spelling, and not echoed.
+  const QString digits = QLatin1String(kPassword);
+  for (const QStringList& inArgv : {QStringList{"--password=" + digits}, QStringList{"-p" + digits},
+                                    QStringList{"--password", digits},
+                                    QStringList{"--pass=" + digits}, QStringList{"-p", digits}}) {
+    const ToolRun r = Ctl(QStringList{"set", "common.authority", "1"} + inArgv);
+    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
+    EXPECT_FALSE((r.out + r.err).contains(digits)) << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--password-fd"))) << Text(r).toStdString();
+  }
 
   QFile wrong(Path("wrong"));
   ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));

@@ -148,10 +148,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    if (name == "--password" || name == "-p") {
-      // Never echoed: it may be the password itself.
+    // Never echoed: it may hold the password itself (-p583920, --password=583920, --pass ...).
+    if (arg.starts_with("-p") || (arg.starts_with("--pass") && name != "--password-fd")) {
       return fail(
-          "passwords are not taken from the command line (every user can read it); give "
+          "passwords are never taken from the command line (every user can read it); give "
           "--password-fd N or type it when asked");
     }
     if (name == "-h" || name == "--help") {
