@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
+#include <span>
+#include <string_view>
 
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
@@ -19,6 +21,7 @@
 #include "link/packet.h"
 #include "link/usb_comm.h"
 #include "params/device_addresses.h"
+#include "params/list_choices.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
@@ -34,8 +37,8 @@ namespace halvo::ctl {
 namespace {
 
 const QString kProgram = QStringLiteral("halvo-ctl");
-constexpr std::array<const char*, 11> kModeNames = {"POP", "PRO", "STE", "P01", "P02", "P03",
-                                                    "P04", "P05", "P06", "P07", "M11"};
+// The eleventh memory mode is not in the editor's list; halvo-sim and the processor know it.
+constexpr int kUnlistedMode = 10;
 
 std::atomic<bool> gStopRequested{false};
 
@@ -51,15 +54,19 @@ void OutJson(const QJsonObject& object) {
 }
 
 std::string ModeName(int mode) {
-  return mode >= 0 && mode < static_cast<int>(kModeNames.size())
-             ? kModeNames[static_cast<std::size_t>(mode)]
-             : std::to_string(mode);
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  if (mode >= 0 && mode < static_cast<int>(names.size())) {
+    return std::string(names[static_cast<std::size_t>(mode)]);
+  }
+  return mode == kUnlistedMode ? "M11" : std::to_string(mode);
 }
 
 std::optional<int> ParseMode(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < kModeNames.size(); ++i) {
-    if (QString::fromStdString(text).compare(QLatin1String(kModeNames[i]), Qt::CaseInsensitive) ==
-        0) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString name =
+        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
       return static_cast<int>(i);
     }
   }
@@ -198,9 +205,9 @@ int Push(const Arguments& a) {
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  int blocksSent = 0;
+  int blocksStarted = 0;
   QObject::connect(&s.Link(), &DeviceLink::RequestSent, [&](DeviceCommand command, int attempt) {
-    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksSent;
+    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksStarted;
   });
   const int mode = s.Bulk().DeviceMode();
   const int blocks = BlockCount();
@@ -210,13 +217,19 @@ int Push(const Arguments& a) {
     case PresetOpenResult::FileRefused:
       return kExitUsage;
     case PresetOpenResult::WriteFailed: {
-      const int written = std::max(blocksSent - 1, 0);
+      // Each block goes out only after the one before it was answered. The block that failed
+      // went out when it failed for want of a reply; a block that could not be built, or found
+      // the link busy, never did.
+      const bool lastSent = s.Link().LastFailure() == DeviceLink::Failure::NoReply;
+      const int written = std::max(blocksStarted - (lastSent ? 1 : 0), 0);
       const int exit = FailureExit(s);
       prompts.PrintLine(
           QStringLiteral("%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
                          "holds a partly written image until the file is pushed again.")
-              .arg(exit == kExitLinkLost ? QStringLiteral("the link was lost")
-                                         : QStringLiteral("the processor refused a block"))
+              .arg(exit == kExitLinkLost
+                       ? QStringLiteral("the link was lost")
+                       : QStringLiteral("an internal fault stopped the write (a block could not "
+                                        "be sent)"))
               .arg(written)
               .arg(blocks)
               .arg(mode)
