@@ -2,20 +2,33 @@
 // compared with halvo-preset diff, the processor's memory with the simulator's own image
 // (--image-out) and its requests with its trace.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -219,12 +232,31 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
         Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
         Case{{"status", "--trace", Path("no-such-folder/trace.txt")}, "Cannot write the trace"},
         Case{{"frobnicate"}, "unknown command"}}) {
-    const ToolRun r = Ctl(c.arguments);
-    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
-    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    // With a processor, and without one: bad input is told at once, never after a search.
+    for (const char* socket : {"sim.sock", "nobody.sock"}) {
+      const ToolRun r = Ctl(c.arguments, Path(socket));
+      EXPECT_EQ(r.exitCode, 2) << socket << "\n" << Text(r).toStdString();
+      EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    }
   }
   EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 0);
   EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 0);
+}
+
+// A record the scenes share (PerMode false) is one value for both, on a page of scene values too.
+TEST_F(HalvoCtl, ListTellsWhichParametersEachSceneHoldsItsOwn) {
+  const ToolRun r = Ctl({"list", "--json"}, Path("nobody.sock"));
+  ASSERT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  std::map<QString, bool> perScene;
+  for (const QJsonValue entry : QJsonDocument::fromJson(r.out.toUtf8()).array()) {
+    perScene[entry[QLatin1String("name")].toString()] = entry[QLatin1String("perScene")].toBool();
+  }
+  for (const auto& [name, expected] :
+       {std::pair{"music.EQ3.gain", true}, std::pair{"main.music-volume", true},
+        std::pair{"main.left-volume", false}, std::pair{"common.scene", false}}) {
+    ASSERT_TRUE(perScene.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(perScene[QLatin1String(name)], expected) << name;
+  }
 }
 
 TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
@@ -240,6 +272,10 @@ TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
   EXPECT_EQ(automatic.exitCode, 1) << Text(automatic).toStdString();
   const ToolRun scene = Ctl({"scene", "disco"});
   EXPECT_EQ(scene.exitCode, 1) << Text(scene).toStdString();
+  // The scene by its parameter is the same change.
+  const ToolRun sceneByName = Ctl({"set", "common.scene", "1"});
+  EXPECT_EQ(sceneByName.exitCode, 1) << Text(sceneByName).toStdString();
+  EXPECT_EQ(sceneByName.err.toStdString(), scene.err.toStdString());
   EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 2);
 }
 
