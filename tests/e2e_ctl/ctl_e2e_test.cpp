@@ -386,6 +386,177 @@ TEST_F(HalvoCtl, APasswordTypedAtTheTerminalIsNotEchoed) {
   EXPECT_EQ(shown.find(kPassword), std::string::npos) << shown;
 }
 
+// A terminal for one halvo-ctl run. The test keeps the terminal's far end open, so that its
+// settings can still be read after the program has gone.
+class OwnTerminal {
+ public:
+  OwnTerminal() { EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0); }
+  ~OwnTerminal() {
+    for (int fd : {master_, slave_}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+  OwnTerminal(const OwnTerminal&) = delete;
+  OwnTerminal& operator=(const OwnTerminal&) = delete;
+
+  int Slave() const { return slave_; }
+  bool Echo() const {
+    termios settings{};
+    return tcgetattr(slave_, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+  }
+  void Type(const std::string& text) {
+    EXPECT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  // What the terminal has shown, collected until done() holds (at most 20 s).
+  bool ShowUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          pollfd fd{master_, POLLIN, 0};
+          char buffer[256];
+          while (poll(&fd, 1, 10) > 0) {
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown_.append(buffer, static_cast<std::size_t>(n));
+          }
+          return done();
+        },
+        20000);
+  }
+  int Prompts() const {
+    int count = 0;
+    for (std::size_t at = shown_.find("password: "); at != std::string::npos;
+         at = shown_.find("password: ", at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+  const std::string& Shown() const { return shown_; }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string shown_;
+};
+
+// Built before a fork: the child only calls what is safe there.
+struct CtlArgv {
+  explicit CtlArgv(const std::vector<std::string>& arguments) : words(arguments) {
+    words.insert(words.begin(), HALVO_CTL_BIN);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+  }
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+};
+
+std::optional<int> WaitForExit(pid_t child) {
+  int status = 0;
+  if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000)) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+  }
+  return status;
+}
+
+// A signal at the password prompt ends halvo-ctl as it would have without the prompt, and the
+// terminal echoes again: a shell after Ctrl+C is not left typing blind.
+TEST_F(HalvoCtl, ASignalAtThePasswordPromptGivesTheTerminalItsEchoBack) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    OwnTerminal terminal;
+    // The password is asked before the processor is looked for: none is needed here.
+    const CtlArgv ctl(
+        {"set", "common.authority", "1", "--device-socket", Path("nobody.sock").toStdString()});
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      login_tty(terminal.Slave());
+      execv(HALVO_CTL_BIN, ctl.argv.data());
+      _exit(127);
+    }
+    ASSERT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 1; })) << terminal.Shown();
+    EXPECT_FALSE(terminal.Echo());
+    if (signal == SIGINT) {
+      terminal.Type("\x03");  // Ctrl+C, turned into SIGINT by the terminal
+    } else {
+      kill(child, signal);
+    }
+    const std::optional<int> status = WaitForExit(child);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << *status;
+    EXPECT_TRUE(terminal.Echo());
+  }
+}
+
+// Ctrl+Z stops halvo-ctl with the echo on; fg (SIGCONT) turns it off and asks again. halvo-ctl
+// runs as a job of a shell in miniature, in a process group of its own in the terminal's
+// foreground: only such a job can be stopped from its terminal.
+TEST_F(HalvoCtl, CtrlZAtThePasswordPromptStopsWithTheEchoOnAndFgAsksAgain) {
+  constexpr const char* kPassword = "583920";
+  OwnTerminal terminal;
+  int report[2];
+  ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+  const CtlArgv ctl(
+      {"set", "common.authority", "1", "--device-socket", Path("nobody.sock").toStdString()});
+  const pid_t shell = fork();
+  ASSERT_GE(shell, 0);
+  if (shell == 0) {
+    close(report[0]);
+    login_tty(terminal.Slave());
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(STDIN_FILENO, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      execv(HALVO_CTL_BIN, ctl.argv.data());
+      _exit(127);
+    }
+    setpgid(job, job);
+    if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
+    int status = 0;
+    while (waitpid(job, &status, WUNTRACED) == job) {
+      if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
+      if (!WIFSTOPPED(status)) break;
+    }
+    _exit(0);
+  }
+  close(report[1]);
+  const auto next = [&]() -> std::optional<int> {
+    pollfd fd{report[0], POLLIN, 0};
+    int value = 0;
+    if (poll(&fd, 1, 20000) <= 0 || read(report[0], &value, sizeof value) != sizeof value) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const std::optional<int> job = next();
+  ASSERT_TRUE(job.has_value());
+
+  ASSERT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 1; })) << terminal.Shown();
+  EXPECT_FALSE(terminal.Echo());
+  terminal.Type("\x1a");  // Ctrl+Z
+  const std::optional<int> stopped = next();
+  ASSERT_TRUE(stopped.has_value());
+  EXPECT_TRUE(WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP) << *stopped;
+  EXPECT_TRUE(terminal.Echo());
+
+  kill(*job, SIGCONT);
+  EXPECT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 2 && !terminal.Echo(); }))
+      << terminal.Shown();
+  terminal.Type(std::string(kPassword) + "\n");
+  const std::optional<int> ended = next();
+  ASSERT_TRUE(ended.has_value());
+  // The password was taken; then no processor answered.
+  EXPECT_TRUE(WIFEXITED(*ended) && WEXITSTATUS(*ended) == 3) << *ended;
+  terminal.ShowUntil([] { return true; });
+  EXPECT_EQ(terminal.Shown().find(kPassword), std::string::npos) << terminal.Shown();
+  EXPECT_TRUE(terminal.Echo());
+  close(report[0]);
+  EXPECT_TRUE(WaitForExit(shell).has_value());
+}
+
 TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
   const ToolRun plain = Ctl({"status"}, Path("nobody.sock"));
   EXPECT_EQ(plain.exitCode, 3) << Text(plain).toStdString();
