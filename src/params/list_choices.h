@@ -14,6 +14,7 @@ namespace halvo {
 
 inline constexpr int kSubCrossoverList = 0;
 inline constexpr int kHighPassTypeList = 1;
+inline constexpr int kMemoryModeList = 2;
 
 // Empty for a ShowType without a list. The items of the lists are literals: data() ends in a
 // NUL.

@@ -555,6 +555,24 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
   return true;
 }
 
+bool ParameterTextAccepted(const ParameterInfo& info, std::string_view text, std::string& error) {
+  const ParamModel& model = DefaultModel();
+  const ParamRecord* defaults = model.store.At(info.address, kSlotSing);
+  if (defaults == nullptr) {
+    error = "no parameter at address " + std::to_string(info.address);
+    return false;
+  }
+  ParamRecord scratch = *defaults;
+  if (ApplyParameterText(info, text, scratch, model, error)) return true;
+  if (info.field != ParameterField::Q) return false;
+  scratch = *defaults;
+  scratch.QType = scratch.QType != 0 ? 0 : 1;
+  std::string unused;
+  if (!ApplyParameterText(info, text, scratch, model, unused)) return false;
+  error.clear();
+  return true;
+}
+
 std::string RawRecordText(const ParamRecord& r) {
   return "Kind=" + std::to_string(r.Kind) + " Value=" + std::to_string(r.Value) +
          " QType=" + std::to_string(r.QType) + " FreqIndex=" + std::to_string(r.FreqIndex) +

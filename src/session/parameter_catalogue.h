@@ -81,6 +81,10 @@ std::string ParameterRange(const ParameterInfo& info, const ParamModel& model);
 // and writes it into the record, clamped; false with a message when the text is neither.
 bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamRecord& record,
                         const ParamModel& model, std::string& error);
+// Whether ApplyParameterText would take the text on some processor, known before there is one
+// to read: checked on the default image, and for a band's Q both as a Q and as a slope (the
+// band's shape on the processor decides). false with the message when it would not.
+bool ParameterTextAccepted(const ParameterInfo& info, std::string_view text, std::string& error);
 // The record's fields: "Kind=1 Value=0 QType=0 FreqIndex=.. GainCode=.. QIndex=.. SlopeIndex=..
 // EQdisabled=0".
 std::string RawRecordText(const ParamRecord& record);

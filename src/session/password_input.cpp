@@ -1,11 +1,15 @@
 #include "session/password_input.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "link/packet.h"
@@ -16,19 +20,119 @@ namespace {
 
 constexpr std::size_t kMaxLine = 64;
 
-// Reads up to the first line end; false on a read error.
-bool ReadLine(int fd, std::string& line) {
-  char c = 0;
+// Reads up to the first line end; false on a read error, or when stopped() says that a signal
+// ended the wait. The line's buffer is reserved first: growing would leave a copy behind.
+bool ReadLine(int fd, std::string& line, bool (*stopped)() = nullptr) {
+  line.reserve(kMaxLine);
+  std::array<char, 1> c{};
+  bool ok = true;
   while (line.size() < kMaxLine) {
-    const ssize_t n = ::read(fd, &c, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0 || c == '\n') break;
-    line.push_back(c);
+    const ssize_t n = ::read(fd, c.data(), 1);
+    if (n < 0 && errno == EINTR && (stopped == nullptr || !stopped())) continue;
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0 || c[0] == '\n') break;
+    line.push_back(c[0]);
   }
+  SecureWipe(std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(c.data()), c.size()));
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  return ok;
 }
+
+// While the echo is off, a signal that ends or suspends the program must not leave the
+// terminal silent: its handler gives the settings back first (tcsetattr is safe in a handler),
+// then lets the signal do what it did before the prompt. Ctrl+Z stops the program with the echo
+// on; fg turns it off again and repeats the prompt.
+constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kStopSignal = SIGTSTP;
+
+struct EchoOffState {
+  int tty = -1;
+  termios saved{};
+  termios quiet{};
+  const char* prompt = nullptr;
+  std::size_t promptSize = 0;
+  std::array<struct sigaction, NSIG> previous{};
+  std::array<bool, NSIG> caught{};
+};
+
+EchoOffState gEchoOff;
+volatile std::sig_atomic_t gEndedBy = 0;
+
+bool EndedBySignal() { return gEndedBy != 0; }
+
+extern "C" void GiveBackTerminalAndEnd(int signal) {
+  const int savedErrno = errno;
+  ::tcsetattr(gEchoOff.tty, TCSANOW, &gEchoOff.saved);
+  gEndedBy = signal;
+  // Pending until this handler returns, then delivered with the old disposition (by default
+  // the end of the program).
+  ::sigaction(signal, &gEchoOff.previous[static_cast<std::size_t>(signal)], nullptr);
+  ::raise(signal);
+  errno = savedErrno;
+}
+
+extern "C" void GiveBackTerminalAndStop(int signal) {
+  const int savedErrno = errno;
+  ::tcsetattr(gEchoOff.tty, TCSANOW, &gEchoOff.saved);
+  struct sigaction ours {};
+  ::sigaction(signal, &gEchoOff.previous[static_cast<std::size_t>(signal)], &ours);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);  // the program stops here, and goes on after SIGCONT
+  ::sigaction(signal, &ours, nullptr);
+  ::tcsetattr(gEchoOff.tty, TCSANOW, &gEchoOff.quiet);
+  const ssize_t written = ::write(gEchoOff.tty, gEchoOff.prompt, gEchoOff.promptSize);
+  (void)written;
+  errno = savedErrno;
+}
+
+// Echo off for its lifetime, with the handlers above in place.
+class EchoOff {
+ public:
+  EchoOff(int tty, const termios& saved, const std::string& prompt) {
+    gEchoOff.tty = tty;
+    gEchoOff.saved = saved;
+    gEchoOff.quiet = saved;
+    gEchoOff.quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    gEchoOff.quiet.c_lflag |= ECHONL;
+    gEchoOff.prompt = prompt.data();
+    gEchoOff.promptSize = prompt.size();
+    gEndedBy = 0;
+    for (int signal : kEndingSignals) Catch(signal, GiveBackTerminalAndEnd);
+    Catch(kStopSignal, GiveBackTerminalAndStop);
+    ::tcsetattr(tty, TCSAFLUSH, &gEchoOff.quiet);
+  }
+  ~EchoOff() {
+    // The terminal first: a signal between the two steps still finds a handler.
+    ::tcsetattr(gEchoOff.tty, TCSAFLUSH, &gEchoOff.saved);
+    for (std::size_t signal = 0; signal < gEchoOff.caught.size(); ++signal) {
+      if (!gEchoOff.caught[signal]) continue;
+      ::sigaction(static_cast<int>(signal), &gEchoOff.previous[signal], nullptr);
+      gEchoOff.caught[signal] = false;
+    }
+  }
+  EchoOff(const EchoOff&) = delete;
+  EchoOff& operator=(const EchoOff&) = delete;
+
+ private:
+  static void Catch(int signal, void (*handler)(int)) {
+    const auto index = static_cast<std::size_t>(signal);
+    struct sigaction& previous = gEchoOff.previous[index];
+    if (::sigaction(signal, nullptr, &previous) != 0) return;
+    // Ignored stays ignored (nohup, a shell without job control).
+    if (previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: an ending signal has to end the read
+    gEchoOff.caught[index] = ::sigaction(signal, &action, nullptr) == 0;
+  }
+};
 
 }  // namespace
 
@@ -43,13 +147,13 @@ PasswordRead ReadPasswordFromFd(int fd) {
     result.error = "--password-fd " + std::to_string(fd) + " is not an open file descriptor";
     return result;
   }
-  std::string line;
+  // Read in place: a moved short string leaves its characters in the source.
+  std::string& line = result.digits.emplace();
   if (!ReadLine(fd, line)) {
     WipeText(line);
+    result.digits.reset();
     result.error = "the password could not be read from descriptor " + std::to_string(fd);
-    return result;
   }
-  result.digits = std::move(line);
   return result;
 }
 
@@ -61,25 +165,21 @@ PasswordRead ReadPasswordFromTerminal(const std::string& prompt) {
     return result;
   }
   termios saved{};
-  const bool terminal = ::tcgetattr(tty, &saved) == 0;
-  if (terminal) {
-    termios quiet = saved;
-    quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-    quiet.c_lflag |= ECHONL;
-    ::tcsetattr(tty, TCSAFLUSH, &quiet);
-  }
+  std::optional<EchoOff> echoOff;
+  if (::tcgetattr(tty, &saved) == 0) echoOff.emplace(tty, saved, prompt);
   const ssize_t written = ::write(tty, prompt.data(), prompt.size());
   (void)written;  // a prompt that cannot be shown still lets the password be typed
-  std::string line;
-  const bool ok = ReadLine(tty, line);
-  if (terminal) ::tcsetattr(tty, TCSAFLUSH, &saved);
+  std::string& line = result.digits.emplace();
+  const bool ok = ReadLine(tty, line, EndedBySignal);
+  echoOff.reset();
   ::close(tty);
   if (!ok) {
     WipeText(line);
-    result.error = "the password could not be read from the terminal";
-    return result;
+    result.digits.reset();
+    result.error = gEndedBy != 0 ? "the password was not entered"
+                                 : "the password could not be read from the terminal";
   }
-  result.digits = std::move(line);
+  gEndedBy = 0;
   return result;
 }
 

@@ -17,15 +17,19 @@ namespace halvo {
 
 namespace {
 
-// How often a wait looks at its condition; the link's own timers run meanwhile.
+// How often a wait looks at its condition; the link's own timers run meanwhile. A wait with a
+// deadline is on a command's path, where every millisecond shows in a script's run time; one
+// without (monitor) only has to notice a stop request, and should not keep the machine awake.
 constexpr int kWaitCheckMs = 2;
+constexpr int kIdleCheckMs = 50;
 
 }  // namespace
 
 ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts& prompts)
     : prompts_(prompts), edits_(model_, *this) {
   InitializeParamModel(model_);
-  // The one place where the link is built; every halvo-ctl command goes through it.
+  // Every halvo-ctl command gets its link here; the editor wires its own (editor_session.cpp)
+  // around its windows.
   backend_ = MakeDeviceBackend(options);
   usb_ = std::make_unique<UsbComm>(*backend_.backend, prompts_);
   SetProcessorIds(*usb_);
@@ -74,7 +78,7 @@ bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs
   QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
   QEventLoop loop;
   QTimer check;
-  check.setInterval(kWaitCheckMs);
+  check.setInterval(timeoutMs < 0 ? kIdleCheckMs : kWaitCheckMs);
   bool held = false;
   connect(&check, &QTimer::timeout, &loop, [&] {
     if (done()) {
@@ -86,7 +90,9 @@ bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs
   });
   check.start();
   loop.exec();
-  return held;
+  // The check may have ended the loop from inside a nested wait (a request of the full read)
+  // that then ran on to its end: what counts is the condition now.
+  return held || done();
 }
 
 bool ProcessorSession::FullReadOver() const {
@@ -108,7 +114,8 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
   linkState_->IdentifyNow();
   const bool over =
       RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); }, timeoutMs);
-  if (!over) return Reach::NotFound;
+  // Out of time after the processor answered: it was there, and the link gave out on the way.
+  if (!over) return Online() || fullReadStarted_ ? Reach::ReadFailed : Reach::NotFound;
   if (!Online() || prompts_.MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
   return Reach::Ready;
 }

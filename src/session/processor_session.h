@@ -42,7 +42,8 @@ class ProcessorSession : public QObject, public EditHost {
     NotFound,    // no processor (or none that answers)
     NoAccess,    // found, but this user may not open it
     NotUsable,   // found, but it is not the processor's interface
-    ReadFailed,  // online, but the full read failed (the link layer has said why)
+    ReadFailed,  // online, but the full read failed (the link layer has said why) or did not
+                 // end in time
   };
 
   ProcessorSession(const DeviceOptions& options, ConsolePrompts& prompts);

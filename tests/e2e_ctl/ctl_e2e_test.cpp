@@ -2,22 +2,39 @@
 // compared with halvo-preset diff, the processor's memory with the simulator's own image
 // (--image-out) and its requests with its trace.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "link/hid_backend.h"
+#include "link/packet.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "socket_relay.h"
@@ -215,12 +232,31 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
         Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
         Case{{"status", "--trace", Path("no-such-folder/trace.txt")}, "Cannot write the trace"},
         Case{{"frobnicate"}, "unknown command"}}) {
-    const ToolRun r = Ctl(c.arguments);
-    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
-    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    // With a processor, and without one: bad input is told at once, never after a search.
+    for (const char* socket : {"sim.sock", "nobody.sock"}) {
+      const ToolRun r = Ctl(c.arguments, Path(socket));
+      EXPECT_EQ(r.exitCode, 2) << socket << "\n" << Text(r).toStdString();
+      EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    }
   }
   EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 0);
   EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 0);
+}
+
+// A record the scenes share (PerMode false) is one value for both, on a page of scene values too.
+TEST_F(HalvoCtl, ListTellsWhichParametersEachSceneHoldsItsOwn) {
+  const ToolRun r = Ctl({"list", "--json"}, Path("nobody.sock"));
+  ASSERT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  std::map<QString, bool> perScene;
+  for (const QJsonValue entry : QJsonDocument::fromJson(r.out.toUtf8()).array()) {
+    perScene[entry[QLatin1String("name")].toString()] = entry[QLatin1String("perScene")].toBool();
+  }
+  for (const auto& [name, expected] :
+       {std::pair{"music.EQ3.gain", true}, std::pair{"main.music-volume", true},
+        std::pair{"main.left-volume", false}, std::pair{"common.scene", false}}) {
+    ASSERT_TRUE(perScene.contains(QLatin1String(name))) << name;
+    EXPECT_EQ(perScene[QLatin1String(name)], expected) << name;
+  }
 }
 
 TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
@@ -236,6 +272,10 @@ TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
   EXPECT_EQ(automatic.exitCode, 1) << Text(automatic).toStdString();
   const ToolRun scene = Ctl({"scene", "disco"});
   EXPECT_EQ(scene.exitCode, 1) << Text(scene).toStdString();
+  // The scene by its parameter is the same change.
+  const ToolRun sceneByName = Ctl({"set", "common.scene", "1"});
+  EXPECT_EQ(sceneByName.exitCode, 1) << Text(sceneByName).toStdString();
+  EXPECT_EQ(sceneByName.err.toStdString(), scene.err.toStdString());
   EXPECT_EQ(TraceCount(QStringLiteral("WriteParameter")), 2);
 }
 
@@ -248,11 +288,16 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
       refused.err.contains(QStringLiteral("Guest users have no permissions to save files.")));
   EXPECT_EQ(TraceCount(QStringLiteral("StoreMode")), 0);
 
-  // On the command line a password is refused unread, and not echoed.
-  const ToolRun inArgv =
-      Ctl({"set", "common.authority", "1", QStringLiteral("--password=") + kPassword});
-  EXPECT_EQ(inArgv.exitCode, 2);
-  EXPECT_FALSE((inArgv.out + inArgv.err).contains(QLatin1String(kPassword)));
+  // On the command line a password is refused unread, in any spelling, and not echoed.
+  const QString digits = QLatin1String(kPassword);
+  for (const QStringList& inArgv : {QStringList{"--password=" + digits}, QStringList{"-p" + digits},
+                                    QStringList{"--password", digits},
+                                    QStringList{"--pass=" + digits}, QStringList{"-p", digits}}) {
+    const ToolRun r = Ctl(QStringList{"set", "common.authority", "1"} + inArgv);
+    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
+    EXPECT_FALSE((r.out + r.err).contains(digits)) << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--password-fd"))) << Text(r).toStdString();
+  }
 
   QFile wrong(Path("wrong"));
   ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
@@ -341,6 +386,177 @@ TEST_F(HalvoCtl, APasswordTypedAtTheTerminalIsNotEchoed) {
   EXPECT_EQ(shown.find(kPassword), std::string::npos) << shown;
 }
 
+// A terminal for one halvo-ctl run. The test keeps the terminal's far end open, so that its
+// settings can still be read after the program has gone.
+class OwnTerminal {
+ public:
+  OwnTerminal() { EXPECT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0); }
+  ~OwnTerminal() {
+    for (int fd : {master_, slave_}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+  OwnTerminal(const OwnTerminal&) = delete;
+  OwnTerminal& operator=(const OwnTerminal&) = delete;
+
+  int Slave() const { return slave_; }
+  bool Echo() const {
+    termios settings{};
+    return tcgetattr(slave_, &settings) == 0 && (settings.c_lflag & ECHO) != 0;
+  }
+  void Type(const std::string& text) {
+    EXPECT_EQ(write(master_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  // What the terminal has shown, collected until done() holds (at most 20 s).
+  bool ShowUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(
+        [&] {
+          pollfd fd{master_, POLLIN, 0};
+          char buffer[256];
+          while (poll(&fd, 1, 10) > 0) {
+            const ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown_.append(buffer, static_cast<std::size_t>(n));
+          }
+          return done();
+        },
+        20000);
+  }
+  int Prompts() const {
+    int count = 0;
+    for (std::size_t at = shown_.find("password: "); at != std::string::npos;
+         at = shown_.find("password: ", at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+  const std::string& Shown() const { return shown_; }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string shown_;
+};
+
+// Built before a fork: the child only calls what is safe there.
+struct CtlArgv {
+  explicit CtlArgv(const std::vector<std::string>& arguments) : words(arguments) {
+    words.insert(words.begin(), HALVO_CTL_BIN);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+  }
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+};
+
+std::optional<int> WaitForExit(pid_t child) {
+  int status = 0;
+  if (!QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000)) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return std::nullopt;
+  }
+  return status;
+}
+
+// A signal at the password prompt ends halvo-ctl as it would have without the prompt, and the
+// terminal echoes again: a shell after Ctrl+C is not left typing blind.
+TEST_F(HalvoCtl, ASignalAtThePasswordPromptGivesTheTerminalItsEchoBack) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    OwnTerminal terminal;
+    // The password is asked before the processor is looked for: none is needed here.
+    const CtlArgv ctl(
+        {"set", "common.authority", "1", "--device-socket", Path("nobody.sock").toStdString()});
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      login_tty(terminal.Slave());
+      execv(HALVO_CTL_BIN, ctl.argv.data());
+      _exit(127);
+    }
+    ASSERT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 1; })) << terminal.Shown();
+    EXPECT_FALSE(terminal.Echo());
+    if (signal == SIGINT) {
+      terminal.Type("\x03");  // Ctrl+C, turned into SIGINT by the terminal
+    } else {
+      kill(child, signal);
+    }
+    const std::optional<int> status = WaitForExit(child);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << *status;
+    EXPECT_TRUE(terminal.Echo());
+  }
+}
+
+// Ctrl+Z stops halvo-ctl with the echo on; fg (SIGCONT) turns it off and asks again. halvo-ctl
+// runs as a job of a shell in miniature, in a process group of its own in the terminal's
+// foreground: only such a job can be stopped from its terminal.
+TEST_F(HalvoCtl, CtrlZAtThePasswordPromptStopsWithTheEchoOnAndFgAsksAgain) {
+  constexpr const char* kPassword = "583920";
+  OwnTerminal terminal;
+  int report[2];
+  ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
+  const CtlArgv ctl(
+      {"set", "common.authority", "1", "--device-socket", Path("nobody.sock").toStdString()});
+  const pid_t shell = fork();
+  ASSERT_GE(shell, 0);
+  if (shell == 0) {
+    close(report[0]);
+    login_tty(terminal.Slave());
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      signal(SIGTTOU, SIG_IGN);
+      tcsetpgrp(STDIN_FILENO, getpid());
+      signal(SIGTTOU, SIG_DFL);
+      execv(HALVO_CTL_BIN, ctl.argv.data());
+      _exit(127);
+    }
+    setpgid(job, job);
+    if (write(report[1], &job, sizeof job) != sizeof job) _exit(1);
+    int status = 0;
+    while (waitpid(job, &status, WUNTRACED) == job) {
+      if (write(report[1], &status, sizeof status) != sizeof status) _exit(1);
+      if (!WIFSTOPPED(status)) break;
+    }
+    _exit(0);
+  }
+  close(report[1]);
+  const auto next = [&]() -> std::optional<int> {
+    pollfd fd{report[0], POLLIN, 0};
+    int value = 0;
+    if (poll(&fd, 1, 20000) <= 0 || read(report[0], &value, sizeof value) != sizeof value) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  const std::optional<int> job = next();
+  ASSERT_TRUE(job.has_value());
+
+  ASSERT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 1; })) << terminal.Shown();
+  EXPECT_FALSE(terminal.Echo());
+  terminal.Type("\x1a");  // Ctrl+Z
+  const std::optional<int> stopped = next();
+  ASSERT_TRUE(stopped.has_value());
+  EXPECT_TRUE(WIFSTOPPED(*stopped) && WSTOPSIG(*stopped) == SIGTSTP) << *stopped;
+  EXPECT_TRUE(terminal.Echo());
+
+  kill(*job, SIGCONT);
+  EXPECT_TRUE(terminal.ShowUntil([&] { return terminal.Prompts() == 2 && !terminal.Echo(); }))
+      << terminal.Shown();
+  terminal.Type(std::string(kPassword) + "\n");
+  const std::optional<int> ended = next();
+  ASSERT_TRUE(ended.has_value());
+  // The password was taken; then no processor answered.
+  EXPECT_TRUE(WIFEXITED(*ended) && WEXITSTATUS(*ended) == 3) << *ended;
+  terminal.ShowUntil([] { return true; });
+  EXPECT_EQ(terminal.Shown().find(kPassword), std::string::npos) << terminal.Shown();
+  EXPECT_TRUE(terminal.Echo());
+  close(report[0]);
+  EXPECT_TRUE(WaitForExit(shell).has_value());
+}
+
 TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
   const ToolRun plain = Ctl({"status"}, Path("nobody.sock"));
   EXPECT_EQ(plain.exitCode, 3) << Text(plain).toStdString();
@@ -355,27 +571,42 @@ TEST_F(HalvoCtl, NoProcessorExitsThreeAndSaysWhy) {
   EXPECT_FALSE(QFileInfo::exists(Path("x.Orvane02")));
 }
 
+// The relay holds the nth block, so the transfer stops at a known point however fast the
+// machine runs; the simulator then really stops, and push sees its connection go.
+test::SocketRelay::HoldRule AtWriteBlock(int n) {
+  auto seen = std::make_shared<std::atomic<int>>(0);
+  return [seen, n](std::span<const std::uint8_t> report) {
+    const bool start = report.size() > 3 && report[0] == kProcessorOutputReportId &&
+                       report[2] == kFrameStart &&
+                       report[3] == static_cast<std::uint8_t>(DeviceCommand::WriteBlock);
+    return start && ++*seen == n;
+  };
+}
+
 TEST_F(HalvoCtl, SimulatorStoppedMidPushExitsFourAndSaysHowFarItGot) {
   const QString file = Path("p.Orvane02");
-  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  auto sim = StartSim();
   ASSERT_EQ(Ctl({"pull", file}).exitCode, 0);
+  test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  relay.SetHoldRule(AtWriteBlock(5));
+  ASSERT_TRUE(relay.Start());
   QProcess push;
   push.setProcessEnvironment(CleanEnvironment());
-  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("sim.sock")});
+  push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("relay.sock")});
   ASSERT_TRUE(push.waitForStarted());
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return TraceCount(QStringLiteral("WriteBlock")) >= 4; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return relay.Holding(); }, 30000));
   sim->Stop();
   const ToolRun r = Finish(push);
   EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after"))) << Text(r).toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("of 16 blocks"))) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("the link was lost after 4 of 16 blocks")))
+      << Text(r).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), 4);
 }
 
 TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   const QString file = Path("p.Orvane02");
   const QString back = Path("back.Orvane02");
-  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("25")});
+  auto sim = StartSim();
   // The file differs from the processor in its last blocks too.
   for (const QStringList& set :
        {QStringList{"set", "music.EQ3.gain", "-3.5"}, QStringList{"set", "sub.sub-delay", "50"},
@@ -386,18 +617,22 @@ TEST_F(HalvoCtl, UnplugMidPushLeavesAStateThatARepeatedPushRepairs) {
   ASSERT_EQ(Ctl({"recall", "PRO"}).exitCode, 0);  // memory mode 1 still holds the defaults
 
   test::SocketRelay relay(Path("relay.sock").toStdString(), Path("sim.sock").toStdString());
+  relay.SetHoldRule(AtWriteBlock(6));
   ASSERT_TRUE(relay.Start());
   const int before = TraceCount(QStringLiteral("WriteBlock"));
   QProcess push;
   push.setProcessEnvironment(CleanEnvironment());
   push.start(QStringLiteral(HALVO_CTL_BIN), {"push", file, "--device-socket", Path("relay.sock")});
   ASSERT_TRUE(push.waitForStarted());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return TraceCount(QStringLiteral("WriteBlock")) >= before + 5; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return relay.Holding(); }, 30000));
   relay.Cut();
   const ToolRun cut = Finish(push);
   EXPECT_EQ(cut.exitCode, 4) << Text(cut).toStdString();
-  EXPECT_TRUE(cut.err.contains(QStringLiteral("memory mode 1 (PRO)"))) << Text(cut).toStdString();
+  EXPECT_TRUE(
+      cut.err.contains(QStringLiteral("after 5 of 16 blocks were written into memory "
+                                      "mode 1 (PRO)")))
+      << Text(cut).toStdString();
+  EXPECT_EQ(TraceCount(QStringLiteral("WriteBlock")), before + 5);
 
   // Half written: the processor's mode matches the file in neither its old nor its new state.
   ASSERT_EQ(Ctl({"pull", back}).exitCode, 0);

@@ -138,6 +138,35 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
   }
 }
 
+// What set checks before it looks for a processor: the text alone, whatever the processor holds.
+TEST(ParameterCatalogue, TextIsCheckedBeforeThereIsAProcessor) {
+  ParamModel model;
+  InitializeParamModel(model);
+  ASSERT_EQ(model.store.At(2, kSlotSing)->QType, 0) << "EQ3 starts as a bell";
+  const struct {
+    const char* name;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {"music.EQ3.gain", "-3.5", true},
+      {"music.EQ3.gain", "loud", false},
+      {"music.EQ3.q", "2 Q", true},
+      {"music.EQ3.q", "wide", false},
+      // A shelf on the processor takes its slope in the same field.
+      {"music.EQ3.q", "2 slope", true},
+      {"main.left-volume", "off", false},
+      {"main.left-volume", "-12", true},
+      {"sub.lowpass-type", "Bessel 48dB", false},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto info = Catalogue().Find(c.name, error);
+    ASSERT_TRUE(info.has_value()) << c.name;
+    EXPECT_EQ(ParameterTextAccepted(*info, c.text, error), c.accepted) << c.name << " " << c.text;
+    EXPECT_EQ(error.empty(), c.accepted) << c.name << " " << c.text << ": " << error;
+  }
+}
+
 TEST(ParameterCatalogue, CommonLevelsTakeTheirStepCountFromTheStore) {
   ParamModel model;
   InitializeParamModel(model);

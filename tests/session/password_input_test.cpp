@@ -24,7 +24,12 @@ struct Pipe {
 
 TEST(PasswordInput, ReadsTheFirstLineOfTheDescriptor) {
   const std::pair<std::string, std::string> cases[] = {
-      {"123456\nrest", "123456"}, {"1234\r\n", "1234"}, {"123456", "123456"}, {"\n", ""}};
+      {"123456\nrest", "123456"},
+      {"1234\r\n", "1234"},
+      {"123456", "123456"},
+      {"\n", ""},
+      // At most 64 characters are taken, however long the line.
+      {std::string(70, '5') + "\n", std::string(64, '5')}};
   for (const auto& [written, expected] : cases) {
     Pipe pipe;
     pipe.Write(written);
@@ -54,10 +59,17 @@ TEST(PasswordInput, ADescriptorThatIsNotOpenIsRefusedWithoutEchoingAnything) {
   EXPECT_FALSE(ReadPasswordFromFd(-1).digits.has_value());
 }
 
-TEST(PasswordInput, WipeLeavesNothing) {
-  std::string text = "583920";
-  WipeText(text);
-  EXPECT_TRUE(text.empty());
+// The bytes themselves, in the string's own buffer (short strings keep them inside the object,
+// long ones on the heap): emptying the string alone would leave every digit there.
+TEST(PasswordInput, WipeOverwritesTheBuffer) {
+  for (const std::string& password : {std::string("583920"), std::string(40, '7')}) {
+    std::string text = password;
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    WipeText(text);
+    EXPECT_TRUE(text.empty());
+    for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(bytes[i], 0) << "byte " << i;
+  }
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "session/processor_session.h"
 
 namespace halvo {
-namespace {}  // namespace
 
 void PrintTo(const RecordDifference& d, std::ostream* os) {
   *os << "address " << d.address << " slot " << d.slot;

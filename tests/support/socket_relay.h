@@ -6,7 +6,10 @@
 // new connections are turned away until Resume) or move the relayed connection to another
 // simulator without the program noticing (the new simulator's greeting is swallowed). An
 // observer, set before Start, sees every report passed on (greetings are not reports), on the
-// relay's thread.
+// relay's thread. A hold rule, set before Start, stops the traffic to the simulator at an exact
+// report: the report it picks and every later one from the program are dropped, as if the
+// simulator had stopped listening, so that a test can cut or stop it at a known point of a
+// transfer however fast or slow the machine runs.
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -61,6 +64,10 @@ class SocketRelay {
     switch_ = true;
   }
   int Connections() const { return connections_; }
+  // The hold rule has picked a report; nothing has reached the simulator since.
+  bool Holding() const { return holding_; }
+  using HoldRule = std::function<bool(std::span<const std::uint8_t> report)>;
+  void SetHoldRule(HoldRule rule) { holdRule_ = std::move(rule); }
   using Observer = std::function<void(bool toUpstream, std::span<const std::uint8_t> report)>;
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -127,6 +134,10 @@ class SocketRelay {
           CloseFd(upstream_);
           continue;
         }
+        if (!holding_ && holdRule_ && holdRule_({buffer.data(), static_cast<std::size_t>(n)})) {
+          holding_ = true;
+        }
+        if (holding_) continue;
         observe(true, n);
         send(upstream_, buffer.data(), static_cast<std::size_t>(n), MSG_NOSIGNAL);
       }
@@ -157,6 +168,8 @@ class SocketRelay {
   std::atomic<bool> cut_{false};
   std::atomic<bool> switch_{false};
   std::atomic<int> connections_{0};
+  std::atomic<bool> holding_{false};
+  HoldRule holdRule_;
   Observer observer_;
   std::thread thread_;
 };

@@ -15,7 +15,7 @@ const char* kCommon =
     "                        (default: HALVO_DEVICE_SOCKET, else the processor on USB)\n"
     "  --demo                use the built-in virtual processor\n"
     "  --timeout SECONDS     how long to wait for the processor to be online and read\n"
-    "                        (default 10)\n"
+    "                        (default 10; one that answers but is not read in time exits 4)\n"
     "  --trace FILE          write the connection log to FILE as it happens (password digits\n"
     "                        are never written; a FILE that cannot be written exits 2)\n"
     "  -h, --help            show the help of the program or of a command\n"
@@ -64,15 +64,20 @@ const std::map<std::string, CommandText>& Commands() {
         "Set a parameter as an edit in the editor does: the value in its unit is converted and\n"
         "clamped, written into the settings and sent to the processor. Prints the value set.\n"
         "A drop-down or option group takes one of its items by name, or its position from 0.\n"
+        "The value is checked before the processor is looked for (bad input exits 2 at once).\n"
         "common.authority and common.front-panel-lock need the installer password of their\n"
-        "kind, which is asked at the terminal without echo or read from descriptor N.\n"
+        "kind, which is asked at the terminal without echo (before connecting) or read from\n"
+        "descriptor N; it is never taken from the command line. common.scene is refused, as\n"
+        "'scene' is, while the processor chooses the scene itself.\n"
         "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
         "  --password-fd N       read the password from the first line of file descriptor N\n"}},
       {"list",
        {"list [PAGE] [--json]",
         "The names, addresses, units and ranges that get and set accept; PAGE is one of music,\n"
         "mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.\n"
-        "  --json                one JSON array on stdout\n"}},
+        "  --json                one JSON array on stdout: name, address, unit, range,\n"
+        "                        perScene (true when SING and DISCO each hold their own\n"
+        "                        value), password, and choices for a drop-down\n"}},
       {"recall",
        {"recall N",
         "Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names\n"
@@ -148,10 +153,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    if (name == "--password" || name == "-p") {
-      // Never echoed: it may be the password itself.
+    // Never echoed: it may hold the password itself (-p583920, --password=583920, --pass ...).
+    if (arg.starts_with("-p") || (arg.starts_with("--pass") && name != "--password-fd")) {
       return fail(
-          "passwords are not taken from the command line (every user can read it); give "
+          "passwords are never taken from the command line (every user can read it); give "
           "--password-fd N or type it when asked");
     }
     if (name == "-h" || name == "--help") {

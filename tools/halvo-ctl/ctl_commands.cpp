@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
+#include <span>
+#include <string_view>
 
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
@@ -19,6 +21,7 @@
 #include "link/packet.h"
 #include "link/usb_comm.h"
 #include "params/device_addresses.h"
+#include "params/list_choices.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
@@ -34,8 +37,8 @@ namespace halvo::ctl {
 namespace {
 
 const QString kProgram = QStringLiteral("halvo-ctl");
-constexpr std::array<const char*, 11> kModeNames = {"POP", "PRO", "STE", "P01", "P02", "P03",
-                                                    "P04", "P05", "P06", "P07", "M11"};
+// The eleventh memory mode is not in the editor's list; halvo-sim and the processor know it.
+constexpr int kUnlistedMode = 10;
 
 std::atomic<bool> gStopRequested{false};
 
@@ -51,15 +54,19 @@ void OutJson(const QJsonObject& object) {
 }
 
 std::string ModeName(int mode) {
-  return mode >= 0 && mode < static_cast<int>(kModeNames.size())
-             ? kModeNames[static_cast<std::size_t>(mode)]
-             : std::to_string(mode);
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  if (mode >= 0 && mode < static_cast<int>(names.size())) {
+    return std::string(names[static_cast<std::size_t>(mode)]);
+  }
+  return mode == kUnlistedMode ? "M11" : std::to_string(mode);
 }
 
 std::optional<int> ParseMode(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < kModeNames.size(); ++i) {
-    if (QString::fromStdString(text).compare(QLatin1String(kModeNames[i]), Qt::CaseInsensitive) ==
-        0) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString name =
+        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
       return static_cast<int>(i);
     }
   }
@@ -198,9 +205,9 @@ int Push(const Arguments& a) {
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  int blocksSent = 0;
+  int blocksStarted = 0;
   QObject::connect(&s.Link(), &DeviceLink::RequestSent, [&](DeviceCommand command, int attempt) {
-    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksSent;
+    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksStarted;
   });
   const int mode = s.Bulk().DeviceMode();
   const int blocks = BlockCount();
@@ -210,13 +217,19 @@ int Push(const Arguments& a) {
     case PresetOpenResult::FileRefused:
       return kExitUsage;
     case PresetOpenResult::WriteFailed: {
-      const int written = std::max(blocksSent - 1, 0);
+      // Each block goes out only after the one before it was answered. The block that failed
+      // went out when it failed for want of a reply; a block that could not be built, or found
+      // the link busy, never did.
+      const bool lastSent = s.Link().LastFailure() == DeviceLink::Failure::NoReply;
+      const int written = std::max(blocksStarted - (lastSent ? 1 : 0), 0);
       const int exit = FailureExit(s);
       prompts.PrintLine(
           QStringLiteral("%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
                          "holds a partly written image until the file is pushed again.")
-              .arg(exit == kExitLinkLost ? QStringLiteral("the link was lost")
-                                         : QStringLiteral("the processor refused a block"))
+              .arg(exit == kExitLinkLost
+                       ? QStringLiteral("the link was lost")
+                       : QStringLiteral("an internal fault stopped the write (a block could not "
+                                        "be sent)"))
               .arg(written)
               .arg(blocks)
               .arg(mode)
@@ -286,30 +299,45 @@ int Get(const Arguments& a) {
   return kExitDone;
 }
 
-// Checks the installer password of kind with the processor; the exit code when it fails.
-std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const Arguments& a) {
-  ConsolePrompts& prompts = s.UserPrompts();
-  const int digits = PasswordDigitCount(kind);
-  PasswordRead read = a.passwordFd
-                          ? ReadPasswordFromFd(*a.passwordFd)
-                          : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
-                                                               : "Front panel lock password: ");
+// The installer password of kind, from the descriptor or the terminal. Never moved or copied
+// out (a short string's move leaves its characters behind): it stays where it was read until
+// PasswordWipe clears it.
+PasswordRead ReadPassword(int kind, const Arguments& a) {
+  return a.passwordFd ? ReadPasswordFromFd(*a.passwordFd)
+                      : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
+                                                           : "Front panel lock password: ");
+}
+
+struct PasswordWipe {
+  PasswordRead& read;
+  explicit PasswordWipe(PasswordRead& r) : read(r) {}
+  PasswordWipe(const PasswordWipe&) = delete;
+  PasswordWipe& operator=(const PasswordWipe&) = delete;
+  ~PasswordWipe() {
+    if (read.digits) WipeText(*read.digits);
+  }
+};
+
+// The exit code when the password read is missing or cannot be one of kind.
+std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, ConsolePrompts& prompts) {
   if (!read.digits) {
     prompts.PrintLine(QString::fromStdString(read.error));
     return kExitUsage;
   }
-  std::string entry = std::move(*read.digits);
-  QString text = QString::fromStdString(entry);
-  const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, digits);
+  QString text = QString::fromStdString(*read.digits);
+  const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, PasswordDigitCount(kind));
   text.fill(QLatin1Char('0'));
-  if (problem) {
-    WipeText(entry);
-    prompts.PrintLine(problem->message.isEmpty() ? QStringLiteral("no password given.")
-                                                 : problem->message);
-    return kExitUsage;
-  }
-  s.Link().StorePasswordDigits(entry, 0);
-  WipeText(entry);
+  if (!problem) return std::nullopt;
+  prompts.PrintLine(problem->message.isEmpty() ? QStringLiteral("no password given.")
+                                               : problem->message);
+  return kExitUsage;
+}
+
+// Checks the installer password of kind with the processor; the exit code when it fails.
+std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const std::string& digits) {
+  ConsolePrompts& prompts = s.UserPrompts();
+  // The link wipes its copy once the request is over.
+  s.Link().StorePasswordDigits(digits, 0);
   if (!s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, kind, kPasswordVerify)) {
     return FailureExit(s);
   }
@@ -320,42 +348,50 @@ std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const Arguments
   return std::nullopt;
 }
 
-int Set(const Arguments& a) {
-  ConsolePrompts prompts(kProgram);
-  const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
-  if (!info) return kExitUsage;
+const QString kSceneChosenByProcessor = QStringLiteral(
+    "the processor chooses the scene itself (automatic scene control is on; set "
+    "common.auto-scene 0 first).");
+
+// The rest of set, with the processor; password is the checked entry when one is needed.
+int SetOnProcessor(const Arguments& a, const ParameterInfo& info, const std::string* password,
+                   ConsolePrompts& prompts) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   ParamModel& m = s.Model();
   // The editor's controls are locked for these: an item the installer hid from the operator,
   // and, while the processor chooses the scene itself, a fader's value that belongs to a scene.
-  if (m.visibility.AddressHidden(info->address)) {
+  if (m.visibility.AddressHidden(info.address)) {
     prompts.PrintLine(QStringLiteral("%1 is hidden from the operator on this processor.")
                           .arg(QString::fromStdString(a.operands[0])));
     return kExitRefused;
   }
-  const ParamRecord* first = m.store.At(info->address, kSlotSing);
-  const bool fader = info->valueType >= 0 || info->field != ParameterField::Value;
+  const ParamRecord* first = m.store.At(info.address, kSlotSing);
+  const bool fader = info.valueType >= 0 || info.field != ParameterField::Value;
   if (fader && m.state.AutoModeControl && IsTrue(first->PerMode)) {
     prompts.PrintLine(QStringLiteral("%1 belongs to a scene, and the processor chooses the scene "
                                      "itself (set common.auto-scene 0 first).")
                           .arg(QString::fromStdString(a.operands[0])));
     return kExitRefused;
   }
+  // As 'scene' and the editor's scene buttons.
+  if (info.address == kSceneAddress && m.state.AutoModeControl) {
+    prompts.PrintLine(kSceneChosenByProcessor);
+    return kExitRefused;
+  }
   if (a.slot) m.state.CurrentMode = *a.slot;
-  const int slot = ReadSlot(info->address, m.state.CurrentMode);
-  ParamRecord wanted = *m.store.At(info->address, slot);
+  const int slot = ReadSlot(info.address, m.state.CurrentMode);
+  ParamRecord wanted = *m.store.At(info.address, slot);
   std::string error;
-  if (!ApplyParameterText(*info, a.operands[1], wanted, m, error)) {
+  if (!ApplyParameterText(info, a.operands[1], wanted, m, error)) {
     prompts.PrintLine(QString::fromStdString(error));
     return kExitUsage;
   }
-  if (info->passwordKind >= 0) {
-    const std::optional<int> refused = VerifyPassword(s, info->passwordKind, a);
+  if (password != nullptr) {
+    const std::optional<int> refused = VerifyPassword(s, info.passwordKind, *password);
     if (refused) return *refused;
   }
-  const bool sent = s.Edits().EditRecord(info->address, UndoStep::Snapshot, [&](ParamRecord& r) {
-    switch (info->field) {
+  const bool sent = s.Edits().EditRecord(info.address, UndoStep::Snapshot, [&](ParamRecord& r) {
+    switch (info.field) {
       case ParameterField::Value:
         r.Value = wanted.Value;
         break;
@@ -371,15 +407,33 @@ int Set(const Arguments& a) {
         break;
     }
   });
-  if (info->passwordKind >= 0 && s.Online()) {
+  if (info.passwordKind >= 0 && s.Online()) {
     // As the password window does when it closes: the processor locks its settings again.
     if (s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 0, kPasswordClose)) {
       s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 2, kPasswordClose);
     }
   }
   if (!sent) return FailureExit(s);
-  Out(ValueLine(*info, *m.store.At(info->address, slot), m));
+  Out(ValueLine(info, *m.store.At(info.address, slot), m));
   return kExitDone;
+}
+
+int Set(const Arguments& a) {
+  ConsolePrompts prompts(kProgram);
+  const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
+  if (!info) return kExitUsage;
+  // Bad input costs no wait for a processor; the record read from it takes the value again.
+  std::string error;
+  if (!ParameterTextAccepted(*info, a.operands[1], error)) {
+    prompts.PrintLine(QString::fromStdString(error));
+    return kExitUsage;
+  }
+  if (info->passwordKind < 0) return SetOnProcessor(a, *info, nullptr, prompts);
+  // Asked before the link starts: nothing would keep it alive while the user types.
+  PasswordRead password = ReadPassword(info->passwordKind, a);
+  const PasswordWipe wipe{password};
+  if (const auto exit = CheckPasswordRead(password, info->passwordKind, prompts)) return *exit;
+  return SetOnProcessor(a, *info, &*password.digits, prompts);
 }
 
 int List(const Arguments& a) {
@@ -408,7 +462,7 @@ int List(const Arguments& a) {
                         {"address", info.address},
                         {"unit", QString::fromStdString(unit)},
                         {"range", QString::fromStdString(range)},
-                        {"perScene", info.address < kFirstSharedAddress},
+                        {"perScene", info.address < kFirstSharedAddress && IsTrue(record.PerMode)},
                         {"password", info.passwordKind >= 0}};
       if (!info.choices.empty()) {
         QJsonArray choices;
@@ -484,9 +538,7 @@ int Scene(const Arguments& a) {
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   ParamModel& m = s.Model();
   if (m.state.AutoModeControl) {
-    prompts.PrintLine(
-        QStringLiteral("the processor chooses the scene itself (automatic scene "
-                       "control is on; set common.auto-scene 0 first)."));
+    prompts.PrintLine(kSceneChosenByProcessor);
     return kExitRefused;
   }
   m.state.CurrentMode = scene;

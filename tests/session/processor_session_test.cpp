@@ -1,0 +1,61 @@
+// The headless session's waits: how Connect ends, and what a wait costs while nothing happens.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <chrono>
+#include <span>
+#include <thread>
+
+#include "device/inprocess_backend.h"
+#include "link/hid_backend.h"
+#include "link/packet.h"
+#include "session/console_prompts.h"
+#include "session/processor_session.h"
+
+namespace halvo {
+namespace {
+
+bool IsRequest(std::span<const std::uint8_t> report, DeviceCommand command) {
+  return report.size() > 3 && report[0] == kProcessorOutputReportId && report[2] == kFrameStart &&
+         report[3] == static_cast<std::uint8_t>(command);
+}
+
+// The deadline passes while the full read waits for a reply; the read then ends well, and the
+// processor is ready, not "not found".
+TEST(SessionConnect, AFullReadThatRunsPastTheDeadlineStillEndsReady) {
+  ConsolePrompts prompts(QStringLiteral("test"));
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
+  constexpr auto kTimeout = std::chrono::milliseconds(1000);
+  const auto start = std::chrono::steady_clock::now();
+  bool held = false;
+  session.InProcess()->SetWriteObserver([&](int, std::span<const std::uint8_t> report) {
+    if (!held && IsRequest(report, DeviceCommand::ReadStatus)) {
+      held = true;
+      std::this_thread::sleep_until(start + kTimeout + std::chrono::milliseconds(500));
+    }
+  });
+  EXPECT_EQ(session.Connect(static_cast<int>(kTimeout.count())), ProcessorSession::Reach::Ready);
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(session.FullReadOver());
+  EXPECT_TRUE(session.Online());
+}
+
+// monitor waits without a deadline for as long as it runs.
+TEST(SessionWait, AWaitWithoutADeadlineLooksAtItsConditionRarely) {
+  ConsolePrompts prompts(QStringLiteral("test"));
+  ProcessorSession session(DeviceOptions{false, QStringLiteral("/nonexistent/halvo.sock"), {}},
+                           prompts);
+  QElapsedTimer clock;
+  clock.start();
+  int looks = 0;
+  EXPECT_TRUE(session.RunUntil(
+      [&] {
+        ++looks;
+        return clock.elapsed() >= 400;
+      },
+      -1));
+  EXPECT_LE(looks, 12);
+}
+
+}  // namespace
+}  // namespace halvo
