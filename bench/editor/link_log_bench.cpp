@@ -9,6 +9,10 @@
 //                           medians of one read plus 1,000 writes), open_to_closed (their
 //                           ratio) and pair_ratio (the median of the ratios of neighbouring
 //                           runs, which a slow drift of the machine's load does not move).
+//   PauseAFullRing          what a click on Pause costs with 10,000 events kept (a fader's
+//                           writes and their replies): the rows take a copy of the events.
+//   FormatAFullRing         the text of the same 10,000 events, for comparison: what a pause
+//                           cost when it kept the rows' text.
 //
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset).
 
@@ -29,6 +33,8 @@
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
+#include "link/link_text.h"
+#include "link/packet.h"
 #include "link/prompts.h"
 #include "no_prompts.h"
 #include "params/store_ops.h"
@@ -95,6 +101,42 @@ void FullReadAnd1000Writes(benchmark::State& state) {
   state.counters["pair_ratio"] = halvo::bench::Median(pairs);
 }
 BENCHMARK(FullReadAnd1000Writes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A ring full of a fader's writes and their replies.
+struct FullRing {
+  FullRing() {
+    halvo::InitializeParamModel(model);
+    halvo::DevicePacket packet;
+    const auto write = halvo::DeviceCommand::WriteParameter;
+    const std::uint8_t reply[] = {static_cast<std::uint8_t>(write), halvo::kAcceptedByte};
+    for (int i = 0; i < halvo::LinkMonitor::kLogCapacity / 2; ++i) {
+      halvo::WriteValue(model.store, kAddress, 0, i % 150);
+      packet.Build(write, 0, kAddress, model, 0);
+      monitor.RequestSent(static_cast<std::uint8_t>(write), 1, packet.Bytes(), monitor.NowUs());
+      monitor.ReplyReceived(reply);
+    }
+  }
+  halvo::ParamModel model;
+  halvo::LinkMonitor monitor{model};
+};
+
+void PauseAFullRing(benchmark::State& state) {
+  const FullRing ring;
+  halvo::LinkLogRows rows(ring.monitor);
+  rows.Refresh();
+  for (auto _ : state) {
+    rows.SetFrozen(true);
+    rows.SetFrozen(false);
+  }
+  state.counters["rows"] = rows.Count();
+}
+BENCHMARK(PauseAFullRing)->Unit(benchmark::kMillisecond);
+
+void FormatAFullRing(benchmark::State& state) {
+  const FullRing ring;
+  for (auto _ : state) benchmark::DoNotOptimize(halvo::LinkLogText(ring.monitor, false));
+}
+BENCHMARK(FormatAFullRing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

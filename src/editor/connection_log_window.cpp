@@ -17,11 +17,21 @@
 
 namespace halvo {
 
+const LinkEvent* LinkLogRows::Event(std::uint64_t sequence) const {
+  if (frozen_) {
+    if (sequence < frozenFirst_ || sequence - frozenFirst_ >= frozenEvents_.size()) return nullptr;
+    return &frozenEvents_[static_cast<std::size_t>(sequence - frozenFirst_)];
+  }
+  const LinkLog& log = monitor_.Log();
+  if (sequence < log.FirstSequence() || sequence >= log.NextSequence()) return nullptr;
+  return &log.At(sequence);
+}
+
 QString LinkLogRows::Text(int row) const {
   if (row < 0 || row >= Count()) return {};
-  if (frozen_) return frozenText_.value(row);
-  const LinkEvent& e = monitor_.Log().At(Sequence(row));
-  return monitor_.Formatter()->Line(e, monitor_.LocalTimeMs(e));
+  const LinkEvent* e = Event(Sequence(row));
+  if (e == nullptr) return {};
+  return monitor_.Formatter()->Line(*e, monitor_.LocalTimeMs(*e));
 }
 
 bool LinkLogRows::Refresh() {
@@ -39,26 +49,42 @@ bool LinkLogRows::Refresh() {
   return changed;
 }
 
+void LinkLogRows::Rebuild() {
+  rows_.clear();
+  if (!frozen_) {
+    seen_ = 0;
+    Refresh();
+    return;
+  }
+  for (std::size_t i = 0; i < frozenEvents_.size(); ++i) {
+    if (hideChatter_ && IsLinkChatter(frozenEvents_[i])) continue;
+    rows_.push_back(frozenFirst_ + i);
+  }
+}
+
 void LinkLogRows::SetHideChatter(bool hide) {
   if (hideChatter_ == hide) return;
   hideChatter_ = hide;
-  const bool frozen = frozen_;
-  frozen_ = false;
-  rows_.clear();
-  seen_ = 0;
-  Refresh();
-  SetFrozen(frozen);
+  Rebuild();
 }
 
 void LinkLogRows::SetFrozen(bool frozen) {
   if (frozen_ == frozen) return;
-  frozenText_.clear();
   if (frozen) {
-    frozenText_.reserve(Count());
-    for (int row = 0; row < Count(); ++row) frozenText_ << Text(row);
+    // The rows must be the kept events before they are copied; the oldest may have gone.
+    Refresh();
+    const LinkLog& log = monitor_.Log();
+    frozenFirst_ = log.FirstSequence();
+    frozenEvents_.reserve(static_cast<std::size_t>(log.Size()));
+    for (std::uint64_t s = frozenFirst_; s < log.NextSequence(); ++s) {
+      frozenEvents_.push_back(log.At(s));
+    }
+    frozen_ = true;
+  } else {
+    frozen_ = false;
+    std::vector<LinkEvent>().swap(frozenEvents_);
+    Refresh();
   }
-  frozen_ = frozen;
-  if (!frozen) Refresh();
 }
 
 LinkLogView::LinkLogView(const LinkLogRows& rows, QWidget* parent)

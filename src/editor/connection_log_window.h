@@ -6,8 +6,9 @@
 // sync bytes and identification traffic. Modeless; closing it only hides it.
 //
 // The list is a view on the monitor's ring: only the rows on screen are turned into text, so a
-// busy link costs the window a few rows per update, not its whole traffic. Pausing keeps the
-// text of the rows shown then, as the ring moves on underneath.
+// busy link costs the window a few rows per update, not its whole traffic. Pausing keeps a copy
+// of the events kept then (not their text: that is still made only for the rows on screen), as
+// the ring moves on underneath; the filter then picks from that copy.
 //
 // Copy and Save take every kept event the filter lets through, also those that came while the
 // view was paused. Clear empties the kept events too, so a copy or a file starts after it.
@@ -19,13 +20,15 @@
 #include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <vector>
+
+#include "link/link_monitor.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace halvo {
 
-class LinkMonitor;
 class Prompts;
 
 // The kept events as rows, oldest first, filtered.
@@ -33,21 +36,29 @@ class LinkLogRows {
  public:
   explicit LinkLogRows(const LinkMonitor& monitor) : monitor_(monitor) {}
   int Count() const { return static_cast<int>(rows_.size()); }
+  // Empty for a row whose event the ring dropped since the last Refresh: its slot holds a
+  // newer event by now.
   QString Text(int row) const;
   std::uint64_t Sequence(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // Takes the events that came and lets go of those the ring dropped; true when rows changed.
   bool Refresh();
   void SetHideChatter(bool hide);
-  // Frozen, the rows keep their text; Refresh waits until thawed.
+  // Frozen, the rows show the events kept when it froze; Refresh waits until thawed.
   void SetFrozen(bool frozen);
 
  private:
+  // The event of a sequence number; nullptr when it is no longer kept.
+  const LinkEvent* Event(std::uint64_t sequence) const;
+  void Rebuild();
+
   const LinkMonitor& monitor_;
   std::deque<std::uint64_t> rows_;  // sequence numbers of the events shown
   std::uint64_t seen_ = 0;          // the next sequence number to look at
   bool hideChatter_ = false;
   bool frozen_ = false;
-  QStringList frozenText_;
+  // While frozen: the events kept when it froze, the first with sequence number frozenFirst_.
+  std::vector<LinkEvent> frozenEvents_;
+  std::uint64_t frozenFirst_ = 0;
 };
 
 // Paints the rows on screen and nothing else: placing all 10,000 rows at every update, as an

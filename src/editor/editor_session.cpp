@@ -106,6 +106,8 @@ EditorSession::~EditorSession() {
   secondary_.reset();
   presets_.reset();
   bulk_.reset();
+  // The status line and the log window read the link's monitor: let go of them before it goes.
+  window_->AttachLink(nullptr, nullptr, nullptr);
   link_.reset();
   linkState_.reset();
   window_.reset();

@@ -28,6 +28,7 @@ LinkStatusLine::LinkStatusLine(QWidget* parent) : QWidget(parent) {
 
 void LinkStatusLine::SetMonitor(const LinkMonitor* monitor) {
   monitor_ = monitor;
+  traceStopTold_ = false;
   Refresh();
 }
 
@@ -68,6 +69,10 @@ void LinkStatusLine::Refresh() {
                                                        : QStringLiteral("drops");
       if (lamp == Lamp::Green) lamp = Lamp::Amber;
     }
+    if (!traceStopTold_ && !monitor_->TraceError().isEmpty()) {
+      traceStopTold_ = true;
+      qWarning("%s", qUtf8Printable(monitor_->TraceError()));
+    }
   }
   if (text == text_ && warning == warning_ && lamp == lamp_) return;
   text_ = text;
@@ -105,6 +110,7 @@ QString LinkStatusLine::ToolTipText() const {
   } else {
     lines << QStringLiteral("Last error: none");
   }
+  if (!monitor_->TraceError().isEmpty()) lines << monitor_->TraceError();
   return lines.join(u'\n');
 }
 

@@ -5,6 +5,9 @@
 // less than a minute old. Hovering it shows every counter. It reads the link's monitor twice a
 // second and repaints only when what it shows changed; clicks go through to the strip (which
 // moves the window).
+//
+// It is also what notices a trace file that stopped (a full disk): the hover says why, and the
+// reason goes to stderr once, as a warning, without a box that would hold up the link.
 
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +48,7 @@ class LinkStatusLine : public QWidget {
   QString text_;
   bool warning_ = false;
   Lamp lamp_ = Lamp::Off;
+  bool traceStopTold_ = false;
 };
 
 }  // namespace halvo

@@ -115,12 +115,14 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     }
   } requestWipe{request, command == DeviceCommand::PasswordCommand};
 
+  bool everyAttemptTimedOut = false;
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     assemblyPosition_ = 0;
     // Stamped before the write, so the round trip includes it and never reads shorter than
-    // the processor's own delay.
-    monitor_.RequestSent(static_cast<std::uint8_t>(command), attempt, request);
+    // the processor's own delay; recorded after it, so a trace line never holds the request up.
+    const std::int64_t sentAtUs = monitor_.NowUs();
     transport_.SendData(request);
+    monitor_.RequestSent(static_cast<std::uint8_t>(command), attempt, request, sentAtUs);
     replyPending_ = true;
     replyReceived_ = false;
     timedOut_ = false;
@@ -141,12 +143,15 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     replyPending_ = false;
     timeOuter_.stop();
     monitor_.AttemptEnded(timedOut_);
+    everyAttemptTimedOut = timedOut_ && attempt == kMaxAttempts;
     // Closing ends the request at once: no further attempt goes out.
     if (supervisor_.AppClosing() || !supervisor_.Online()) break;
   }
 
   const bool tell = !supervisor_.AppClosing() && supervisor_.Online();
-  monitor_.RequestFailed();
+  // A wait ended by a lost link or by closing is logged as abandoned, not as a request the
+  // processor never answered.
+  if (everyAttemptTimedOut) monitor_.RequestFailed();
   supervisor_.GoOffline();
   lastFailure_ = Failure::NoReply;
   // After the state: the search must already be running while the user reads the message, so

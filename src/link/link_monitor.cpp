@@ -41,6 +41,10 @@ LinkMonitor::LinkMonitor(const ParamModel& model)
 
 LinkMonitor::~LinkMonitor() = default;
 
+void LinkMonitor::SetFormatter(const LinkTextFormatter* formatter) {
+  formatter_ = formatter != nullptr ? formatter : ownFormatter_.get();
+}
+
 std::int64_t LinkMonitor::NowUs() const {
   const Clock::time_point now = now_ ? now_() : Clock::now();
   return std::chrono::duration_cast<std::chrono::microseconds>(now - start_).count();
@@ -59,6 +63,7 @@ LinkEvent& LinkMonitor::Make(LinkEventKind kind) {
   scratch_.header = {};
   scratch_.withheld = false;
   scratch_.rttUs = 0;
+  scratch_.frameSize = 0;
   return scratch_;
 }
 
@@ -68,7 +73,11 @@ void LinkMonitor::Commit(const LinkEvent& event, std::span<const std::uint8_t> b
   const LinkEvent& kept = log_.At(log_.NextSequence() - 1);
   const QByteArray line = (formatter_->Line(kept, LocalTimeMs(kept)) + u'\n').toUtf8();
   // One write per line on an unbuffered file: the line is with the system when this returns.
-  if (trace_->write(line) != line.size()) StopTrace();
+  if (trace_->write(line) == line.size()) return;
+  // Said once, here; whoever shows the link's health reads it when it looks next.
+  traceError_ = QStringLiteral("Trace stopped: cannot write to %1: %2")
+                    .arg(trace_->fileName(), trace_->errorString());
+  trace_.reset();
 }
 
 void LinkMonitor::NoteError(const LinkEvent& event) {
@@ -77,8 +86,9 @@ void LinkMonitor::NoteError(const LinkEvent& event) {
 }
 
 void LinkMonitor::RequestSent(std::uint8_t command, int attempt,
-                              std::span<const std::uint8_t> request) {
+                              std::span<const std::uint8_t> request, std::int64_t sentAtUs) {
   LinkEvent& e = Make(LinkEventKind::Request);
+  e.timeUs = sentAtUs;
   e.command = command;
   e.attempt = static_cast<std::uint8_t>(std::clamp(attempt, 0, 255));
   if (attempt <= 1) {
@@ -175,15 +185,11 @@ void LinkMonitor::FrameDropped(DropReason reason, std::span<const std::uint8_t> 
     ++counters_.badLengths;
   }
   lastDropUs_ = e.timeUs;
-  NoteError(e);
+  e.frameSize = static_cast<std::uint16_t>(std::min<std::size_t>(frame.size(), 0xFFFF));
   // A dropped frame may be the reply to a password request: only its length is kept then.
-  if (pendingWithheld_) {
-    e.withheld = true;
-    e.rttUs = static_cast<std::int32_t>(frame.size());
-    Commit(e);
-  } else {
-    Commit(e, frame);
-  }
+  e.withheld = pendingWithheld_;
+  NoteError(e);
+  Commit(e, e.withheld ? std::span<const std::uint8_t>() : frame);
 }
 
 void LinkMonitor::SyncSent() {
@@ -236,16 +242,6 @@ LinkTrouble LinkMonitor::TroubleWithin(std::chrono::milliseconds window) const {
   return {recent(lastRetryUs_), recent(lastDropUs_)};
 }
 
-void LinkMonitor::ResetCounters() {
-  counters_ = {};
-  rttCount_ = 0;
-  rttNext_ = 0;
-  lastRtt_ = 0;
-  lastRetryUs_ = -1;
-  lastDropUs_ = -1;
-  lastError_.reset();
-}
-
 bool LinkMonitor::StartTrace(const QString& path, QString* error) {
   StopTrace();
   auto file = std::make_unique<QFile>(path);
@@ -265,6 +261,7 @@ bool LinkMonitor::StartTrace(const QString& path, QString* error) {
     return false;
   }
   trace_ = std::move(file);
+  traceError_.clear();
   return true;
 }
 

@@ -11,6 +11,7 @@
 //     TroubleWithin(ms)     whether retries or dropped frames happened that recently
 //     Log()                 the ring (the newest kLogCapacity events)
 //   StartTrace(path)        writes every event from now on to a file, one line each
+//   TraceError()            why the trace stopped, when a line could not be written
 //
 // Recording is cheap on purpose: an event keeps its raw bytes and a few numbers, and text is
 // made only when somebody reads it (the log window, a copy, a saved file) or when a trace is
@@ -68,6 +69,9 @@ struct LinkEvent {
   std::array<std::uint8_t, 3> header{};
   bool withheld = false;   // a password payload was left out
   std::int32_t rttUs = 0;  // replies: since their attempt went out
+  // Dropped frames: the frame's length, also when its bytes are not kept (a password reply, the
+  // copy kept as the last error).
+  std::uint16_t frameSize = 0;
   std::vector<std::uint8_t> bytes;
 };
 
@@ -135,7 +139,10 @@ class LinkMonitor {
   LinkMonitor& operator=(const LinkMonitor&) = delete;
 
   // ---- recording (the packet layer and the supervision) ----
-  void RequestSent(std::uint8_t command, int attempt, std::span<const std::uint8_t> request);
+  // After the request was written; sentAtUs is NowUs() taken before the write. The round trip
+  // counts from there, and the trace line is written only once the request is on its way.
+  void RequestSent(std::uint8_t command, int attempt, std::span<const std::uint8_t> request,
+                   std::int64_t sentAtUs);
   void ReplyReceived(std::span<const std::uint8_t> payload);
   void StrayReply(std::span<const std::uint8_t> payload);
   void IdentifyReply(bool reducedVariant, std::span<const std::uint8_t> payload);
@@ -156,7 +163,6 @@ class LinkMonitor {
   LinkTrouble TroubleWithin(std::chrono::milliseconds window) const;
   const LinkLog& Log() const { return log_; }
   LinkLog& Log() { return log_; }
-  void ResetCounters();
 
   // Local time of day of an event, as ms since the epoch shifted by the time zone's offset when
   // the monitor started (a cheap clock for thousands of lines; a trace spanning a change of
@@ -166,8 +172,9 @@ class LinkMonitor {
 
   // ---- the text of events and the trace file ----
   // The formatter the trace and the readers use; the session may replace it with one that
-  // knows more (units of plain values). Must outlive the monitor or be replaced before.
-  void SetFormatter(const LinkTextFormatter* formatter) { formatter_ = formatter; }
+  // knows more (units of plain values). Must outlive the monitor or be replaced before;
+  // nullptr goes back to the monitor's own.
+  void SetFormatter(const LinkTextFormatter* formatter);
   const LinkTextFormatter* Formatter() const { return formatter_; }
   // Opens (truncates) the trace file and writes every following event as one line, unbuffered,
   // so that a crash or a hang leaves all of it on disk. False with a message when the file
@@ -175,6 +182,10 @@ class LinkMonitor {
   bool StartTrace(const QString& path, QString* error = nullptr);
   void StopTrace();
   bool Tracing() const { return trace_ != nullptr; }
+  // Set when a line of a running trace could not be written (disk full, file system gone
+  // read-only): the trace stops there and this names the file and the system's reason. Empty
+  // while the trace runs or after it was stopped on purpose; a new StartTrace clears it.
+  const QString& TraceError() const { return traceError_; }
 
   // Tests move time by hand.
   void SetClock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
@@ -207,6 +218,7 @@ class LinkMonitor {
   const LinkTextFormatter* formatter_ = nullptr;
   std::unique_ptr<LinkTextFormatter> ownFormatter_;
   std::unique_ptr<QFile> trace_;
+  QString traceError_;
 };
 
 }  // namespace halvo

@@ -53,7 +53,7 @@ void LinkState::SupervisionTick() {
     if (++supervisionTicks_ > kSupervisionLimitTicks) {
       online_ = false;
       link_->Monitor().StateChanged(LinkHealthState::Lost);
-      // A waiting request ends as failed; it makes no further attempt as the link is offline.
+      // A waiting request is abandoned: it makes no further attempt once the link is offline.
       link_->EndPendingRequest();
       window_->SetConnectStatus(kStatusOffline);
       window_->SetCaption(kCaptionOffline);

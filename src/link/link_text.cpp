@@ -297,10 +297,14 @@ LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t localMs
       break;
     case LinkEventKind::FrameDropped: {
       const bool checksum = e.detail == static_cast<std::uint8_t>(DropReason::Checksum);
-      const std::size_t size = e.withheld ? static_cast<std::size_t>(e.rttUs) : e.bytes.size();
       QString detail = (checksum ? QStringLiteral("bad checksum") : QStringLiteral("bad length")) +
-                       QStringLiteral(", %1 bytes").arg(size);
-      detail += QStringLiteral(": ") + (e.withheld ? kWithheldText : Hex(e.bytes));
+                       QStringLiteral(", %1 bytes").arg(e.frameSize);
+      // The last error keeps no bytes: its line ends with the count.
+      if (e.withheld) {
+        detail += QStringLiteral(": ") + kWithheldText;
+      } else if (!e.bytes.empty()) {
+        detail += QStringLiteral(": ") + Hex(e.bytes);
+      }
       line = {line.time, from, QStringLiteral("dropped"), detail};
       break;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "link/packet.h"
+
 namespace halvo {
 
 namespace {
@@ -266,7 +268,10 @@ bool UsbComm::WriteOneReport(std::span<const std::uint8_t> payload) {
   report[0] = kOutputReportId;
   report[1] = static_cast<std::uint8_t>(payload.size());
   std::copy(payload.begin(), payload.end(), report.begin() + 2);
-  return handle_->WriteReport(report);
+  const bool written = handle_->WriteReport(report);
+  // The report may carry password digits; the heap keeps what is freed.
+  SecureWipe(report);
+  return written;
 }
 
 bool UsbComm::SendData(std::span<const std::uint8_t> bytes) {

@@ -64,6 +64,11 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
 }
 
 ProcessorSession::~ProcessorSession() {
+  // A trace that gave out on the way is told once, as the command ends; the command's own
+  // result stands, the trace being only a record of it.
+  if (traceError_.isEmpty() && !link_->Monitor().TraceError().isEmpty()) {
+    prompts_.PrintLine(link_->Monitor().TraceError());
+  }
   // Nothing may tick into the parts below while they go.
   appClosing_ = true;
   usb_->Stop();

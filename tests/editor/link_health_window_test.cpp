@@ -23,7 +23,10 @@
 #include "editor_world.h"
 #include "link/device_link.h"
 #include "link/link_text.h"
+#include "params/store_ops.h"
 #include "params/value_tables.h"
+#include "readerless_pipe.h"
+#include "scripted_prompts.h"
 
 namespace halvo::test {
 namespace {
@@ -191,6 +194,158 @@ TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCo
   // Closing hides it; nothing is formatted meanwhile.
   log->close();
   EXPECT_FALSE(log->ViewTimer().isActive());
+}
+
+// ---- The status line and the log window on a monitor of their own ----
+
+QStringList gWarnings;
+void CatchWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) gWarnings << text;
+}
+
+// The hover's text, as the pointer resting on the line shows it.
+QString Hover(LinkStatusLine& line) {
+  QTest::mouseMove(&line, line.rect().center());
+  QHelpEvent hover(QEvent::ToolTip, line.rect().center(), line.mapToGlobal(line.rect().center()));
+  QApplication::sendEvent(&line, &hover);
+  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
+}
+
+struct ShownStatusLine {
+  explicit ShownStatusLine(const LinkMonitor& monitor) {
+    line.SetMonitor(&monitor);
+    line.resize(240, 20);
+    line.show();
+  }
+  LinkStatusLine line;
+};
+
+ParamModel InitializedModel() {
+  ParamModel model;
+  InitializeParamModel(model);
+  return model;
+}
+
+TEST(LinkStatusLineHover, TellsTheSizeOfADroppedFrame) {
+  const ParamModel model = InitializedModel();
+  const std::uint8_t frame[] = {kFrameStart, 7, 0x20, 1, 2, 3, 0x55};
+  const auto password = static_cast<std::uint8_t>(DeviceCommand::PasswordCommand);
+  for (const bool duringPassword : {false, true}) {
+    SCOPED_TRACE(duringPassword ? "during a password request" : "plain");
+    LinkMonitor monitor(model);
+    if (duringPassword) {
+      const std::uint8_t header[] = {kFrameStart, password, 2, 0, 0};
+      monitor.RequestSent(password, 1, header, monitor.NowUs());
+    }
+    monitor.FrameDropped(DropReason::Checksum, frame);
+    ShownStatusLine shown(monitor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.line));
+    const QStringList lastError =
+        Hover(shown.line).split(u'\n').filter(QStringLiteral("Last error"));
+    ASSERT_EQ(lastError.size(), 1);
+    const QString expected = duringPassword ? QStringLiteral("dropped bad checksum, 7 bytes: ••••")
+                                            : QStringLiteral("dropped bad checksum, 7 bytes");
+    EXPECT_TRUE(lastError[0].endsWith(expected)) << lastError[0].toStdString();
+  }
+}
+
+TEST(LinkStatusLineHover, ATraceThatStoppedIsToldOnceAndInTheHover) {
+  const ParamModel model = InitializedModel();
+  LinkMonitor monitor(model);
+  ReaderlessPipe file;
+  ASSERT_TRUE(file.Valid());
+  ASSERT_TRUE(monitor.StartTrace(file.Path()));
+  ShownStatusLine shown(monitor);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.line));
+
+  gWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(CatchWarnings);
+  shown.line.Refresh();
+  const QStringList whileTracing = gWarnings;
+  file.CloseReader();
+  monitor.SyncSent();
+  shown.line.Refresh();
+  shown.line.Refresh();
+  qInstallMessageHandler(previous);
+
+  EXPECT_TRUE(whileTracing.isEmpty());
+  ASSERT_FALSE(monitor.TraceError().isEmpty());
+  EXPECT_EQ(gWarnings, QStringList{monitor.TraceError()});
+  EXPECT_TRUE(
+      Hover(shown.line).contains(QStringLiteral("Trace stopped: cannot write to ") + file.Path()));
+}
+
+// The kept events as the log shows them, one line each.
+QString KeptText(const LinkMonitor& monitor, bool hideChatter = false) {
+  return LinkLogText(monitor, hideChatter).chopped(1);
+}
+
+TEST(ConnectionLogPause, ShowsTheEventsKeptWhenPausedAndFiltersThem) {
+  const ParamModel model = InitializedModel();
+  LinkMonitor monitor(model);
+  auto now = LinkMonitor::Clock::now();
+  monitor.SetClock([&now] { return now; });
+  // Link states and sync bytes by turns, a millisecond apart.
+  int recorded = 0;
+  const auto record = [&](int count) {
+    for (int i = 0; i < count; ++i, ++recorded) {
+      now += std::chrono::milliseconds(1);
+      if (recorded % 2 != 0) {
+        monitor.SyncSent();
+      } else {
+        monitor.StateChanged(recorded % 4 == 0 ? LinkHealthState::Searching
+                                               : LinkHealthState::Online);
+      }
+    }
+  };
+  record(10);
+  ScriptedPrompts prompts;
+  ConnectionLogWindow log(monitor, prompts);
+  log.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+  // The moment between two looks of the view, held still.
+  log.ViewTimer().stop();
+  const QStringList before = log.ShownText().split(u'\n');
+  ASSERT_EQ(before, KeptText(monitor).split(u'\n'));
+  ASSERT_EQ(before.size(), 10);
+
+  // The ring goes round before the view looks again: the slots of its rows hold newer events.
+  // A row shows its own event or nothing.
+  record(LinkMonitor::kLogCapacity + 6);
+  const QStringList stale = log.ShownText().split(u'\n');
+  ASSERT_EQ(stale.size(), 10);
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_TRUE(stale[row].isEmpty() || stale[row] == before[row]) << stale[row].toStdString();
+  }
+
+  // Paused, it shows what is kept at that moment, and keeps showing it as the ring moves on.
+  QTest::mouseClick(log.PauseButton(), Qt::LeftButton);
+  ASSERT_TRUE(log.Paused());
+  const QString paused = KeptText(monitor);
+  EXPECT_EQ(log.ShownText(), paused);
+  record(LinkMonitor::kLogCapacity);
+  log.UpdateView();
+  EXPECT_EQ(log.ShownText(), paused);
+
+  // The filter picks from what was kept then, not from the newer events.
+  QStringList withoutSync;
+  for (const QString& line : paused.split(u'\n')) {
+    if (!line.endsWith(QStringLiteral("-> sync"))) withoutSync << line;
+  }
+  ASSERT_EQ(withoutSync.size(), LinkMonitor::kLogCapacity / 2);
+  QTest::mouseClick(log.FilterBox(), Qt::LeftButton);
+  ASSERT_TRUE(log.HideChatter());
+  EXPECT_EQ(log.ShownText(), withoutSync.join(u'\n'));
+  QTest::mouseClick(log.FilterBox(), Qt::LeftButton);
+  ASSERT_FALSE(log.HideChatter());
+  EXPECT_EQ(log.ShownText(), paused);
+
+  // Resumed, it catches up with the ring.
+  QTest::mouseClick(log.PauseButton(), Qt::LeftButton);
+  ASSERT_FALSE(log.Paused());
+  EXPECT_EQ(log.ShownText(), KeptText(monitor));
 }
 
 TEST(EditorCommandLine, TraceNamesAFile) {

@@ -6,10 +6,16 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
 
 #include "link/link_text.h"
 #include "link_world.h"
 #include "params/value_tables.h"
+#include "readerless_pipe.h"
 
 namespace halvo::test {
 namespace {
@@ -74,6 +80,11 @@ TEST(LinkHealth, CountersCountExactlyWhatWasInjected) {
   world.link.HandleReceivedBytes(cut);
   expected.badLengths = 2;
   EXPECT_EQ(c, expected);
+  // The last error tells the size of the frame, though it keeps none of its bytes.
+  const LinkMonitor& monitor = world.link.Monitor();
+  ASSERT_TRUE(monitor.LastError());
+  EXPECT_EQ(monitor.Formatter()->Describe(*monitor.LastError(), 0).detail,
+            QStringLiteral("bad length, 2 bytes"));
 
   // Latency shows in the round-trip times.
   world.processor.Faults().latencyMs = 30;
@@ -235,7 +246,7 @@ TEST(LinkHealth, RoundTripMedianAndPercentileAndTheMinuteOfTrouble) {
   // 100 round trips of 1..100 ms, in a shuffled order.
   for (int i = 0; i < 100; ++i) {
     const int ms = (i * 37) % 100 + 1;
-    monitor.RequestSent(0, 1, {});
+    monitor.RequestSent(0, 1, {}, monitor.NowUs());
     now += std::chrono::milliseconds(ms);
     monitor.ReplyReceived(reply);
   }
@@ -246,7 +257,7 @@ TEST(LinkHealth, RoundTripMedianAndPercentileAndTheMinuteOfTrouble) {
   EXPECT_DOUBLE_EQ(rtt.lastMs, (99 * 37) % 100 + 1);
   // The window holds the newest 256: 300 more of 2 ms push the old ones out.
   for (int i = 0; i < 300; ++i) {
-    monitor.RequestSent(0, 1, {});
+    monitor.RequestSent(0, 1, {}, monitor.NowUs());
     now += std::chrono::milliseconds(2);
     monitor.ReplyReceived(reply);
   }
@@ -255,7 +266,7 @@ TEST(LinkHealth, RoundTripMedianAndPercentileAndTheMinuteOfTrouble) {
   EXPECT_DOUBLE_EQ(rtt.p95Ms, 2.0);
 
   EXPECT_FALSE(monitor.TroubleWithin(std::chrono::minutes(1)).Any());
-  monitor.RequestSent(0, 2, {});
+  monitor.RequestSent(0, 2, {}, monitor.NowUs());
   now += std::chrono::seconds(30);
   monitor.FrameDropped(DropReason::Checksum, {});
   now += std::chrono::seconds(30);
@@ -287,12 +298,129 @@ TEST(LinkHealth, TheTraceHasEveryLineOnDiskAsItHappens) {
   EXPECT_TRUE(lines[1].endsWith(QStringLiteral("-- link            searching")));
   EXPECT_TRUE(lines[2].endsWith(QStringLiteral("-> sync")));
 
-  // A file that cannot be written: a message naming it, and no trace.
-  QString error;
-  const QString bad = dir.filePath(QStringLiteral("missing/trace.txt"));
-  EXPECT_FALSE(monitor.StartTrace(bad, &error));
-  EXPECT_TRUE(error.contains(bad)) << error.toStdString();
+  // Without the session's formatter the monitor's own writes the lines.
+  monitor.SetFormatter(nullptr);
+  monitor.SyncReceived();
+  lines = Lines(ReadFile(path));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[3].endsWith(QStringLiteral("<- sync")));
+
+  // A file that cannot be written, or a device that takes no byte: a message naming it, and
+  // no trace.
+  for (const QString& bad :
+       {dir.filePath(QStringLiteral("missing/trace.txt")), QStringLiteral("/dev/full")}) {
+    QString error;
+    EXPECT_FALSE(monitor.StartTrace(bad, &error));
+    EXPECT_TRUE(error.contains(bad)) << error.toStdString();
+    EXPECT_FALSE(monitor.Tracing());
+  }
+}
+
+TEST(LinkHealth, ATraceThatCannotWriteALineStopsAndKeepsWhy) {
+  ParamModel model;
+  InitializeParamModel(model);
+  LinkMonitor monitor(model);
+  ReaderlessPipe file;
+  ASSERT_TRUE(file.Valid());
+  ASSERT_TRUE(monitor.StartTrace(file.Path()));
+  monitor.StateChanged(LinkHealthState::Searching);
+  EXPECT_TRUE(monitor.Tracing());
+  EXPECT_TRUE(monitor.TraceError().isEmpty());
+
+  file.CloseReader();
+  monitor.SyncSent();
   EXPECT_FALSE(monitor.Tracing());
+  const QString why = monitor.TraceError();
+  EXPECT_TRUE(why.startsWith(QStringLiteral("Trace stopped: cannot write to ") + file.Path()))
+      << why.toStdString();
+  EXPECT_TRUE(why.endsWith(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EPIPE))))
+      << why.toStdString();
+  // The link goes on being logged; the reason stays as it was.
+  monitor.SyncReceived();
+  EXPECT_EQ(monitor.TraceError(), why);
+  EXPECT_EQ(monitor.Log().Size(), 3);
+
+  // A new trace starts without the old reason.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(monitor.StartTrace(dir.filePath(QStringLiteral("trace.txt"))));
+  EXPECT_TRUE(monitor.TraceError().isEmpty());
+}
+
+TEST(LinkHealth, ARequestIsRecordedAndTracedOnlyOnceItWasWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  OnlineWorld world;
+  ASSERT_TRUE(world.ok);
+  LinkMonitor& monitor = world.link.Monitor();
+  const QString trace = dir.filePath(QStringLiteral("trace.txt"));
+  ASSERT_TRUE(monitor.StartTrace(trace));
+  const std::uint64_t before = monitor.Counters().requestsSent;
+  struct AtWrite {
+    int writes = 0;
+    std::uint64_t requestsSent = 0;
+    std::int64_t nowUs = 0;
+    bool traced = false;
+  } atWrite;
+  world.backend.SetWriteObserver([&](int, std::span<const std::uint8_t>) {
+    if (++atWrite.writes > 1) return;
+    atWrite.requestsSent = monitor.Counters().requestsSent;
+    atWrite.nowUs = monitor.NowUs();
+    atWrite.traced = ReadFile(trace).contains(QStringLiteral("-> WriteParameter"));
+  });
+  ASSERT_TRUE(world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3));
+  ASSERT_EQ(atWrite.writes, 1);
+  EXPECT_EQ(atWrite.requestsSent, before);
+  EXPECT_FALSE(atWrite.traced);
+  EXPECT_EQ(monitor.Counters().requestsSent, before + 1);
+  EXPECT_TRUE(ReadFile(trace).contains(QStringLiteral("-> WriteParameter")));
+  // The request's time is from before its write: the round trip includes the write.
+  const LinkLog& log = monitor.Log();
+  std::optional<LinkEvent> request;
+  for (std::uint64_t s = log.FirstSequence(); s < log.NextSequence(); ++s) {
+    if (log.At(s).kind == LinkEventKind::Request) request = log.At(s);
+  }
+  ASSERT_TRUE(request);
+  EXPECT_LE(request->timeUs, atWrite.nowUs);
+}
+
+// A request whose wait ends because the link is lost or the program closes is abandoned: it is
+// not a request the processor failed to answer nine times.
+TEST(LinkHealth, OnlyARequestThatUsedEveryAttemptIsLoggedAsFailed) {
+  struct Case {
+    const char* name;
+    std::function<void(LinkWorld&)> atSecondAttempt;  // nullptr: every attempt times out
+  };
+  const Case cases[] = {
+      {"every attempt timed out", nullptr},
+      {"closing", [](LinkWorld& w) { w.appClosing = true; }},
+      {"link lost", [](LinkWorld& w) { w.Tick(LinkState::kSupervisionLimitTicks + 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlineWorld world;
+    ASSERT_TRUE(world.ok);
+    world.processor.Faults().silent = true;
+    // Each attempt's 600 ms run out at once, until the case ends the wait its own way.
+    QObject::connect(&world.link, &DeviceLink::RequestSent, &world.link, [&](auto, int attempt) {
+      if (attempt == 2 && c.atSecondAttempt) {
+        QTimer::singleShot(0, &world.link, [&] { c.atSecondAttempt(world); });
+      } else {
+        QMetaObject::invokeMethod(&world.link, &DeviceLink::TimeOuterFired, Qt::QueuedConnection);
+      }
+    });
+    EXPECT_FALSE(world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3));
+
+    const LinkMonitor& monitor = world.link.Monitor();
+    const bool failed = c.atSecondAttempt == nullptr;
+    EXPECT_EQ(monitor.Counters().failedRequests, failed ? 1u : 0u);
+    EXPECT_EQ(monitor.Counters().timeouts, failed ? 9u : 1u);
+    const QStringList lines = Lines(LinkLogText(monitor, true));
+    EXPECT_EQ(LinesWith(lines, QStringLiteral("-- failed")).size(), failed ? 1 : 0);
+    EXPECT_EQ(LinesWith(lines, QStringLiteral("-- wait ended")).size(), failed ? 0 : 1);
+    // Either way the link is offline after it.
+    EXPECT_EQ(LinesWith(lines, QStringLiteral("-- link            lost")).size(), 1);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "device/inprocess_backend.h"
 #include "link/hid_backend.h"
 #include "link/packet.h"
+#include "readerless_pipe.h"
 #include "session/console_prompts.h"
 #include "session/processor_session.h"
 
@@ -55,6 +56,27 @@ TEST(SessionWait, AWaitWithoutADeadlineLooksAtItsConditionRarely) {
       },
       -1));
   EXPECT_LE(looks, 12);
+}
+
+// A trace that gives out part-way (a full disk) is told once as the command ends.
+TEST(SessionTrace, ATraceThatGaveOutOnTheWayIsToldOnceAtTheEnd) {
+  test::ReaderlessPipe file;
+  ASSERT_TRUE(file.Valid());
+  testing::internal::CaptureStderr();
+  {
+    ConsolePrompts prompts(QStringLiteral("test"));
+    ProcessorSession session(DeviceOptions{true, {}, file.Path()}, prompts);
+    const bool started = session.TraceError().isEmpty();
+    file.CloseReader();
+    const ProcessorSession::Reach reach = session.Connect(10000);
+    EXPECT_TRUE(started);
+    EXPECT_EQ(reach, ProcessorSession::Reach::Ready) << "the trace is only a record";
+  }
+  const std::string printed = testing::internal::GetCapturedStderr();
+  const std::string told = "test: Trace stopped: cannot write to " + file.Path().toStdString();
+  const auto first = printed.find(told);
+  EXPECT_NE(first, std::string::npos) << printed;
+  EXPECT_EQ(printed.find(told, first + 1), std::string::npos) << printed;
 }
 
 }  // namespace
