@@ -36,7 +36,6 @@
 #include "link/link_text.h"
 #include "link/packet.h"
 #include "link/prompts.h"
-#include "no_prompts.h"
 #include "params/store_ops.h"
 
 namespace {
@@ -47,7 +46,7 @@ constexpr int kRounds = 9;
 constexpr int kAddress = 1024;
 
 void FullReadAnd1000Writes(benchmark::State& state) {
-  halvo::bench::NoPrompts prompts;
+  halvo::SilentPrompts prompts;
   QTemporaryDir presets;
   halvo::EditorOptions options;
   options.demo = true;

@@ -21,7 +21,6 @@
 #include "link/hid_backend.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
-#include "no_prompts.h"
 #ifdef HALVO_HAVE_HIDAPI
 #include "link/hidapi_backend.h"
 #endif
@@ -61,7 +60,7 @@ void TransportSearching(benchmark::State& state) {
   constexpr int kMs = 2000;
   halvo::HidapiBackend hidapi;
   CountingBackend backend(hidapi);
-  halvo::bench::NoPrompts prompts;
+  halvo::SilentPrompts prompts;
   halvo::UsbComm usb(backend, prompts);
   usb.SetVendorID(QStringLiteral("&H1210"));
   usb.SetProductID(QStringLiteral("&H0042"));

@@ -18,7 +18,6 @@
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
-#include "no_prompts.h"
 #include "params/store_ops.h"
 
 namespace {
@@ -38,7 +37,7 @@ void BM_WriteParameterRoundTrip(benchmark::State& state) {
   halvo::ParamModel model;
   halvo::BuildDefaultImage(model);
   AlwaysOnline supervisor;
-  halvo::bench::NoPrompts prompts;
+  halvo::SilentPrompts prompts;
   halvo::VirtualProcessor processor;
   halvo::InProcessBackend backend;
   backend.Attach(processor);

@@ -22,7 +22,6 @@
 #include "link/link_state.h"
 #include "link/prompts.h"
 #include "link/usb_comm.h"
-#include "no_prompts.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_link_window.h"
@@ -33,7 +32,7 @@ void BM_FullBulkRead(benchmark::State& state) {
   bool appClosing = false;
   halvo::ParamModel model;
   halvo::InitializeParamModel(model);
-  halvo::bench::NoPrompts prompts;
+  halvo::SilentPrompts prompts;
   halvo::ConsoleLinkWindow window;
   halvo::VirtualProcessor processor;
   halvo::InProcessBackend backend;

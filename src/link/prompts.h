@@ -60,4 +60,14 @@ class Prompts {
   }
 };
 
+// Shows nothing, declines every question and cancels every dialog: for a caller that tells the
+// outcome itself (the one-shot device search) or has nobody to ask (benchmarks).
+class SilentPrompts : public Prompts {
+ public:
+  void Message(const QString&, PromptIcon, const QString&) override {}
+  bool Question(const QString&, PromptIcon, const QString&) override { return false; }
+  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
+};
+
 }  // namespace halvo

@@ -27,15 +27,6 @@ class NoDevices : public HidBackend {
   }
 };
 
-// The search's caller describes the finding itself.
-class SilentPrompts : public Prompts {
- public:
-  void Message(const QString&, PromptIcon, const QString&) override {}
-  bool Question(const QString&, PromptIcon, const QString&) override { return false; }
-  QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 }  // namespace
 
 DeviceBackend::DeviceBackend() = default;

@@ -110,75 +110,70 @@ struct Fader {
   bool visible = false;
 };
 
-// Every value fader of the windows by address; a visible fader wins over an inert placeholder.
-std::map<int, Fader> FadersByAddress() {
+// What the windows' controls tell about the addresses they edit.
+struct WindowControls {
+  // Every value fader by address; a visible fader wins over an inert placeholder.
   std::map<int, Fader> faders;
+  // The lists a value is chosen from: the drop-downs, and the option groups the main window
+  // wires to the device-wide addresses.
+  std::map<int, std::vector<std::string>> lists;
+  // The on/off buttons: whatever they send is 0 or 1.
+  std::set<int> switches;
+};
+
+void AddFader(WindowControls& found, const FormControl& control, int address) {
+  const QVariant valueType = control.Property(QStringLiteral("ValueType"));
+  if (!valueType.isValid() || valueType.toInt() == kEqualiserValueType) return;
+  const QVariant visible = control.Property(QStringLiteral("TVisible"));
+  Fader fader{valueType.toInt(), control.Property(QStringLiteral("MaxValue")).toInt(),
+              !visible.isValid() || visible.toBool()};
+  auto [it, inserted] = found.faders.emplace(address, fader);
+  if (!inserted && fader.visible && !it->second.visible) it->second = fader;
+}
+
+void AddOptionGroups(WindowControls& found, const FormTable& mainWindow) {
+  const std::pair<const char*, int> groups[] = {{"OptionInput", kInputSourceAddress},
+                                                {"OptionFBX", kFeedbackMic1Address},
+                                                {"OptionFBX2", kFeedbackMic2Address}};
+  for (const auto& [group, address] : groups) {
+    std::map<int, std::string> labels;
+    for (const FormControl& control : mainWindow.controls) {
+      if (control.name == QLatin1String(group)) labels[control.index] = control.label.toStdString();
+    }
+    std::vector<std::string>& items = found.lists[address];
+    for (auto& [index, label] : labels) items.push_back(std::move(label));
+  }
+}
+
+// Each window table is read once.
+WindowControls ReadWindowControls() {
+  WindowControls found;
+  const QLatin1String mainWindow(":/forms/frmEQ.form");
   for (const char* form : {":/forms/frmEQ.form", ":/forms/frmSet.form", ":/forms/frmEffect.form",
                            ":/forms/frmRec.form"}) {
     const FormParseResult parsed = LoadFormTable(QString::fromLatin1(form));
     if (!parsed.table) continue;
+    const bool isMainWindow = QLatin1String(form) == mainWindow;
     for (const FormControl& control : parsed.table->controls) {
-      if (control.className != QLatin1String("MScrollBar") || control.tag.isEmpty()) continue;
+      if (control.tag.isEmpty()) continue;
       const int address = AddressFromTag(control.tag.toStdString());
       if (address < 0) continue;
-      const QVariant valueType = control.Property(QStringLiteral("ValueType"));
-      if (!valueType.isValid() || valueType.toInt() == kEqualiserValueType) continue;
-      const QVariant visible = control.Property(QStringLiteral("TVisible"));
-      Fader fader{valueType.toInt(), control.Property(QStringLiteral("MaxValue")).toInt(),
-                  !visible.isValid() || visible.toBool()};
-      auto [it, inserted] = faders.emplace(address, fader);
-      if (!inserted && fader.visible && !it->second.visible) it->second = fader;
-    }
-  }
-  return faders;
-}
-
-// The lists a value is chosen from, by address: the drop-downs of the windows, and the option
-// groups the main window wires to the device-wide addresses.
-std::map<int, std::vector<std::string>> ChoicesByAddress() {
-  std::map<int, std::vector<std::string>> lists;
-  for (const char* form : {":/forms/frmEQ.form", ":/forms/frmSet.form"}) {
-    const FormParseResult parsed = LoadFormTable(QString::fromLatin1(form));
-    if (!parsed.table) continue;
-    for (const FormControl& control : parsed.table->controls) {
-      if (control.className != QLatin1String("MComboBox")) continue;
-      const int address = AddressFromTag(control.tag.toStdString());
-      const QVariant showType = control.Property(QStringLiteral("ShowType"));
-      if (address < 0 || !showType.isValid()) continue;
-      const auto items = ListChoices(showType.toInt());
-      lists.try_emplace(address, items.begin(), items.end());
-    }
-    if (QLatin1String(form) != QLatin1String(":/forms/frmEQ.form")) continue;
-    const std::pair<const char*, int> groups[] = {{"OptionInput", kInputSourceAddress},
-                                                  {"OptionFBX", kFeedbackMic1Address},
-                                                  {"OptionFBX2", kFeedbackMic2Address}};
-    for (const auto& [group, address] : groups) {
-      std::map<int, std::string> labels;
-      for (const FormControl& control : parsed.table->controls) {
-        if (control.name == QLatin1String(group)) {
-          labels[control.index] = control.label.toStdString();
-        }
+      if (control.className == QLatin1String("MScrollBar")) {
+        AddFader(found, control, address);
+      } else if (control.className == QLatin1String("MComboBox")) {
+        const QVariant showType = control.Property(QStringLiteral("ShowType"));
+        if (!showType.isValid()) continue;
+        const auto items = ListChoices(showType.toInt());
+        found.lists.try_emplace(address, items.begin(), items.end());
+      } else if (isMainWindow && control.className == QLatin1String("MBtnFlag")) {
+        // A plain push (2) and a momentary key (1) leave the value to the window.
+        const int action = control.Property(QStringLiteral("ActionType")).toInt();
+        if (action != 1 && action != 2) found.switches.insert(address);
       }
-      std::vector<std::string>& items = lists[address];
-      for (auto& [index, label] : labels) items.push_back(std::move(label));
     }
+    if (isMainWindow) AddOptionGroups(found, *parsed.table);
   }
-  return lists;
-}
-
-// Addresses of the on/off buttons: whatever they send is 0 or 1.
-std::set<int> SwitchAddresses() {
-  std::set<int> switches;
-  const FormParseResult parsed = LoadFormTable(QStringLiteral(":/forms/frmEQ.form"));
-  if (!parsed.table) return switches;
-  for (const FormControl& control : parsed.table->controls) {
-    if (control.className != QLatin1String("MBtnFlag")) continue;
-    const int address = AddressFromTag(control.tag.toStdString());
-    // A plain push (2) and a momentary key (1) leave the value to the window.
-    const int action = control.Property(QStringLiteral("ActionType")).toInt();
-    if (address >= 0 && action != 1 && action != 2) switches.insert(address);
-  }
-  return switches;
+  return found;
 }
 
 const ParamModel& DefaultModel() {
@@ -285,9 +280,10 @@ const ParameterCatalogue& ParameterCatalogue::Instance() {
 }
 
 ParameterCatalogue::ParameterCatalogue() {
-  const std::map<int, Fader> faders = FadersByAddress();
-  const std::map<int, std::vector<std::string>> lists = ChoicesByAddress();
-  const std::set<int> switches = SwitchAddresses();
+  const WindowControls controls = ReadWindowControls();
+  const std::map<int, Fader>& faders = controls.faders;
+  const std::map<int, std::vector<std::string>>& lists = controls.lists;
+  const std::set<int>& switches = controls.switches;
   auto addValue = [&](std::string name, int address) {
     ParameterInfo info;
     info.name = std::move(name);
