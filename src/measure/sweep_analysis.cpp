@@ -91,6 +91,16 @@ CaptureAnalysis Refuse(CaptureAnalysis a, CaptureProblem problem, std::string me
 
 CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> capture,
                                const AnalysisOptions& options, std::span<const float> noiseOnly) {
+  if (std::string why = CheckSweepSpec(sweep); !why.empty()) {
+    return Refuse({}, CaptureProblem::kSettings, why);
+  }
+  const std::vector<float> played = GenerateSweep(sweep);
+  return AnalyseCapture(sweep, played, capture, options, noiseOnly);
+}
+
+CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> played,
+                               std::span<const float> capture, const AnalysisOptions& options,
+                               std::span<const float> noiseOnly) {
   CaptureAnalysis a;
   if (std::string why = CheckSweepSpec(sweep); !why.empty()) {
     return Refuse(a, CaptureProblem::kSettings, why);
@@ -101,7 +111,7 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> ca
     return Refuse(a, CaptureProblem::kSettings, "The analysis settings are not valid.");
   }
   const double rate = sweep.rate;
-  const std::size_t sweepLength = sweep.SampleCount();
+  const std::size_t sweepLength = played.size();
   const double peak = PeakOf(capture);
   a.peakDbfs = 20.0 * std::log10(std::max(peak, 1e-15));
   a.headroomDb = -a.peakDbfs;
@@ -126,9 +136,8 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> ca
   }
 
   // Deconvolution. The transform is long enough for the linear (not circular) result.
-  const std::vector<float> played = GenerateSweep(sweep);
   const std::size_t n = NextFftSize(capture.size() + sweepLength);
-  const Bins s = ForwardReal(std::span<const float>(played), n);
+  const Bins s = ForwardReal(played, n);
   const Bins c = ForwardReal(capture, n);
   double strongest = 0.0;
   for (const auto& b : s) strongest = std::max(strongest, std::norm(b));

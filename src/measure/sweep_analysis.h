@@ -66,5 +66,10 @@ inline constexpr double kClipLevel = 0.999;
 CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> capture,
                                const AnalysisOptions& options,
                                std::span<const float> noiseOnly = {});
+// The same against the samples that were played (a sweep file read back), which need not be
+// GenerateSweep(sweep) to the last bit; sweep gives the rate and the range.
+CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> played,
+                               std::span<const float> capture, const AnalysisOptions& options,
+                               std::span<const float> noiseOnly = {});
 
 }  // namespace halvo
