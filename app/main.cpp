@@ -37,6 +37,12 @@ bool InstallTerminationHandlers() {
   return true;
 }
 
+// A platform chosen by the user, or a display to show the window on.
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +73,8 @@ int main(int argc, char** argv) {
       break;
   }
 
+  // An unattended run (a cron job, an ssh session) may have no display: it shows nothing anyway.
+  if (command.script.Active() && !HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   // The skin's texts and the labels were laid out with the shipped faces; with them the window
   // looks the same whatever Latin fonts the machine has.

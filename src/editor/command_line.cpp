@@ -100,6 +100,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.text = scriptError;
     return result;
   }
+  result.options.askAboutUnsentEdits = !result.script.Active();
   if (!parser.positionalArguments().isEmpty()) {
     if (result.script.Active()) {
       result.action = CommandLine::Action::Error;

@@ -6,11 +6,13 @@
 
 #include "device/inprocess_backend.h"
 #include "device/virtual_processor.h"
+#include "editor/dialog_folders.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
+#include "editor/unsent_edits_question.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -19,6 +21,7 @@
 #include "params/undo_history.h"
 #include "session/device_backend.h"
 #include "session/parameter_value_formatter.h"
+#include "session/unsent_edits.h"
 
 namespace halvo {
 
@@ -63,6 +66,7 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     presetFolder_ = QString::fromStdString(ChoosePresetFolder(program, data).string());
   }
+  folders_ = std::make_unique<DialogFolders>(presetFolder_, options.settingsFile);
 
   // The window first (its load builds the default image), then the link layers that show
   // themselves on it.
@@ -79,8 +83,9 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);
   linkState_->Attach(*window_, *link_, *bulk_);
   window_->AttachLink(link_.get(), linkState_.get(), linkState_.get());
-  presets_ = std::make_unique<EditorPresets>(PresetServices{
-      model_, *prompts_, *window_, *link_, *linkState_, *bulk_, *undo_, presetFolder_});
+  presets_ = std::make_unique<EditorPresets>(PresetServices{model_, *prompts_, *window_, *link_,
+                                                            *linkState_, *bulk_, *undo_,
+                                                            presetFolder_, folders_.get()});
   window_->SetPresetCommands(presets_.get());
   secondary_ = std::make_unique<SecondaryWindowSet>(
       SecondaryWindowSet::Services{model_, *prompts_, appClosing_, link_.get(), linkState_.get(),
@@ -90,8 +95,13 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   frmEQ* window = window_.get();
   filters_ = std::make_unique<FilterExchange>(FilterExchange::Services{
       model_, *prompts_, window_->Edits(), [window] { window->RefreshPageControls(); },
-      [window](bool busy) { window->SetMainEnabled(!busy); }, presetFolder_});
+      [window](bool busy) { window->SetMainEnabled(!busy); }, presetFolder_, folders_.get()});
   window_->SetFilterCommands(filters_.get());
+  if (options.askAboutUnsentEdits) {
+    unsent_ = std::make_unique<UnsentEdits>(model_, *link_, *linkState_, *bulk_, *window_);
+    unsentQuestion_ = std::make_unique<UnsentEditsQuestion>(UnsentEditsQuestion::Services{
+        *unsent_, *prompts_, *link_, *bulk_, presets_->Files(), *folders_});
+  }
   usb_->Start();
 }
 
@@ -99,6 +109,8 @@ EditorSession::~EditorSession() {
   // Nothing may tick into the parts below while they go.
   usb_->Stop();
   window_->SupervisionTimer().stop();
+  unsentQuestion_.reset();
+  unsent_.reset();
   window_->SetSecondaryWindows(nullptr);
   window_->SetFilterCommands(nullptr);
   filters_.reset();

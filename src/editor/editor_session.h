@@ -18,6 +18,7 @@
 namespace halvo {
 
 class BulkTransfer;
+class DialogFolders;
 class ParameterValueFormatter;
 class DeviceLink;
 struct DeviceFinding;
@@ -30,6 +31,8 @@ class Prompts;
 class QtPrompts;
 class SecondaryWindowSet;
 class UndoHistory;
+class UnsentEdits;
+class UnsentEditsQuestion;
 class UsbComm;
 class VirtualProcessor;
 class frmEQ;
@@ -39,9 +42,14 @@ struct EditorOptions {
   bool demo = false;
   // Report socket paths (':'-separated); empty: HALVO_DEVICE_SOCKET, else the real hardware.
   QString deviceSocket;
-  // Where preset files live; empty: "mode" beside the program, or in the user's data folder
-  // when the program's folder cannot take it.
+  // Where preset files live; empty: the "mode" folder beside the program when it is there and
+  // writable (a portable install), otherwise "mode" in the user's data folder.
   QString presetFolder;
+  // Where the file dialogs' last folders are kept; empty: the user's settings.
+  QString settingsFile;
+  // Ask before the read after a handshake replaces edits the processor has not received
+  // (unattended runs make none, and have nobody to ask).
+  bool askAboutUnsentEdits = true;
   // Write the link's log to this file as it happens (--trace); empty: no trace.
   QString traceFile;
 };
@@ -71,6 +79,9 @@ class EditorSession {
   EditorPresets& Presets() { return *presets_; }
   SecondaryWindowSet& SecondaryWindows() { return *secondary_; }
   FilterExchange& Filters() { return *filters_; }
+  DialogFolders& Folders() { return *folders_; }
+  // nullptr when the options ask for no question.
+  UnsentEdits* Unsent() { return unsent_.get(); }
   // The in-process processor of --demo; nullptr otherwise.
   VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
   InProcessBackend* InProcess() { return inProcess_; }
@@ -90,6 +101,7 @@ class EditorSession {
   std::unique_ptr<UsbComm> usb_;
   std::unique_ptr<UndoHistory> undo_;
   QString presetFolder_;
+  std::unique_ptr<DialogFolders> folders_;
   std::unique_ptr<frmEQ> window_;
   std::unique_ptr<ParameterValueFormatter> linkText_;
   QString traceError_;
@@ -99,6 +111,8 @@ class EditorSession {
   std::unique_ptr<EditorPresets> presets_;
   std::unique_ptr<SecondaryWindowSet> secondary_;
   std::unique_ptr<FilterExchange> filters_;
+  std::unique_ptr<UnsentEdits> unsent_;
+  std::unique_ptr<UnsentEditsQuestion> unsentQuestion_;
 };
 
 }  // namespace halvo

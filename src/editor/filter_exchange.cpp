@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "editor/dialog_folders.h"
 #include "exchange/filter_text.h"
 #include "link/prompts.h"
 #include "params/parameter_editor.h"
@@ -22,11 +23,17 @@ QStringList Cells(const std::vector<std::string>& cells) {
   return out;
 }
 
-QString StartFolder(const QString& last, const QString& fallback) {
-  return last.isEmpty() ? fallback : last;
+}  // namespace
+
+QString FilterExchange::DialogStart() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  return s_.folders != nullptr ? s_.folders->Start(DialogFolders::Kind::Filters) : s_.folder;
 }
 
-}  // namespace
+void FilterExchange::Remember(const QString& chosen) {
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+  if (s_.folders != nullptr) s_.folders->Remember(DialogFolders::Kind::Filters, chosen);
+}
 
 FilterTarget FilterExchange::CurrentTarget() const {
   const EditorState& st = s_.model.state;
@@ -34,10 +41,9 @@ FilterTarget FilterExchange::CurrentTarget() const {
 }
 
 void FilterExchange::ImportFilters() {
-  const QString path =
-      s_.prompts.OpenFileName(kImportCaption, StartFolder(lastFolder_, s_.folder), kFileFilter);
+  const QString path = s_.prompts.OpenFileName(kImportCaption, DialogStart(), kFileFilter);
   if (path.isEmpty()) return;
-  lastFolder_ = QFileInfo(path).absolutePath();
+  Remember(path);
   ImportFile(path);
 }
 
@@ -46,11 +52,10 @@ void FilterExchange::ExportFilters() {
     s_.prompts.Message(kNoBands, PromptIcon::Warning, kExportCaption);
     return;
   }
-  QString path =
-      s_.prompts.SaveFileName(kExportCaption, StartFolder(lastFolder_, s_.folder), kFileFilter);
+  QString path = s_.prompts.SaveFileName(kExportCaption, DialogStart(), kFileFilter);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
-  lastFolder_ = QFileInfo(path).absolutePath();
+  Remember(path);
   ExportFile(path);
 }
 

@@ -20,6 +20,7 @@
 
 namespace halvo {
 
+class DialogFolders;
 class ParameterEditor;
 class Prompts;
 
@@ -34,7 +35,8 @@ class FilterExchange : public FilterCommands {
     std::function<void()> refresh;
     // Disables the window's controls while the import's writes wait for their replies.
     std::function<void(bool busy)> busy;
-    QString folder;  // where the file dialogs start until a file was chosen
+    QString folder;                    // where the file dialogs start until a file was chosen
+    DialogFolders* folders = nullptr;  // keeps the folder last chosen across runs
   };
 
   static inline const QString kImportCaption = QStringLiteral("Import filters");
@@ -58,6 +60,8 @@ class FilterExchange : public FilterCommands {
 
  private:
   void Refuse(const QString& path, const QString& why);
+  QString DialogStart() const;
+  void Remember(const QString& chosen);
 
   Services s_;
   QString lastFolder_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -101,6 +102,7 @@ void frmEQ::WireUndo() {
   // The restore's sends wait with the event loop running; the user cannot edit meanwhile.
   callbacks.Busy = [this](bool busy) { SetMainEnabled(!busy); };
   callbacks.Refresh = [this] { RefreshPageControls(); };
+  callbacks.Changed = [this] { UpdateUndoActions(); };
   services_.undo.SetCallbacks(std::move(callbacks));
 }
 
@@ -323,6 +325,8 @@ void frmEQ::BuildMenus() {
   connect(action(file, QStringLiteral("cmdExit"), QStringLiteral("Exit")), &QAction::triggered,
           this, &QWidget::close);
 
+  BuildEditMenu();
+
   QMenu* device = menuBar()->addMenu(QStringLiteral("Device"));
   connect(action(device, QStringLiteral("cmdOption"), QStringLiteral("Device Setting…")),
           &QAction::triggered, this, [this] {
@@ -378,6 +382,28 @@ void frmEQ::BuildMenus() {
       if (presets_ != nullptr) presets_->ModeSave(i);
     });
   }
+}
+
+// Undo and redo as every editor offers them. The history holds one scene, so a scene change
+// empties it: the items grey out then, which tells the user why undo does nothing.
+void frmEQ::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  QAction* undo = edit->addAction(QStringLiteral("Undo"));
+  undo->setObjectName(QStringLiteral("menuUndo"));
+  undo->setShortcut(QKeySequence::Undo);
+  connect(undo, &QAction::triggered, this, [this] { services_.undo.UndoStep(); });
+  QAction* redo = edit->addAction(QStringLiteral("Redo"));
+  redo->setObjectName(QStringLiteral("menuRedo"));
+  // Both conventions: Ctrl+Shift+Z and Ctrl+Y, whatever the platform's own choice.
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo, &QAction::triggered, this, [this] { services_.undo.RedoStep(); });
+  UpdateUndoActions();
+}
+
+void frmEQ::UpdateUndoActions() {
+  if (QAction* a = MenuAction(QStringLiteral("menuUndo"))) a->setEnabled(services_.undo.CanUndo());
+  if (QAction* a = MenuAction(QStringLiteral("menuRedo"))) a->setEnabled(services_.undo.CanRedo());
 }
 
 QAction* frmEQ::MenuAction(const QString& name) const {

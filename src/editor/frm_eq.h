@@ -217,6 +217,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void BindControls();
   void ConnectControls();
   void BuildMenus();
+  void BuildEditMenu();
+  // The Edit menu's items are enabled exactly while there is something to undo or redo.
+  void UpdateUndoActions();
   void SetupTimers();
   void LayoutClient();
   void PlaceEffectFaders();

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "editor/dialog_folders.h"
 #include "link/link_supervisor.h"
 #include "link/prompts.h"
 #include "params/preset_file.h"
@@ -19,9 +20,18 @@ QString WithPresetExtension(const QString& chosen) {
   return chosen + QLatin1String(kPresetExtension);
 }
 
+QString PresetFiles::DialogStart() const {
+  return s_.folders != nullptr ? s_.folders->Start(DialogFolders::Kind::Presets) : s_.presetFolder;
+}
+
+void PresetFiles::Remember(const QString& chosen) {
+  if (s_.folders != nullptr) s_.folders->Remember(DialogFolders::Kind::Presets, chosen);
+}
+
 void PresetFiles::SavePresetFile() {
-  const QString chosen = s_.prompts.SaveFileName(kSaveCaption, s_.presetFolder, PresetFileFilter());
+  const QString chosen = s_.prompts.SaveFileName(kSaveCaption, DialogStart(), PresetFileFilter());
   if (chosen.isEmpty()) return;
+  Remember(chosen);
   SaveAs(chosen);
 }
 
@@ -40,8 +50,9 @@ void PresetFiles::OpenPresetFile() {
     s_.prompts.Message(kOnlineFirst, PromptIcon::Warning);
     return;
   }
-  const QString path = s_.prompts.OpenFileName(kOpenCaption, s_.presetFolder, PresetFileFilter());
+  const QString path = s_.prompts.OpenFileName(kOpenCaption, DialogStart(), PresetFileFilter());
   if (path.isEmpty()) return;
+  Remember(path);
   Open(path);
 }
 

@@ -47,6 +47,10 @@ class PresetFiles {
   bool Open(const QString& path);
 
  private:
+  // The folder the dialogs start in, and the one to start in next time.
+  QString DialogStart() const;
+  void Remember(const QString& chosen);
+
   PresetServices s_;
 };
 

@@ -14,6 +14,7 @@
 #include "editor/editor_session.h"
 #include "editor/form_panel.h"
 #include "editor/frm_eq.h"
+#include "editor/link_status_line.h"
 #include "editor/preset_commands.h"
 #include "editor/preset_files.h"
 #include "link/bulk_transfer.h"
@@ -29,9 +30,10 @@ const QString kOpenOption = QStringLiteral("open-preset");
 const QString kSaveOption = QStringLiteral("save-preset");
 const QString kTimeoutOption = QStringLiteral("online-timeout");
 
-// Where the pending notice sits in the title strip: between the input switches and the mode
-// display's label.
-const QRect kNoticeArea(430, 4, 230, 22);
+// The link's status line sits in the title strip between the input switches and the mode
+// display's label. While a file is pending the two share that place, one above the other.
+const QRect kStatusArea(430, 1, 226, 14);
+const QRect kNoticeArea(430, 15, 230, 14);
 
 // Reads the file as opening it would; empty when it can be opened, else the usual message.
 QString PresetFileProblem(const QString& path) {
@@ -130,7 +132,7 @@ void PresetScript::Start() {
 
 bool PresetScript::FirstReadOver() const {
   const LinkState& state = session_.Supervision();
-  return state.Online() && fullReadStarted_ && !state.BulkReadPending() &&
+  return state.Online() && fullReadStarted_ && !state.BulkReadPending() && !state.FullReadHeld() &&
          !session_.Bulk().Running() && !session_.Link().Busy();
 }
 
@@ -182,12 +184,18 @@ void PresetScript::AskAndOpenPending() {
 }
 
 void PresetScript::ShowNotice(bool shown) {
+  QWidget* status = session_.MainWindow().StatusLine();
   if (!shown) {
     delete notice_;
+    if (status != nullptr && statusGeometry_.isValid()) status->setGeometry(statusGeometry_);
     return;
   }
   QWidget* strip = session_.MainWindow().TitleStrip();
   if (strip == nullptr) return;
+  if (status != nullptr) {
+    statusGeometry_ = status->geometry();
+    status->setGeometry(kStatusArea);
+  }
   auto* label = new QLabel(strip);
   label->setObjectName(QStringLiteral("PendingPresetNotice"));
   label->setGeometry(kNoticeArea);

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -117,6 +118,8 @@ class PresetScript : public QObject {
   bool finished_ = false;
   int exitCode_ = 0;
   QPointer<QLabel> notice_;
+  // The status line's place before the notice shared it.
+  QRect statusGeometry_;
 };
 
 }  // namespace halvo

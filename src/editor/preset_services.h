@@ -14,6 +14,7 @@ namespace halvo {
 
 class BulkTransfer;
 class DeviceLink;
+class DialogFolders;
 class LinkSupervisor;
 class Prompts;
 class UndoHistory;
@@ -27,7 +28,9 @@ struct PresetServices {
   LinkSupervisor& supervisor;  // Online()
   BulkTransfer& bulk;          // DeviceMode, BulkRead, BulkWrite
   UndoHistory& undo;
-  QString presetFolder;  // where the file dialogs start and the exit dialog writes
+  QString presetFolder;  // where the exit dialog writes (and the file dialogs start without
+                         // folders)
+  DialogFolders* folders = nullptr;  // where the file dialogs start; remembers the last one
 };
 
 }  // namespace halvo

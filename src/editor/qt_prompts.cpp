@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "editor/report_dialog.h"
 
@@ -65,6 +66,20 @@ bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& ti
   QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::Yes | QMessageBox::No, owner_);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompts::Choose(const QString& text, const QStringList& answers, PromptIcon icon,
+                      const QString& title) {
+  QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::NoButton, owner_);
+  QList<QAbstractButton*> buttons;
+  for (const QString& answer : answers) {
+    QAbstractButton* button = box.addButton(answer, QMessageBox::ActionRole);
+    buttons.append(button);
+  }
+  // No escape button: Esc and the close button do nothing, as none of the answers is the
+  // harmless one to assume.
+  box.exec();
+  return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 bool QtPrompts::ConfirmReport(const PromptReport& report) {

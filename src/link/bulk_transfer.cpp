@@ -140,6 +140,7 @@ void BulkTransfer::FinishRead() {
   window_.RefreshPageControls();
   window_.ShowProgress(false);
   undo_.ClearUndoHistory();
+  if (readFinished_) readFinished_();
 }
 
 bool BulkTransfer::BulkWrite(int mode) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "link/packet.h"
 #include "link/prompts.h"
@@ -62,6 +63,10 @@ class BulkTransfer {
   void SetDeviceMode(int mode) { deviceMode_ = mode; }
   // A BulkRead or BulkWrite is in progress.
   bool Running() const { return running_; }
+  // Called as every BulkRead ends, whatever its result: the store holds what was read.
+  void SetReadFinishedListener(std::function<void()> listener) {
+    readFinished_ = std::move(listener);
+  }
 
  private:
   bool ReadStatusAndVisibility(int& mode);
@@ -79,6 +84,7 @@ class BulkTransfer {
   UndoHistory& undo_;
   int deviceMode_ = 0;
   bool running_ = false;
+  std::function<void()> readFinished_;
 };
 
 }  // namespace halvo

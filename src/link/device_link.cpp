@@ -18,11 +18,13 @@ DeviceLink::DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& su
   connect(&timeOuter_, &QTimer::timeout, this, &DeviceLink::TimeOuterFired);
   connect(&transport_, &UsbComm::DataArrival, this,
           qOverload<const QByteArray&>(&DeviceLink::HandleReceivedBytes));
-  connect(&transport_, &UsbComm::Plug, this, [this](bool found) {
+  connect(&transport_, &UsbComm::Plug, this, [this](bool) {
     if (transport_.AccessDenied()) {
       monitor_.StateChanged(LinkHealthState::AccessDenied);
-    } else if (found && monitor_.State() == LinkHealthState::AccessDenied) {
-      monitor_.StateChanged(LinkHealthState::Searching);
+    } else if (monitor_.State() == LinkHealthState::AccessDenied) {
+      // Opened now, or gone (unplugged): either way no refusal stands any more.
+      monitor_.StateChanged(supervisor_.OfflineMode() ? LinkHealthState::OfflineMode
+                                                      : LinkHealthState::Searching);
     }
   });
 }
@@ -40,6 +42,14 @@ void DeviceLink::EndPendingRequest() {
 }
 
 bool DeviceLink::SendDeviceCommand(DeviceCommand command, int argument, int address) {
+  return Send(command, argument, address, model_.state.CurrentMode);
+}
+
+bool DeviceLink::SendWriteParameter(int address, int slot) {
+  return Send(DeviceCommand::WriteParameter, 0, address, slot);
+}
+
+bool DeviceLink::Send(DeviceCommand command, int argument, int address, int currentMode) {
   // Password digits live only as long as their request, sent or refused.
   struct PasswordWipe {
     DevicePacket& packet;
@@ -59,15 +69,14 @@ bool DeviceLink::SendDeviceCommand(DeviceCommand command, int argument, int addr
       lastFailure_ = Failure::Busy;
       return false;
     }
-    const DeferredWrite write{address,
-                              address >= kFirstSharedAddress ? 0 : model_.state.CurrentMode};
+    const DeferredWrite write{address, address >= kFirstSharedAddress ? 0 : currentMode};
     if (std::find(deferred_.begin(), deferred_.end(), write) == deferred_.end()) {
       deferred_.push_back(write);
     }
     lastFailure_ = Failure::None;
     return true;
   }
-  const bool ok = Exchange(command, argument, address, model_.state.CurrentMode);
+  const bool ok = Exchange(command, argument, address, currentMode);
   const Failure failure = lastFailure_;
   FlushDeferred();
   lastFailure_ = failure;
@@ -138,6 +147,9 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     waitInProgress_ = false;
     if (replyReceived_) {
       lastFailure_ = Failure::None;
+      if (command == DeviceCommand::WriteParameter) {
+        emit ParameterWritten(address, address >= kFirstSharedAddress ? kSlotSing : currentMode);
+      }
       return true;
     }
     replyPending_ = false;

@@ -65,6 +65,9 @@ class DeviceLink : public QObject {
              QObject* parent = nullptr);
 
   bool SendDeviceCommand(DeviceCommand command, int argument, int address);
+  // SendDeviceCommand(WriteParameter, 0, address) of the record in scene slot slot instead of
+  // CurrentMode's (the edits a reconnection hands over belong to either scene).
+  bool SendWriteParameter(int address, int slot);
   void HandleReceivedBytes(std::span<const std::uint8_t> bytes);
   void HandleReceivedBytes(const QByteArray& bytes);
 
@@ -100,6 +103,9 @@ class DeviceLink : public QObject {
  signals:
   // Raised after each attempt's request went to the transport and its time-out was armed.
   void RequestSent(halvo::DeviceCommand command, int attempt);
+  // The processor answered a WriteParameter: it holds the store's record of address in slot
+  // (slot 0 for the device-wide addresses from 2048 on).
+  void ParameterWritten(int address, int slot);
 
  private:
   struct DeferredWrite {
@@ -108,6 +114,7 @@ class DeviceLink : public QObject {
     friend bool operator==(const DeferredWrite&, const DeferredWrite&) = default;
   };
 
+  bool Send(DeviceCommand command, int argument, int address, int currentMode);
   bool Exchange(DeviceCommand command, int argument, int address, int currentMode);
   void FlushDeferred();
   void CompleteFrame();

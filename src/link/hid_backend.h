@@ -63,6 +63,9 @@ struct HidOpenResult {
   Failure failure = Failure::None;
   // Why NotUsable, for the user: "No such device", "Device or resource busy"...
   std::string reason;
+  // NoAccess: what would grant it, where the backend knows better than the USB device rule
+  // (a report socket's owner and mode); empty otherwise.
+  std::string advice;
 };
 
 class HidBackend {

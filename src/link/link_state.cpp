@@ -52,6 +52,7 @@ void LinkState::SupervisionTick() {
     }
     if (++supervisionTicks_ > kSupervisionLimitTicks) {
       online_ = false;
+      DropHeldRead();
       link_->Monitor().StateChanged(LinkHealthState::Lost);
       // A waiting request is abandoned: it makes no further attempt once the link is offline.
       link_->EndPendingRequest();
@@ -114,7 +115,26 @@ void LinkState::RunFullBulkRead() {
     bulkReadPending_ = true;
     return;
   }
+  if (gate_ != nullptr && !gatePassed_) {
+    if (gate_->HoldFullRead()) {
+      fullReadHeld_ = true;
+      return;
+    }
+  }
+  gatePassed_ = false;
   bulk_->BulkRead(0, true, DeviceCommand::ReadBlock);
+}
+
+void LinkState::ReleaseFullRead() {
+  if (!fullReadHeld_ || !online_) return;
+  fullReadHeld_ = false;
+  gatePassed_ = true;
+  bulkReadPending_ = true;
+}
+
+void LinkState::DropHeldRead() {
+  fullReadHeld_ = false;
+  gatePassed_ = false;
 }
 
 void LinkState::GoOnline(bool modelVariant) {
@@ -132,6 +152,7 @@ void LinkState::GoOnline(bool modelVariant) {
 void LinkState::GoOffline() {
   if (online_ && link_ != nullptr) link_->Monitor().StateChanged(LinkHealthState::Lost);
   online_ = false;
+  DropHeldRead();
   // The user's choice of offline mode came first and already shows; a request that failed
   // after it must not replace that with the searching caption.
   if (!Attached() || offlineMode_) return;
@@ -144,6 +165,7 @@ void LinkState::OfflineModeChosen() {
   window_->SetMenuTicks(false, true);
   offlineMode_ = true;
   online_ = false;
+  DropHeldRead();
   RecordState();
   window_->SetConnectStatus(kStatusOffline);
   window_->SetCaption(kCaptionOfflineMode);
@@ -167,6 +189,7 @@ void LinkState::ConnectStatusClicked() {
     onlineSwitchCaption_ = kNotAllowedOnline;
     offlineMode_ = true;
     online_ = false;
+    DropHeldRead();
     window_->SetConnectStatus(kStatusNotAllowed);
   }
   RecordState();

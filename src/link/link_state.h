@@ -39,6 +39,15 @@ class BulkTransfer;
 class DeviceLink;
 class UsbComm;
 
+// Asked right before the full read that follows a handshake would replace the store. A gate
+// that holds it (the store has edits the processor has not received) answers later through
+// LinkState::ReleaseFullRead; the link stays online meanwhile, with its sync bytes.
+class FullReadGate {
+ public:
+  virtual ~FullReadGate() = default;
+  virtual bool HoldFullRead() = 0;
+};
+
 class LinkState : public QObject, public LinkSupervisor {
   Q_OBJECT
 
@@ -70,6 +79,13 @@ class LinkState : public QObject, public LinkSupervisor {
 
   void Attach(LinkWindow& window, DeviceLink& link, BulkTransfer& bulk);
   bool Attached() const { return window_ != nullptr; }
+  // nullptr: the full read runs at once (halvo-ctl, unattended runs).
+  void SetFullReadGate(FullReadGate* gate) { gate_ = gate; }
+  // The gate holds the full read after the latest handshake.
+  bool FullReadHeld() const { return fullReadHeld_; }
+  // The held read starts on the next tick, without asking the gate again; nothing unless it is
+  // held and the link still online.
+  void ReleaseFullRead();
 
   void SupervisionTick();
   // Sends the identification request now instead of on the tenth searching tick (a program that
@@ -91,7 +107,7 @@ class LinkState : public QObject, public LinkSupervisor {
   void ConnectStatusClicked();
 
   // ---- state ----
-  bool OfflineMode() const { return offlineMode_; }
+  bool OfflineMode() const override { return offlineMode_; }
   bool Searching() const { return !online_ && !offlineMode_; }
   int SearchTicks() const { return searchTicks_; }
   int SyncTicks() const { return syncTicks_; }
@@ -111,6 +127,8 @@ class LinkState : public QObject, public LinkSupervisor {
   // Tells the link's monitor the state (it keeps changes only).
   void RecordState();
   void ReplyPollTick();
+  // The link left Online: a held read is no longer anyone's to release.
+  void DropHeldRead();
 
   UsbComm& transport_;
   Prompts& prompts_;
@@ -126,6 +144,9 @@ class LinkState : public QObject, public LinkSupervisor {
   int supervisionTicks_ = 0;
   bool bulkReadPending_ = false;
   bool bulkReadQueued_ = false;
+  FullReadGate* gate_ = nullptr;
+  bool fullReadHeld_ = false;
+  bool gatePassed_ = false;
   bool modelVariant_ = false;
   QString onlineSwitchCaption_ = kOnlineSwitchStartCaption;
   QTimer replyPoll_;

@@ -20,6 +20,8 @@ class LinkSupervisor {
   virtual void SyncReceived() = 0;
   // The application is closing: a waiting request ends at once and no message is shown.
   virtual bool AppClosing() const = 0;
+  // The user forbade the search (offline mode).
+  virtual bool OfflineMode() const { return false; }
 };
 
 }  // namespace halvo

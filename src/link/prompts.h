@@ -48,6 +48,17 @@ class Prompts {
   // A Yes/No question; true for Yes.
   virtual bool Question(const QString& text, PromptIcon icon = PromptIcon::Question,
                         const QString& title = {}) = 0;
+  // A question with answers of its own (the buttons' captions, in order) that has to be
+  // answered: closing the box is no answer. Returns the index of the answer chosen; -1 where
+  // nobody can answer (the default, for prompts without dialogs).
+  virtual int Choose(const QString& text, const QStringList& answers,
+                     PromptIcon icon = PromptIcon::Question, const QString& title = {}) {
+    (void)text;
+    (void)answers;
+    (void)icon;
+    (void)title;
+    return -1;
+  }
   // File dialogs; an empty result means the user cancelled.
   virtual QString OpenFileName(const QString& caption, const QString& folder,
                                const QString& filter) = 0;

@@ -1,6 +1,8 @@
 #include "link/socket_backend.h"
 
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,6 +51,37 @@ class SocketHandle : public HidHandle {
   HidAttributes attributes_;
 };
 
+std::string OwnerName(uid_t uid) {
+  if (const passwd* user = ::getpwuid(uid)) return user->pw_name;
+  return std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid) {
+  if (const group* g = ::getgrgid(gid)) return g->gr_name;
+  return std::to_string(gid);
+}
+
+// "srwxr-x---", as ls shows it.
+std::string ModeText(mode_t mode) {
+  std::string text = "s---------";
+  const char letters[] = "rwx";
+  for (int bit = 0; bit < 9; ++bit) {
+    if (mode & (1u << (8 - bit))) text[static_cast<std::size_t>(bit + 1)] = letters[bit % 3];
+  }
+  return text;
+}
+
+// Connecting to a socket takes write permission on it: who may, and how to change that.
+std::string SocketAccessAdvice(const std::string& path) {
+  struct stat node {};
+  if (::stat(path.c_str(), &node) != 0) return {};
+  return "The report socket belongs to user " + OwnerName(node.st_uid) + ", group " +
+         GroupName(node.st_gid) + ", with mode " + ModeText(node.st_mode) +
+         "; connecting to it needs write permission on it. Its owner can grant it (chmod, "
+         "chgrp, or this user in the group " +
+         GroupName(node.st_gid) + "), or start the program as a user who may.";
+}
+
 }  // namespace
 
 std::vector<HidDeviceInfo> SocketBackend::Enumerate(std::uint16_t, std::uint16_t) {
@@ -80,6 +113,7 @@ HidOpenResult SocketBackend::Open(const std::string& path) {
     if (error == EACCES || error == EPERM) {
       result.failure = HidOpenResult::Failure::NoAccess;
       result.reason = std::strerror(error);
+      result.advice = SocketAccessAdvice(path);
     }
     return result;
   }

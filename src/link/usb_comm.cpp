@@ -1,5 +1,7 @@
 #include "link/usb_comm.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <vector>
 
@@ -50,11 +52,14 @@ QString DescribeFinding(const DeviceFinding& f) {
       return text;
     }
     case DeviceFinding::Status::NoAccess:
+      if (!f.advice.isEmpty()) {
+        return QStringLiteral("The processor's report socket %1 refuses this user (%2). %3")
+            .arg(f.path, f.reason, f.advice);
+      }
       return QStringLiteral(
                  "The processor is connected (%1, %2), but this user has no access rights to "
-                 "it. Install the udev rule packaging/70-halvo.rules (see \"Connecting the "
-                 "processor\" in the README), then unplug the processor and plug it in again.")
-          .arg(f.path, UsbIds(f));
+                 "it. %3")
+          .arg(f.path, UsbIds(f), UdevRuleAdvice());
     case DeviceFinding::Status::NotUsable:
       return QStringLiteral("A device with the processor's ids (%1) at %2 cannot be used: %3.")
           .arg(UsbIds(f), f.path, f.reason);
@@ -62,6 +67,39 @@ QString DescribeFinding(const DeviceFinding& f) {
       break;
   }
   return QStringLiteral("No processor found (%1).").arg(UsbIds(f));
+}
+
+QString UdevRuleAdvice(const QString& programFolder, const QString& buildRoot,
+                       const QString& sourceRoot) {
+  const QString replug = QStringLiteral("then unplug the processor and plug it in again.");
+  const QString reload =
+      QStringLiteral("\"sudo udevadm control --reload-rules && sudo udevadm trigger\"");
+  const QString program = QDir::cleanPath(programFolder);
+  if (!buildRoot.isEmpty() && (program == QDir::cleanPath(buildRoot) ||
+                               program.startsWith(QDir::cleanPath(buildRoot) + u'/'))) {
+    return QStringLiteral(
+               "Install the udev rule %1 (see \"Connecting the processor\" in the README), %2")
+        .arg(QDir::cleanPath(sourceRoot + QStringLiteral("/packaging/70-halvo.rules")), replug);
+  }
+  const QString prefix = QDir::cleanPath(program + QStringLiteral("/.."));
+  const QString rule = QDir::cleanPath(prefix + QStringLiteral("/lib/udev/rules.d/70-halvo.rules"));
+  // udev reads the rules under /usr/lib (and /lib); a rule installed under another prefix
+  // (~/.local) has to be copied where it looks.
+  if (prefix == QLatin1String("/usr") || prefix == QLatin1String("/")) {
+    return QStringLiteral(
+               "The installed udev rule %1 grants access to the logged-in user once udev has "
+               "read it: run %2, %3")
+        .arg(rule, reload, replug);
+  }
+  return QStringLiteral("Copy the udev rule %1 into /etc/udev/rules.d/, run %2, %3")
+      .arg(rule, reload, replug);
+}
+
+QString UdevRuleAdvice() {
+  const QString program =
+      QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
+  return UdevRuleAdvice(program, QStringLiteral(HALVO_BUILD_ROOT),
+                        QStringLiteral(HALVO_SOURCE_ROOT));
 }
 
 int DeviceCheckExitCode(const DeviceFinding& finding) {
@@ -212,6 +250,9 @@ bool UsbComm::Connect() {
       // Not remembered: a failed open for want of rights costs nothing, and the rights may
       // come without a re-plug.
       note(denied, DeviceFinding::Status::NoAccess, info, opened.reason);
+      if (denied->path == QString::fromStdString(info.path)) {
+        denied->advice = QString::fromStdString(opened.advice);
+      }
       continue;
     }
     if (opened.failure == HidOpenResult::Failure::NotUsable) {

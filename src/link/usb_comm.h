@@ -50,11 +50,21 @@ struct DeviceFinding {
   int interfaceNumber = -1;
   // Interfaces listed with the processor's ids.
   int listed = 0;
+  // NoAccess: the backend's own advice (a report socket's owner and mode); empty for a USB
+  // device, whose fix is the udev rule.
+  QString advice;
   friend bool operator==(const DeviceFinding&, const DeviceFinding&) = default;
 };
 
 // One paragraph for the user; for NoAccess it names the fix.
 QString DescribeFinding(const DeviceFinding& finding);
+// The udev rule to name for a USB device this user may not open: the installed one when the
+// program runs installed (programFolder is PREFIX/bin), the source tree's when it runs from
+// the build tree buildRoot of sourceRoot.
+QString UdevRuleAdvice(const QString& programFolder, const QString& buildRoot,
+                       const QString& sourceRoot);
+// For this program.
+QString UdevRuleAdvice();
 // halvo-editor --check-device: 0 found and usable, 1 none usable, 2 found without access.
 int DeviceCheckExitCode(const DeviceFinding& finding);
 

@@ -243,11 +243,10 @@ void InitializeParamModel(ParamModel& model) {
 std::filesystem::path ChoosePresetFolder(const std::filesystem::path& programFolder,
                                          const std::filesystem::path& fallbackFolder) {
   std::error_code ec;
+  // Only a portable install brings its own "mode" folder; an installed program never writes
+  // beside itself, even where it could (run as root from /usr/bin).
   const auto portable = programFolder / "mode";
-  if (std::filesystem::is_directory(portable, ec)) {
-    if (::access(portable.c_str(), W_OK) == 0) return portable;
-  } else if (std::filesystem::is_directory(programFolder, ec) &&
-             ::access(programFolder.c_str(), W_OK) == 0) {
+  if (std::filesystem::is_directory(portable, ec) && ::access(portable.c_str(), W_OK) == 0) {
     return portable;
   }
   return fallbackFolder / "mode";

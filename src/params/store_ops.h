@@ -78,8 +78,8 @@ int AddressFromTag(std::string_view tag);
 // (held by the page tables), CurrentPage 0 and every item shown.
 void InitializeParamModel(ParamModel& model);
 
-// "mode" under the program folder when that folder can hold it (exists writable, or can be
-// created), otherwise "mode" under the fallback folder (the user's application data).
+// "mode" under the program folder when it is there and writable (a portable install),
+// otherwise "mode" under the fallback folder (the user's application data).
 std::filesystem::path ChoosePresetFolder(const std::filesystem::path& programFolder,
                                          const std::filesystem::path& fallbackFolder);
 // Creates the folder (and its parents) when missing; false with a message when it cannot.

@@ -48,6 +48,7 @@ void UndoHistory::ClearUndoHistory() {
   // A burst that was open before the clear took its snapshot in the old history: the next edit
   // must take a new one, or it could not be undone.
   editBurstOpen_ = false;
+  if (callbacks_.Changed) callbacks_.Changed();
 }
 
 void UndoHistory::PushUndoSnapshot() { Push(true); }
@@ -67,6 +68,7 @@ void UndoHistory::Push(bool discardRedo) {
   // A new edit after an undo starts a new branch: the undone snapshots above it are dropped,
   // so redo never brings back a state that the edit has replaced.
   if (discardRedo || redoLimit_ < undoPosition_) redoLimit_ = undoPosition_;
+  if (callbacks_.Changed) callbacks_.Changed();
 }
 
 void UndoHistory::BeginEditStep() {
@@ -84,6 +86,7 @@ bool UndoHistory::UndoStep() {
   Restore(undoPosition_);
   --undoPosition_;
   if (callbacks_.Refresh) callbacks_.Refresh();
+  if (callbacks_.Changed) callbacks_.Changed();
   return true;
 }
 
@@ -92,6 +95,7 @@ bool UndoHistory::RedoStep() {
   Restore(undoPosition_ + 2);
   ++undoPosition_;
   if (callbacks_.Refresh) callbacks_.Refresh();
+  if (callbacks_.Changed) callbacks_.Changed();
   return true;
 }
 

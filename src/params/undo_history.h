@@ -48,6 +48,7 @@ class UndoHistory {
     std::function<void()> RestartBurstTimer;  // stop and start editBurstTimer
     std::function<void(bool busy)> Busy;      // true before a restore, false after it, always
     std::function<void()> Refresh;            // RefreshPageControls
+    std::function<void()> Changed;            // CanUndo/CanRedo may answer otherwise now
   };
 
   explicit UndoHistory(ParamModel& model, Callbacks callbacks = {});

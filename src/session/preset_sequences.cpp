@@ -47,7 +47,7 @@ bool SaveStoreToFile(const ParamModel& model, Prompts& prompts, const QString& p
   return false;
 }
 
-std::vector<RecordDifference> ReadBackDifferences(const ParamModel& model) {
+std::vector<RecordDifference> WireDifferences(const ParamModel& model, const RecordImage& other) {
   std::vector<RecordDifference> differences;
   for (const BulkPass& pass : kBulkPasses) {
     for (int i = 0; i < pass.pageCount; ++i) {
@@ -55,7 +55,7 @@ std::vector<RecordDifference> ReadBackDifferences(const ParamModel& model) {
       for (int address = model.state.PageFirstAddress[page];
            address <= model.state.PageLastAddress[page]; ++address) {
         const ParamRecord* back = model.store.At(address, pass.slot);
-        const ParamRecord* file = model.transfer.At(address, pass.slot);
+        const ParamRecord* file = other.At(address, pass.slot);
         if (back == nullptr || file == nullptr) continue;
         // Fields the wire does not carry (Kind, Defined, PerMode) stay the editor's own.
         const bool band = address < kFirstSharedAddress && TravelsAsBand(model.store, address);

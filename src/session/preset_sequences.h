@@ -46,8 +46,12 @@ struct RecordDifference {
   friend bool operator==(const RecordDifference&, const RecordDifference&) = default;
 };
 // Every record of the bulk passes (page blocks of both scenes and the device-wide pages) whose
-// wire form differs between the store and the TransferImage.
-std::vector<RecordDifference> ReadBackDifferences(const ParamModel& model);
+// wire form differs between the store and other.
+std::vector<RecordDifference> WireDifferences(const ParamModel& model, const RecordImage& other);
+// WireDifferences against the TransferImage.
+inline std::vector<RecordDifference> ReadBackDifferences(const ParamModel& model) {
+  return WireDifferences(model, model.transfer);
+}
 
 // What recalling and storing a memory mode work with.
 struct ModeServices {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -196,6 +199,103 @@ TEST(EditorEndToEnd, ATraceFileThatCannotBeWrittenEndsTheProgram) {
   EXPECT_EQ(editor.exitCode(), 2);
   EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
                   .contains(QStringLiteral("Cannot write the trace file %1").arg(bad)));
+}
+
+QProcessEnvironment WithoutDisplay() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "HALVO_DEVICE_SOCKET"}) {
+    env.remove(QLatin1String(name));
+  }
+  return env;
+}
+
+// A cron job has no display: the unattended options run without one.
+TEST(EditorEndToEnd, UnattendedSaveRunsWithoutADisplay) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("nightly.Orvane02"));
+  QProcess editor;
+  editor.setProcessEnvironment(WithoutDisplay());
+  editor.start(QStringLiteral(HALVO_EDITOR_BIN),
+               {QStringLiteral("--demo"), QStringLiteral("--save-preset"), file});
+  ASSERT_TRUE(editor.waitForFinished(60000));
+  EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(editor.exitCode(), 0) << editor.readAllStandardError().toStdString();
+  EXPECT_EQ(QFileInfo(file).size(), 252000);
+}
+
+// Installed in a folder the user may write (root running /usr/bin/halvo-editor): no "mode"
+// folder appears beside the program; the presets live in the user's data folder. A "mode"
+// folder that is there already makes a portable install, and is used.
+TEST(EditorEndToEnd, AnInstalledProgramCreatesNothingBesideItself) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = dir.filePath(QStringLiteral("bin"));
+  const QString data = dir.filePath(QStringLiteral("data"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  const QString program = QDir(bin).filePath(QStringLiteral("halvo-editor"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HALVO_EDITOR_BIN), program));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+  QProcess editor;
+  editor.setProcessEnvironment(env);
+  editor.start(program, {QStringLiteral("--demo"), QStringLiteral("--save-preset"),
+                         dir.filePath(QStringLiteral("out.Orvane02"))});
+  ASSERT_TRUE(editor.waitForFinished(60000));
+  EXPECT_EQ(editor.exitCode(), 0) << editor.readAllStandardError().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(bin).filePath(QStringLiteral("mode"))));
+  EXPECT_TRUE(QFileInfo(QDir(data).filePath(QStringLiteral("halvo-editor/mode"))).isDir());
+}
+
+// A report socket this user may not open: the advice is about the socket (owner, group and
+// mode), not a udev rule. As root the socket's mode does not stop anybody, so the check then
+// runs as nobody; otherwise the socket loses its owner's write permission.
+TEST(EditorEndToEnd, ARefusedReportSocketGetsAdviceAboutTheSocket) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::setPermissions(
+      dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                      QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+  const QString socket = dir.filePath(QStringLiteral("room.sock"));
+  QProcess sim;
+  sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  sim.start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+  ASSERT_TRUE(sim.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+  const bool root = ::geteuid() == 0;
+  // srwxr-xr-x: only its owner may write it.
+  ASSERT_TRUE(QFile::setPermissions(
+      socket, root ? QFile::Permissions(0x7755) : QFile::Permissions(QFile::ReadOwner)));
+
+  QProcess check;
+  check.setProcessEnvironment(WithoutDisplay());
+  QStringList arguments{QStringLiteral(HALVO_EDITOR_BIN), QStringLiteral("--check-device"),
+                        QStringLiteral("--device-socket"), socket};
+  if (root) {
+    arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups")} +
+                arguments;
+    check.start(QStringLiteral("setpriv"), arguments);
+  } else {
+    check.start(arguments.takeFirst(), arguments);
+  }
+  ASSERT_TRUE(check.waitForFinished(30000));
+  const QString out = QString::fromLocal8Bit(check.readAllStandardOutput());
+  EXPECT_EQ(check.exitCode(), 2) << out.toStdString() << check.readAllStandardError().toStdString();
+  const QFileInfo node(socket);
+  EXPECT_TRUE(out.startsWith(
+      QStringLiteral("The processor's report socket %1 refuses this user (Permission denied). "
+                     "The report socket belongs to user %2, group %3, with mode s")
+          .arg(socket, node.owner(), node.group())))
+      << out.toStdString();
+  EXPECT_TRUE(out.contains(root ? QStringLiteral("srwxr-xr-x") : QStringLiteral("sr--------")))
+      << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("udev"))) << out.toStdString();
+
+  sim.terminate();
+  ASSERT_TRUE(sim.waitForFinished(10000));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "device/inprocess_backend.h"
+#include "editor/link_status_line.h"
 #include "editor_world.h"
+#include "link/link_text.h"
 #include "link/usb_comm.h"
 #include "session/device_backend.h"
 
@@ -62,6 +64,37 @@ TEST(DeviceAccess, EditorExplainsOnceWithoutBlockingAndConnectsOnceAllowed) {
   world.prompts.shown.clear();
   EXPECT_TRUE(world.GoOnline());
   EXPECT_TRUE(world.prompts.shown.empty());
+}
+
+// The status line says "no access" only while a refused processor is there: unplugged, the
+// editor is searching again.
+TEST(DeviceAccess, StatusLineLeavesNoAccessWhenTheProcessorIsUnplugged) {
+  EditorWorld world;
+  InProcessBackend& backend = *world.session.InProcess();
+  UsbComm& usb = world.session.Transport();
+  LinkStatusLine* line = world.window().StatusLine();
+  ASSERT_NE(line, nullptr);
+  backend.SetAccessDenied(0, true);
+  usb.Connect();
+  line->Refresh();
+  ASSERT_EQ(line->Text(), QStringLiteral("no access to the processor"));
+
+  backend.Unplug(0);
+  usb.Connect();
+  line->Refresh();
+  EXPECT_EQ(line->Text(), LinkStateText(LinkHealthState::Searching));
+
+  // Offline mode chosen meanwhile: unplugging shows offline mode, not the search.
+  backend.Replug(0);
+  usb.Connect();
+  world.session.Supervision().OfflineModeChosen();
+  usb.Connect();
+  line->Refresh();
+  ASSERT_EQ(line->Text(), QStringLiteral("no access to the processor"));
+  backend.Unplug(0);
+  usb.Connect();
+  line->Refresh();
+  EXPECT_EQ(line->Text(), LinkStateText(LinkHealthState::OfflineMode));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
@@ -162,7 +165,9 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndAboutShowsTheVersion) {
                         {"cmdSetupPassword", "Set Installer Password…"},
                         {"cmdConMode", "online mode"},
                         {"cmdOfflineMode", "offline mode"},
-                        {"CmdAbout", "About"}};
+                        {"CmdAbout", "About"},
+                        {"menuUndo", "Undo"},
+                        {"menuRedo", "Redo"}};
   for (const Item& item : items) {
     QAction* action = window_->MenuAction(QLatin1String(item.name));
     ASSERT_NE(action, nullptr) << item.name;
@@ -170,8 +175,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndAboutShowsTheVersion) {
   }
   QStringList menus;
   for (QAction* a : window_->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Device"),
-                                QStringLiteral("About")}));
+  EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"),
+                                QStringLiteral("Device"), QStringLiteral("About")}));
   EXPECT_TRUE(window_->MenuAction(QStringLiteral("cmdConMode"))->isChecked());
   EXPECT_FALSE(window_->MenuAction(QStringLiteral("cmdOfflineMode"))->isChecked());
   EXPECT_EQ(window_->LoadMenu()->title(), QStringLiteral("调用菜单"));
@@ -604,6 +609,59 @@ TEST_F(MainWindowTest, NothingOverlapsAndNothingIsCutOff) {
       }
     }
   }
+}
+
+// Edit -> Undo and Redo, greyed while there is nothing to undo or redo, with the shortcuts of
+// every editor. A scene change empties the history, and the greyed items say so.
+TEST_F(MainWindowTest, EditMenuUndoRedoFollowTheHistoryAndTheirShortcuts) {
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  QAction* undo = window_->MenuAction(QStringLiteral("menuUndo"));
+  QAction* redo = window_->MenuAction(QStringLiteral("menuRedo"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+  EXPECT_EQ(redo->text(), QStringLiteral("Redo"));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+
+  MScrollBar* band = Fader(3);  // EQ1 of the music page, address 0
+  const int start = Record(0, 0).GainCode;
+  DragKnob(band, KnobCentre(band), QPoint(0, 12));
+  const int dragged = Record(0, 0).GainCode;
+  ASSERT_NE(dragged, start);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+
+  QWindow* handle = window_->windowHandle();
+  struct Step {
+    QKeyCombination keys;
+    int gain;
+    bool canUndo, canRedo;
+  };
+  const Step steps[] = {
+      {Qt::CTRL | Qt::Key_Z, start, false, true},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, dragged, true, false},
+      {Qt::CTRL | Qt::Key_Z, start, false, true},
+      {Qt::CTRL | Qt::Key_Y, dragged, true, false},
+      {Qt::CTRL | Qt::Key_Y, dragged, true, false},  // nothing to redo: nothing happens
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.keys).toString().toStdString());
+    QTest::keyClick(handle, step.keys.key(), step.keys.keyboardModifiers());
+    EXPECT_EQ(Record(0, 0).GainCode, step.gain);
+    EXPECT_EQ(band->Value(), step.gain) << "the fader shows it";
+    EXPECT_EQ(undo->isEnabled(), step.canUndo);
+    EXPECT_EQ(redo->isEnabled(), step.canRedo);
+  }
+
+  // SING -> DISCO -> SING: the history is gone, and the menu shows it.
+  Click(Button("cmdBassMode", 1));
+  Click(Button("cmdBassMode", 0));
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  QTest::keyClick(handle, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Record(0, 0).GainCode, dragged);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -79,6 +80,50 @@ TEST_F(PresetFilesTest, SaveAppendsTheExtensionUnlessTheNameHasIt) {
   EXPECT_EQ(w.prompts.fileDialogs[0].folder, w.session.PresetFolder());
   EXPECT_EQ(w.prompts.fileDialogs[0].filter, QStringLiteral("KTV files (*.Orvane02)"));
   EXPECT_TRUE(w.prompts.shown.empty());
+}
+
+// The dialogs start where the user last chose a file of their kind, also in the next run;
+// presets and filter sets keep their own folders.
+TEST(DialogFolders, StartInTheFolderLastUsedAcrossRuns) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString presets = dir.filePath(QStringLiteral("mode"));
+  const QString elsewhere = dir.filePath(QStringLiteral("club"));
+  const QString measured = dir.filePath(QStringLiteral("room"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir().mkpath(measured));
+  EditorOptions options;
+  options.demo = true;
+  options.presetFolder = presets;
+  options.settingsFile = dir.filePath(QStringLiteral("settings.ini"));
+  const auto folderOf = [](const ScriptedPrompts& p, std::size_t i) {
+    return i < p.fileDialogs.size() ? p.fileDialogs[i].folder : QStringLiteral("(none)");
+  };
+  {
+    ScriptedPrompts prompts;
+    EditorSession first(options, &prompts);
+    prompts.fileNames = {QDir(elsewhere).filePath(QStringLiteral("evening.Orvane02"))};
+    first.MainWindow().MenuAction(QStringLiteral("cmdSave"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("evening.Orvane02"))));
+    first.MainWindow().MenuAction(QStringLiteral("cmdSave"))->trigger();           // cancelled
+    first.MainWindow().MenuAction(QStringLiteral("cmdImportFilters"))->trigger();  // cancelled
+    EXPECT_EQ(folderOf(prompts, 0), presets) << "nothing chosen before";
+    EXPECT_EQ(folderOf(prompts, 1), elsewhere) << "right after a save elsewhere";
+    EXPECT_EQ(folderOf(prompts, 2), presets) << "filter sets keep their own folder";
+    prompts.fileNames = {QDir(measured).filePath(QStringLiteral("room.txt"))};
+    first.MainWindow().MenuAction(QStringLiteral("cmdExportFilters"))->trigger();
+  }
+  ScriptedPrompts prompts;
+  EditorSession next(options, &prompts);
+  next.MainWindow().MenuAction(QStringLiteral("cmdSave"))->trigger();
+  next.MainWindow().MenuAction(QStringLiteral("cmdImportFilters"))->trigger();
+  EXPECT_EQ(folderOf(prompts, 0), elsewhere);
+  EXPECT_EQ(folderOf(prompts, 1), measured);
+
+  // A remembered folder that has gone: back to the preset folder.
+  ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+  next.MainWindow().MenuAction(QStringLiteral("cmdSave"))->trigger();
+  EXPECT_EQ(folderOf(prompts, 2), presets);
 }
 
 TEST_F(PresetFilesTest, SavedDefaultImageHasTheRecordLayout) {

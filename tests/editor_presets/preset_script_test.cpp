@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <memory>
 #include <string>
 
 #include "editor/command_line.h"
+#include "editor/form_panel.h"
+#include "editor/link_status_line.h"
 #include "editor/preset_script.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -179,6 +182,36 @@ TEST_F(PendingPresetTest, HeldWhileOfflineThenOpenedAfterOneQuestionOnceRead) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Questions(), 1);
   EXPECT_EQ(w.requests.size(), sent);
+}
+
+// The pending notice and the link's status share the title strip without one drawn over the
+// other: their rectangles do not meet, both lie in the strip, and each text fits its own.
+TEST_F(PendingPresetTest, NoticeAndLinkStatusDoNotOverlap) {
+  LinkStatusLine* status = w.window().StatusLine();
+  ASSERT_NE(status, nullptr);
+  const QRect before = status->geometry();
+  auto script = StartPending(WritePrepared("a-rather-long-preset-name-for-the-club.Orvane02"));
+  ASSERT_NE(script->Notice(), nullptr);
+  status->Refresh();
+  const QLabel* notice = script->Notice();
+  ASSERT_EQ(notice->parentWidget(), status->parentWidget());
+  const QRect strip = w.window().TitleStrip()->rect();
+  EXPECT_FALSE(notice->geometry().intersects(status->geometry()))
+      << "notice " << notice->geometry().y() << "+" << notice->geometry().height() << ", status "
+      << status->geometry().y() << "+" << status->geometry().height();
+  EXPECT_TRUE(strip.contains(notice->geometry()));
+  EXPECT_TRUE(strip.contains(status->geometry()));
+  EXPECT_LE(QFontMetrics(notice->font()).horizontalAdvance(notice->text()), notice->width());
+  EXPECT_LE(QFontMetrics(notice->font()).height(), notice->height());
+  EXPECT_TRUE(notice->text().endsWith(QStringLiteral(" waits for the processor")));
+  EXPECT_EQ(status->Text(), QStringLiteral("searching"));
+
+  // Once the file is no longer pending, the status has its place back.
+  ASSERT_TRUE(w.GoOnline());
+  w.prompts.answers = {false};
+  script->WatchTick();
+  ASSERT_TRUE(w.RunUntil([&] { return script->Finished(); }));
+  EXPECT_EQ(status->geometry(), before);
 }
 
 TEST_F(PendingPresetTest, NoSendsNothingAndDropsThePendingFile) {

@@ -464,11 +464,13 @@ TEST_F(InProcessTransport, MissingAccessRightsAreExplainedOncePerAppearance) {
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_TRUE(prompts_.shown[0].notice);
   EXPECT_EQ(prompts_.shown[0].text, DescribeFinding(usb_.Finding()));
+  // The test program runs from the build tree: the rule is the source tree's.
   EXPECT_EQ(prompts_.shown[0].text,
             QStringLiteral("The processor is connected (inprocess:0, USB 1210:0042), but this "
                            "user has no access rights to it. Install the udev rule "
-                           "packaging/70-halvo.rules (see \"Connecting the processor\" in the "
-                           "README), then unplug the processor and plug it in again."));
+                           "%1/packaging/70-halvo.rules (see \"Connecting the processor\" in "
+                           "the README), then unplug the processor and plug it in again.")
+                .arg(QStringLiteral(HALVO_TEST_SOURCE_ROOT)));
 
   backend_.Unplug(0);
   EXPECT_FALSE(usb_.Connect());
@@ -482,6 +484,43 @@ TEST_F(InProcessTransport, MissingAccessRightsAreExplainedOncePerAppearance) {
   EXPECT_TRUE(usb_.Connect());
   EXPECT_FALSE(usb_.AccessDenied());
   EXPECT_EQ(DeviceCheckExitCode(usb_.Finding()), 0);
+}
+
+// The rule named for a refused USB device: the installed one where the program is installed,
+// the source tree's only in the build tree.
+TEST(UdevAdvice, NamesTheRuleWhereTheProgramRuns) {
+  const QString reload = QStringLiteral(
+      "run \"sudo udevadm control --reload-rules && sudo udevadm trigger\", then "
+      "unplug the processor and plug it in again.");
+  struct Row {
+    QString programFolder;
+    QString advice;
+  };
+  const Row rows[] = {
+      {QStringLiteral("/src/halvo/build/test/app"),
+       QStringLiteral("Install the udev rule /src/halvo/packaging/70-halvo.rules (see "
+                      "\"Connecting the processor\" in the README), then unplug the processor "
+                      "and plug it in again.")},
+      {QStringLiteral("/usr/bin"),
+       QStringLiteral("The installed udev rule /usr/lib/udev/rules.d/70-halvo.rules grants access "
+                      "to the logged-in user once udev has read it: ") +
+           reload},
+      {QStringLiteral("/home/ann/.local/bin"),
+       QStringLiteral("Copy the udev rule /home/ann/.local/lib/udev/rules.d/70-halvo.rules into "
+                      "/etc/udev/rules.d/, ") +
+           reload},
+      // A folder whose name only starts like the build tree's is no part of it.
+      {QStringLiteral("/src/halvo/build/test2/bin"),
+       QStringLiteral("Copy the udev rule /src/halvo/build/test2/lib/udev/rules.d/70-halvo.rules "
+                      "into /etc/udev/rules.d/, ") +
+           reload},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(UdevRuleAdvice(row.programFolder, QStringLiteral("/src/halvo/build/test"),
+                             QStringLiteral("/src/halvo")),
+              row.advice)
+        << row.programFolder.toStdString();
+  }
 }
 
 TEST(TransportInProcess, ReadDataOnlyWithoutAutoRead) {

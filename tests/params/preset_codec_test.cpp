@@ -181,9 +181,21 @@ TEST_F(PresetCodec, WriteThroughSymlinkKeepsTheLink) {
 }
 
 TEST_F(PresetCodec, PresetFolder) {
-  EXPECT_EQ(ChoosePresetFolder(folder, "/fallback"), folder / "mode");
+  // A program folder the user may write but without its own "mode" folder is an installed
+  // program (run as root from /usr/bin): nothing is made beside it.
+  EXPECT_EQ(ChoosePresetFolder(folder, "/fallback"), std::filesystem::path("/fallback/mode"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "mode"));
   EXPECT_EQ(ChoosePresetFolder(folder / "absent", "/fallback"),
             std::filesystem::path("/fallback/mode"));
+  // A portable install brings its "mode" folder along.
+  std::filesystem::create_directory(folder / "mode");
+  EXPECT_EQ(ChoosePresetFolder(folder, "/fallback"), folder / "mode");
+  // A "mode" that is a file is no folder to use.
+  std::filesystem::create_directory(folder / "other");
+  WriteBytes(folder / "other" / "mode", 1);
+  EXPECT_EQ(ChoosePresetFolder(folder / "other", "/fallback"),
+            std::filesystem::path("/fallback/mode"));
+  std::filesystem::remove_all(folder / "mode");
   std::string error;
   ASSERT_TRUE(EnsurePresetFolder(folder / "mode", error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(folder / "mode"));

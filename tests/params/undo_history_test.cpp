@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "params/store_ops.h"
@@ -25,7 +27,11 @@ class Undo : public ::testing::Test {
                               },
                           .RestartBurstTimer = [this] { ++timerRestarts; },
                           .Busy = [this](bool busy) { busyLog.push_back(busy); },
-                          .Refresh = [this] { ++refreshes; }});
+                          .Refresh = [this] { ++refreshes; },
+                          .Changed =
+                              [this] {
+                                told.push_back({history.CanUndo(), history.CanRedo()});
+                              }});
   }
 
   int Value(int address, int slot = -1) const {
@@ -50,7 +56,30 @@ class Undo : public ::testing::Test {
   std::vector<bool> busyLog;
   int timerRestarts = 0;
   int refreshes = 0;
+  std::vector<std::pair<bool, bool>> told;  // CanUndo, CanRedo when Changed was called
 };
+
+// The Edit menu greys its items from Changed: it must come after every move of the history,
+// with the history already in its new state.
+TEST_F(Undo, ChangedFollowsEveryMoveInItsNewState) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool canUndo, canRedo;
+  };
+  const Step steps[] = {
+      {"snapshot", [this] { history.PushUndoSnapshot(); }, true, false},
+      {"undo", [this] { history.UndoStep(); }, false, true},
+      {"redo", [this] { history.RedoStep(); }, true, false},
+      {"clear", [this] { history.ClearUndoHistory(); }, false, false},
+  };
+  for (const Step& step : steps) {
+    told.clear();
+    step.act();
+    ASSERT_FALSE(told.empty()) << step.name;
+    EXPECT_EQ(told.back(), std::make_pair(step.canUndo, step.canRedo)) << step.name;
+  }
+}
 
 TEST_F(Undo, WorkedSequence) {
   struct Expect {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "controls/ui_fonts.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   // Pictures, window sizes and focus are checked against the offscreen platform's screen,
   // whatever display the session that runs the tests has.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // What the editor keeps between runs (the file dialogs' last folders) stays in this run, for
+  // the programs it starts too.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   // One known locale for every test; the texts that depend on it are checked under a point and
   // a comma locale on purpose (locale_cases.h). The C library keeps the session's locale, so a

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "link/prompts.h"
 
@@ -33,6 +35,17 @@ class ScriptedPrompts : public Prompts {
     answers.pop_front();
     return answer;
   }
+  // Answered from choices (a queued -1, or none queued: no answer).
+  int Choose(const QString& text, const QStringList& answers, PromptIcon icon,
+             const QString& title) override {
+    shown.push_back({text, icon, title, true});
+    choiceAnswers.push_back(answers);
+    if (choices.empty()) return -1;
+    const int choice = choices.front();
+    choices.pop_front();
+    if (onChoose) onChoose(choice);
+    return choice;
+  }
   QString OpenFileName(const QString& caption, const QString& folder,
                        const QString& filter) override {
     return NextFile(caption, folder, filter);
@@ -50,6 +63,10 @@ class ScriptedPrompts : public Prompts {
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  std::deque<int> choices;
+  // The answers each Choose offered.
+  std::vector<QStringList> choiceAnswers;
+  std::function<void(int)> onChoose;
   std::deque<QString> fileNames;
   struct FileDialog {
     QString caption, folder, filter;

@@ -8,13 +8,19 @@
 // transfer.png (the window during a bulk transfer), and for the link's health:
 // status-healthy.png and status-retries.png (the window; the status line on its title strip),
 // status-tooltip.png (the counters its hover shows) and connection-log.png (the log window
-// during a full read, the processor answering slowly).
+// during a full read, the processor answering slowly); pending.png (a preset file named at
+// start waiting for the processor, offline), edit-menu.png (Edit with Undo and Redo) and
+// unsent-edits.png (the question when the processor appears while edits wait).
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -25,10 +31,14 @@
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
 #include "editor/link_status_line.h"
+#include "editor/preset_script.h"
+#include "editor/qt_prompts.h"
+#include "editor/unsent_edits_question.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/prompts.h"
+#include "params/preset_file.h"
 
 namespace {
 
@@ -107,6 +117,43 @@ bool SaveLinkHealth(halvo::EditorSession& session, const QDir& out) {
   return ok;
 }
 
+// The pending preset file on the title strip (offline), the Edit menu and the question about
+// unsent edits (the program's own box, closed again by its last button).
+bool SaveEditorStates(halvo::EditorSession& session, const QDir& out, const QString& scratch) {
+  halvo::frmEQ& window = session.MainWindow();
+  bool ok = true;
+  if (!session.Supervision().Online()) {
+    const QString file = QDir(scratch).filePath(QStringLiteral("club-evening.Orvane02"));
+    std::string error;
+    halvo::WritePresetFile(file.toStdString(), session.Model().store, error);
+    halvo::PresetScriptOptions options;
+    options.pendingFile = file;
+    halvo::PresetScript script(session, options);
+    script.Start();
+    script.WatchTimer().stop();
+    ok &= Save(window, out.filePath(QStringLiteral("pending.png")));
+  }
+  QMenu* edit = nullptr;
+  for (QAction* a : window.menuBar()->actions()) {
+    if (a->text() == QStringLiteral("Edit")) edit = a->menu();
+  }
+  if (edit != nullptr) {
+    edit->popup(window.mapToGlobal(QPoint(40, 20)));
+    ok &= SaveWidget(*edit, out.filePath(QStringLiteral("edit-menu.png")));
+    edit->hide();
+  }
+  halvo::QtPrompts boxes(&window);
+  QTimer::singleShot(300, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ok &= SaveWidget(*box, out.filePath(QStringLiteral("unsent-edits.png")));
+    box->buttons().last()->click();
+  });
+  boxes.Choose(halvo::UnsentEditsQuestion::Text(3), halvo::UnsentEditsQuestion::Answers(),
+               halvo::PromptIcon::Question, QString());
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +229,7 @@ int main(int argc, char** argv) {
   window.ShowProgress(false);
   window.SetMainEnabled(true);
   window.ShowPage(0);
+  ok &= SaveEditorStates(session, out, presets.path());
   if (!parser.isSet(offline)) ok &= SaveLinkHealth(session, out);
   return ok ? 0 : 1;
 }
