@@ -7,7 +7,7 @@
 //   FreqTable(), QTable()          the tables (501 entries each; 0..361 / 0..100 filled)
 //   FreqAt(i), QAt(i)              one entry, 0 for an index outside the table
 //   FreqToIndex(hz), QToIndex(q)   first index whose value is >= the argument (else the last)
-//   GainCodeToText / TextToGainCode, QIndexToText, FreqIndexToText, ParseDecimal
+//   GainCodeToText / TextToGainCode, QIndexToText, FreqIndexToText
 //                                  texts; the decimal separator is a parameter ('.' default),
 //                                  so Qt layers pass QLocale().decimalPoint()
 //   ClampGainCode, ClampQIndex, ClampSlopeIndex, ClampFreqIndex(v, useLimits, pointKind, page)
@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "params/number_reader.h"  // ParseDecimal, which the text conversions use
 
 namespace halvo {
 
@@ -60,9 +62,6 @@ std::optional<int> TextToGainCode(std::string_view text, char decimalSeparator =
 std::string QIndexToText(int index, char decimalSeparator = '.');
 // The frequency-table value in its shortest decimal form ("19.7", "1000").
 std::string FreqIndexToText(int index, char decimalSeparator = '.');
-// A plain decimal number: optional sign, digits with one optional separator, optional
-// exponent, surrounding blanks allowed. "inf", "nan", hex and empty texts are not numbers.
-std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator = '.');
 
 int ClampGainCode(int code);
 int ClampQIndex(int index);
