@@ -80,6 +80,14 @@ bool LooksGrouped(std::string_view text) {
   return i == text.size();
 }
 
+// "inf", "-Infinity", "nan": what other programs print for values that are no number.
+bool NamesInfinityOrNaN(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  std::string lower(text);
+  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower == "inf" || lower == "infinity" || lower == "nan";
+}
+
 std::optional<double> Convert(const std::string& normal) {
   double value = 0.0;
   const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
@@ -100,7 +108,8 @@ std::optional<double> ReadDecimal(std::string_view text, DecimalMark mark, std::
   std::string normal = Normalised(text, mark == DecimalMark::kComma ? ',' : '.');
   if (normal.empty() && mark == DecimalMark::kPointOrComma) normal = Normalised(text, ',');
   if (normal.empty()) {
-    Tell(reason, Quoted(text) + " is not a number");
+    Tell(reason, Quoted(text) +
+                     (NamesInfinityOrNaN(text) ? " is not a finite number" : " is not a number"));
     return std::nullopt;
   }
   const std::optional<double> value = Convert(normal);

@@ -230,6 +230,21 @@ TEST(FilterText, UnreadableFilterLineRefusesWithItsNumber) {
       {"Filter 3: ON PK Fc 100MHz Gain 1 dB Q 1", "Fc: unknown unit 'MHz'"},
       {"Filter 3: ON LS 6dB Fc 100 Hz Gain 1 dB Q 1", "a shelf with both a slope and a Q"},
       {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 1 Slope 3", "cannot read 'Slope'"},
+      // Numbers no equaliser means: refused with the line, never clamped or read in part.
+      {"Filter 3: ON PK Fc 1e300 Hz Gain 1 dB Q 1", "Fc 1e300 Hz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 200 kHz Gain 1 dB Q 1", "Fc 200 kHz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 0.5 Hz Gain 1 dB Q 1", "Fc 0.5 Hz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1e300 dB Q 1", "Gain 1e300 dB is outside -60..60 dB"},
+      {"Filter 3: ON PK Fc 100 Hz Gain -61 dB Q 1", "Gain -61 dB is outside -60..60 dB"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 1e300", "Q 1e300 is outside 0.01..1000"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 0.005", "Q 0.005 is outside 0.01..1000"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB BW Oct 0.0001",
+       "BW 0.0001 is a Q of 14427, outside 0.01..1000"},
+      {"Filter 3: ON HS 1e300dB Fc 100 Hz Gain 3 dB",
+       "slope 1e300dB is outside 0..60 dB per octave"},
+      {"Filter 3: ON PK Fc 1,000 Hz Gain 1 dB Q 1",
+       "Fc: '1,000' has a thousands separator: write the number without it (or with a decimal "
+       "point)"},
       {"Filter 3: ON", "no filter type after ON"},
       {"Filter 3:", "no filter type"},
   };
