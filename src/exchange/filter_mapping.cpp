@@ -41,33 +41,6 @@ const char* const kPageTitles[kPageCount] = {"music",         "microphones 1/2",
                                              "recording R",   "device-wide"};
 const char* const kSubPageTitles[] = {"echo", "reverb", "effect"};
 
-// The nearest table entry in log distance among lo..hi, and whether the value lies outside the
-// range by more than half a step (a clamp, not a rounding).
-struct Nearest {
-  int index = 0;
-  bool clamped = false;
-};
-template <class At>
-Nearest NearestInTable(double value, int lo, int hi, At at) {
-  Nearest best{lo, false};
-  double bestDistance = std::numeric_limits<double>::infinity();
-  const double logValue = std::log(value);
-  for (int i = lo; i <= hi; ++i) {
-    const double distance = std::abs(logValue - std::log(static_cast<double>(at(i))));
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best.index = i;
-    }
-  }
-  if (hi > lo) {
-    const double low = at(lo), high = at(hi);
-    const double lowEdge = low * std::sqrt(low / static_cast<double>(at(lo + 1)));
-    const double highEdge = high * std::sqrt(high / static_cast<double>(at(hi - 1)));
-    best.clamped = value < lowEdge || value > highEdge;
-  }
-  return best;
-}
-
 double Amplitude(double gainDb) { return std::pow(10.0, gainDb / 40.0); }
 
 // The cookbook's shelf relation solved for 1/S: 1/Q^2 = (A + 1/A)(1/S - 1) + 2.
@@ -88,13 +61,13 @@ double GainOfCode(int code) { return (code - kGainCodeZero) / 10.0; }
 
 // A slope index for a Q at the band's gain; clamped when the Q asks for a steeper or flatter
 // shelf than the table has.
-Nearest SlopeIndexOfQ(double q, double gainDb) {
+TableSnap SlopeIndexOfQ(double q, double gainDb) {
   const double inverse = InverseSlopeOfQ(q, gainDb);
   if (!(inverse > 0.0)) return {kSlopeIndexMax, true};
-  return NearestInTable(1.0 / inverse, kSlopeIndexLow, kSlopeIndexMax, QAt);
+  return SnapToQTable(1.0 / inverse, kSlopeIndexLow, kSlopeIndexMax);
 }
-Nearest SlopeIndexOfDbPerOctave(double dbPerOctave) {
-  return NearestInTable(dbPerOctave / 12.0, kSlopeIndexLow, kSlopeIndexMax, QAt);
+TableSnap SlopeIndexOfDbPerOctave(double dbPerOctave) {
+  return SnapToQTable(dbPerOctave / 12.0, kSlopeIndexLow, kSlopeIndexMax);
 }
 
 bool IsBandShape(FilterShape s) {
@@ -390,7 +363,7 @@ class Planner {
     m.requestedHz = *f.fcHz;
     m.requestedGainDb = *f.gainDb;
 
-    const Nearest freq = NearestInTable(*f.fcHz, 1, kFreqIndexMax, FreqAt);
+    const TableSnap freq = SnapToFreqTable(*f.fcHz);
     w.FreqIndex = freq.index;
     m.realisedHz = FreqAt(freq.index);
     if (freq.clamped && f.on) {
@@ -408,7 +381,7 @@ class Planner {
 
     if (f.shape == FilterShape::kPeaking) {
       w.QType = 0;
-      const Nearest q = NearestInTable(*f.q, 0, kQIndexMax, QAt);
+      const TableSnap q = SnapToQTable(*f.q);
       w.QIndex = q.index;
       m.requestedQ = *f.q;
       m.realisedQ = QAt(q.index);
@@ -418,7 +391,7 @@ class Planner {
       }
     } else {
       w.QType = f.shape == FilterShape::kLowShelf ? 1 : 2;
-      Nearest slope;
+      TableSnap slope;
       if (f.q) {
         slope = SlopeIndexOfQ(*f.q, m.realisedGainDb);
         m.requestedQ = *f.q;
@@ -512,7 +485,7 @@ class Planner {
     const int page = target_.page;
     const int lowest = ClampFreqIndex(0, true, kind, page);
     const int highest = ClampFreqIndex(kFreqIndexMax, true, kind, page);
-    const Nearest freq = NearestInTable(*f.fcHz, std::max(lowest, 1), highest, FreqAt);
+    const TableSnap freq = SnapToFreqTable(*f.fcHz, std::max(lowest, 1), highest);
     if (!f.on && lowest != 0) {
       m.outcome = FilterOutcome::kNotImported;
       m.notes.push_back(std::string("switched off in the file, and the page's ") + name +

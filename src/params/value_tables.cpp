@@ -113,6 +113,30 @@ int QToIndex(float q) {
   return kQIndexMax;
 }
 
+namespace {
+
+// The tables take a float; a typed number may be anything a double holds.
+float TableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
+
+TableSnap Snap(double value, int lo, int hi, int index, float (*at)(int)) {
+  const float x = TableArgument(value);
+  TableSnap snap{std::clamp(index, lo, hi), false};
+  const float low = at(lo);
+  const float stepBelowLow = hi > lo ? low * (low / at(lo + 1)) : low;
+  snap.clamped = x > at(hi) || x < stepBelowLow;
+  return snap;
+}
+
+}  // namespace
+
+TableSnap SnapToFreqTable(double hz, int lo, int hi) {
+  return Snap(hz, lo, hi, FreqToIndex(TableArgument(hz)), FreqAt);
+}
+
+TableSnap SnapToQTable(double q, int lo, int hi) {
+  return Snap(q, lo, hi, QToIndex(TableArgument(q)), QAt);
+}
+
 std::string GainCodeToText(int code, char decimalSeparator) {
   // Integer arithmetic: a tenth of a code is exact, so no float rounding can show up here.
   const long long tenths = static_cast<long long>(code) - kGainCodeZero;
