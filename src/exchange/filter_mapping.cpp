@@ -17,7 +17,6 @@ namespace halvo {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kCompareSteps = 1200;  // about 120 per octave, plus every filter's centre
 const double kButterworthQ = 1.0 / std::sqrt(2.0);
 constexpr int kSlopeIndexLow = 0;
 
@@ -77,16 +76,18 @@ bool IsCrossoverShape(FilterShape s) {
   return s == FilterShape::kHighPass || s == FilterShape::kLowPass;
 }
 
-// The frequencies the curves are compared at: log-spaced over 20 Hz-20 kHz and every centre
-// frequency in that range, so a narrow band's peak is never missed.
+// The frequencies the curves are compared at: a fixed log grid of 1/48 octave over
+// 20 Hz-20 kHz and every centre frequency in that range, so a narrow band's peak is never
+// missed. The parser caps the filters a file may hold, so the grid stays near 500 points.
 struct CompareGrid {
   std::vector<double> hz;
   std::vector<float> phi, phi2;
 
   explicit CompareGrid(std::vector<double> centres) {
-    const double ratio = kCompareHighHz / kCompareLowHz;
-    for (int i = 0; i <= kCompareSteps; ++i) {
-      hz.push_back(kCompareLowHz * std::pow(ratio, static_cast<double>(i) / kCompareSteps));
+    const int steps =
+        static_cast<int>(std::lround(std::log2(kCompareHighHz / kCompareLowHz) * kStepsPerOctave));
+    for (int i = 0; i <= steps; ++i) {
+      hz.push_back(std::min(kCompareHighHz, kCompareLowHz * std::pow(2.0, i / kStepsPerOctave)));
     }
     for (double c : centres) {
       if (c > kCompareLowHz && c < kCompareHighHz) hz.push_back(c);
@@ -103,6 +104,8 @@ struct CompareGrid {
   void Add(const BiquadCoeffs& c, int sections, std::vector<float>& out) const {
     AddCascadePass(MakeSectionTerms(c), sections, phi, phi2, out);
   }
+
+  static constexpr double kStepsPerOctave = 48.0;
 };
 
 double LargestDifference(const std::vector<float>& a, const std::vector<float>& b,

@@ -368,7 +368,10 @@ const char* FilterShapeName(FilterShape shape) {
   return "unknown";
 }
 
-FilterTextResult ParseFilterText(std::string_view bytes) {
+FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channel) {
+  const std::string wanted = Lower(channel);
+  bool taking = true;         // the block the line is in applies to the wanted channel
+  std::string block = "all";  // the block's channel list as written, for the skip reason
   FilterTextResult result;
   if (bytes.size() > kFilterFileMaxBytes) {
     result.error = "The file is larger than 1 MB (" + std::to_string(bytes.size()) +
@@ -427,9 +430,33 @@ FilterTextResult ParseFilterText(std::string_view bytes) {
     }
     const auto number = FilterHead(head);
     if (!number) {
-      skip(head == "channel" ? "channel selection (the filters apply to the page)"
-                             : "header or unknown line");
+      if (head != "channel") {
+        skip("header or unknown line");
+        continue;
+      }
+      // "Channel: L", "Channel: L R", "Channel: all": the filters below apply to these.
+      const std::vector<std::string_view> names = Tokens(body);
+      block = std::string(Trim(body));
+      taking = names.empty() || std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+                 const std::string lower = Lower(n);
+                 return lower == "all" || lower == wanted;
+               });
+      skip(taking ? "channel selection: the filters below are taken"
+                  : "channel selection: the filters below are for channel " + block);
       continue;
+    }
+    if (!taking) {
+      skip("for channel " + block + ", not imported (choose channel " + block + " to take it)");
+      continue;
+    }
+    if (static_cast<int>(out.filters.size()) >= kFilterLinesMax) {
+      result.errorLine = lineNumber;
+      result.error = "Line " + std::to_string(lineNumber) + ": more than " +
+                     std::to_string(kFilterLinesMax) +
+                     " filter lines; no page has room for that many (15 bands and 2 "
+                     "crossovers at most).";
+      result.text = FilterText{};
+      return result;
     }
     FilterLine f;
     f.line = lineNumber;

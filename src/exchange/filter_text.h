@@ -25,6 +25,10 @@ namespace halvo {
 // Files above this size are refused unread: a filter set is a few kilobytes.
 inline constexpr std::size_t kFilterFileMaxBytes = 1024 * 1024;
 
+// More filter lines than any page could take (15 bands and two crossovers of up to four
+// sections, with room for switched-off and empty slots) refuse the file before it is planned.
+inline constexpr int kFilterLinesMax = 64;
+
 // The values a filter line may carry: beyond them no equaliser means the number, and the line
 // is refused rather than clamped. Q reaches past the Q table's 128 so that a narrow notch is
 // clamped with a note instead of refused.
@@ -84,6 +88,9 @@ struct FilterTextResult {
   std::string error;
 };
 
-FilterTextResult ParseFilterText(std::string_view bytes);
+// channel: the channel whose filters are taken from a file with "Channel:" blocks ("L" or
+// "R"); filters before any "Channel:" line, and in blocks for all channels or that name the
+// channel among others, are taken too. The others are skipped lines, not filters.
+FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channel = "L");
 
 }  // namespace halvo

@@ -21,6 +21,7 @@ struct VerbArgs {
   std::vector<std::string> files;
   FilterTarget target;
   std::string out;
+  std::string channel = "L";
 };
 
 bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v,
@@ -35,7 +36,7 @@ bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v
     const OptionRead read = ReadPageOption(args, i, PageSub, page, error);
     if (read == OptionRead::kError) return false;
     if (read == OptionRead::kRead) continue;
-    if (!allowOut || arg != "--out") {
+    if (!allowOut || (arg != "--out" && arg != "--channel")) {
       error = "unknown option " + arg;
       return false;
     }
@@ -43,7 +44,15 @@ bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v
       error = arg + " needs a value";
       return false;
     }
-    v.out = args[++i];
+    const std::string& value = args[++i];
+    if (arg == "--out") {
+      v.out = value;
+    } else if (value == "L" || value == "R" || value == "l" || value == "r") {
+      v.channel = value;
+    } else {
+      error = "--channel must be L or R, not '" + value + "'";
+      return false;
+    }
   }
   if (!page.havePage || !page.haveSlot) {
     error = "--page P and --slot S are required";
@@ -134,16 +143,19 @@ int RunImportFiltersVerb(std::span<const std::string> args, std::ostream& out, s
   if (!model) return fail(error);
   std::string bytes;
   if (!ReadFilterFile(v.files[1], bytes, error)) return fail(error);
-  const FilterTextResult parsed = ParseFilterText(bytes);
+  const FilterTextResult parsed = ParseFilterText(bytes, v.channel);
   if (!parsed.ok) return fail(v.files[1] + ": " + parsed.error + " Nothing was written.");
   const FilterImportPlan plan = PlanFilterImport(*model, v.target, parsed.text);
   if (plan.refused) return fail(v.files[1] + ": " + plan.refusal);
+  // The report first: when it cannot be written (a full disk, a closed pipe), the preset is
+  // left as it was, as the help promises of every failure.
   out << FormatImportReport(plan);
+  out.flush();
+  if (!out) return fail("cannot write the report; the preset was not changed");
   ApplyFilterImport(model->store, v.target.slot, plan);
   const std::string target = v.out.empty() ? v.files[0] : v.out;
   if (!WritePresetFile(target, model->store, error)) return fail(error);
-  out.flush();
-  return out ? 0 : fail("cannot write the output");
+  return 0;
 }
 
 int RunExportFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

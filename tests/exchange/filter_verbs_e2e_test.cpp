@@ -147,6 +147,46 @@ TEST_F(FilterVerbs, RefusalsLeaveThePresetAsItWas) {
   EXPECT_EQ(test::SlurpFile(defaults_), before);
 }
 
+// A report that cannot be written (stdout on a full device) leaves the preset as it was.
+TEST_F(FilterVerbs, AnUnwrittenReportLeavesThePreset) {
+  const std::string filters = Write("one.txt", "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 1\n");
+  const std::string before = test::SlurpFile(defaults_);
+  const auto r =
+      test::RunProgram("/bin/sh",
+                       {"-c", std::string("exec \"$0\" \"$@\" >/dev/full"), HALVO_PRESET_BIN,
+                        "import-filters", defaults_, filters, "--page", "0", "--slot", "0"},
+                       dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot write the report; the preset was not changed"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(test::SlurpFile(defaults_), before);
+}
+
+// A stereo file: the left channel's -3 dB is imported once, not twice; --channel R takes the
+// right channel's, and the report names the lines left out.
+TEST_F(FilterVerbs, StereoFilesImportOneChannel) {
+  const std::string filters = Write("stereo.txt",
+                                    "Channel: L\nFilter 1: ON PK Fc 100 Hz Gain -3 dB Q 1\n"
+                                    "Channel: R\nFilter 1: ON PK Fc 100 Hz Gain -5 dB Q 1\n");
+  for (const auto& [channel, code] : {std::pair<std::string, int>{"L", 220}, {"R", 200}}) {
+    SCOPED_TRACE(channel);
+    const std::string out = Path("stereo-" + channel + ".Orvane02");
+    const auto r = Run({"import-filters", defaults_, filters, "--page", "0", "--slot", "0",
+                        "--channel", channel, "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Import 1 filter(s)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not imported (choose channel"), std::string::npos) << r.out;
+    RecordImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPresetFile(out, image, error)) << error;
+    EXPECT_EQ(image.At(0, kSlotSing)->GainCode, code);
+  }
+  EXPECT_EQ(
+      Run({"import-filters", defaults_, filters, "--page", "0", "--slot", "0", "--channel", "C"})
+          .status,
+      2);
+}
+
 // Every verb reads --page, --slot and --sub-page alike: names or numbers, one spelling of
 // --sub-page, and the range its help gives.
 TEST_F(FilterVerbs, PageOptionsReadAlikeInEveryVerb) {
