@@ -134,7 +134,7 @@ class BodyReader {
       for (const Unit& u : units) {
         if (next == u.name) {
           unit = next;
-          written_ += " " + std::string(Peek());
+          written_.append(1, ' ').append(Peek());
           ++i_;
           break;
         }
@@ -441,12 +441,18 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
                  const std::string lower = Lower(n);
                  return lower == "all" || lower == wanted;
                });
-      skip(taking ? "channel selection: the filters below are taken"
-                  : "channel selection: the filters below are for channel " + block);
+      skip(
+          taking
+              ? "channel selection: the filters below are taken"
+              : std::string("channel selection: the filters below are for channel ").append(block));
       continue;
     }
     if (!taking) {
-      skip("for channel " + block + ", not imported (choose channel " + block + " to take it)");
+      skip(std::string("for channel ")
+               .append(block)
+               .append(", not imported (choose channel ")
+               .append(block)
+               .append(" to take it)"));
       continue;
     }
     if (static_cast<int>(out.filters.size()) >= kFilterLinesMax) {
