@@ -6,6 +6,9 @@
 //   halvo-preset response FILE --page P ...
 //   halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E] [--out FILE]
 //   halvo-preset export-filters PRESET --page P --slot S [--sub-page E]
+//   halvo-preset sweep --out SWEEP.wav [options]
+//   halvo-preset analyse SWEEP.wav CAPTURE.wav... [options]
+//   halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S [options]
 //
 // Exit status: 0 done (diff: equal), 1 diff found differences, 2 bad input or usage.
 
@@ -17,7 +20,9 @@
 #include <vector>
 
 #include "exchange/filter_verbs.h"
+#include "measure_verbs.h"
 #include "params/model.h"
+#include "params/number_reader.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "preset_report.h"
@@ -43,8 +48,14 @@ constexpr const char* kUsage =
     "                                        map an equaliser filter set onto a page's bands\n"
     "  export-filters PRESET --page P --slot S\n"
     "                                        print a page's bands as an equaliser filter set\n"
+    "  sweep --out SWEEP.wav [options]       write a measurement sweep as a WAV file\n"
+    "  analyse SWEEP.wav CAPTURE.wav...      turn recordings of the sweep into a frequency\n"
+    "                                        response\n"
+    "  fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
+    "                                        fit a page's bands to a measured response\n"
     "\n"
-    "Run 'halvo-preset <command> --help' for the details of a command.\n";
+    "Run 'halvo-preset <command> --help' for the details of a command;\n"
+    "'halvo-preset --version' prints the version.\n";
 
 constexpr const char* kDefaultHelp =
     "Usage: halvo-preset default FILE\n"
@@ -56,7 +67,7 @@ constexpr const char* kShowHelp =
     "Prints the records of FILE, one line each, tab-separated: address, slot, page, item name\n"
     "('-' when the page's item list has none) and the fields. Equaliser bands also show the\n"
     "frequency in Hz, the gain in dB and the Q as text; crossover frequencies show Hz.\n"
-    "  --address A   only address A (0..2999, decimal or &H hexadecimal)\n"
+    "  --address A   only address A (0..2999: 1028, 0x404 or &H404)\n"
     "  --slot S      only slot S (0 SING, 1 DISCO, 2 defaults)\n"
     "  --all         also print records whose fields are all zero (skipped otherwise, unless\n"
     "                --address is given)\n";
@@ -109,7 +120,8 @@ int RunShow(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return Fail(arg + " needs a value");
       const std::string& text = args[++i];
       if (arg == "--address") {
-        address = ParseInteger(text, 0, kAddressCount - 1);
+        // The forms halvo-ctl takes (1028, 0x404) and the tables' own (&H404).
+        address = ReadInteger(text, 0, kAddressCount - 1, nullptr, true);
         if (!address) return Fail("--address takes 0..2999, not '" + text + "'");
       } else {
         slot = ParseInteger(text, 0, kSlotCount - 1);
@@ -161,6 +173,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (args[0] == "--version") {
+    std::cout << "halvo-preset " << HALVO_VERSION << "\n";
+    return 0;
+  }
   const std::string verb = args[0];
   args.erase(args.begin());
   struct Verb {
@@ -173,7 +189,10 @@ int main(int argc, char** argv) {
                         {"diff", kDiffHelp, RunDiff},
                         {"response", ResponseVerbHelp(), RunResponseVerb},
                         {"import-filters", ImportFiltersHelp(), RunImportFiltersVerb},
-                        {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb}};
+                        {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb},
+                        {"sweep", SweepHelp(), RunSweepVerb},
+                        {"analyse", AnalyseHelp(), RunAnalyseVerb},
+                        {"fit-filters", FitFiltersHelp(), RunFitFiltersVerb}};
   for (const auto& v : verbs) {
     if (verb != v.name) continue;
     for (const auto& arg : args) {
