@@ -19,8 +19,8 @@
 
 #include "controls/param_model_view.h"
 #include "editor/form_builder.h"
-#include "editor/form_table.h"
 #include "editor/main_window_hooks.h"
+#include "forms/form_table.h"
 #include "link/link_window.h"
 #include "params/model.h"
 #include "params/parameter_editor.h"
