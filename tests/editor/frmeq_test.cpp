@@ -58,7 +58,7 @@ class MainWindowTest : public ::testing::Test {
     window_ = &session_->MainWindow();
     ASSERT_TRUE(window_->Loaded()) << window_->LoadError().toStdString();
     // The supervision is ticked by hand, so nothing happens behind a test's back.
-    window_->SupervisionTimer().stop();
+    session_->Processor().SupervisionTimer().stop();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
   }
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, ExitQuestionAnsweredNoClosesWithoutTheSaveDialog) {
   EXPECT_EQ(prompts_.shown.size(), 1u) << "no warning while no request waits";
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(window_->AppClosing());
-  EXPECT_FALSE(window_->SupervisionTimer().isActive());
+  EXPECT_FALSE(session_->Processor().SupervisionTimer().isActive());
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_NE(QString::fromLatin1(w->metaObject()->className()),
               QStringLiteral("halvo::frmExitSave"));

@@ -60,7 +60,7 @@ bool RunUntil(const std::function<bool()>& done) {
 
 bool GoOnline(EditorSession& session) {
   LinkState& state = session.Supervision();
-  session.MainWindow().SupervisionTimer().stop();
+  session.Processor().SupervisionTimer().stop();
   for (int i = 0; i < LinkState::kSearchEveryTicks; ++i) state.SupervisionTick();
   if (!RunUntil([&] { return state.Online(); })) return false;
   state.SupervisionTick();
