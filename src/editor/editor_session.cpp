@@ -11,6 +11,7 @@
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
+#include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
 #include "session/device_backend.h"

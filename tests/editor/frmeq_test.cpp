@@ -1,5 +1,6 @@
 // The main window built as the program builds it (EditorSession with the in-process virtual
-// processor, scripted prompts, offscreen), driven by real mouse and key events.
+// processor, scripted prompts, offscreen), driven by real mouse and key events. One file of
+// more than 600 lines: every case uses the one window fixture and its input helpers.
 
 #include <gtest/gtest.h>
 

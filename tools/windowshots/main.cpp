@@ -36,7 +36,7 @@ namespace {
 using namespace halvo;
 
 // Messages go to the terminal: a picture run has nobody to click them away.
-class ConsolePrompts : public Prompts {
+class TerminalPrompts : public Prompts {
  public:
   void Message(const QString& text, PromptIcon, const QString&) override {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QTemporaryDir presets;
-  ConsolePrompts prompts;
+  TerminalPrompts prompts;
   EditorOptions options;
   options.demo = true;
   options.presetFolder = presets.path();
