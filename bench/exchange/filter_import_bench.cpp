@@ -9,6 +9,7 @@
 #include "exchange/filter_mapping.h"
 #include "exchange/filter_text.h"
 #include "params/model.h"
+#include "params/store_ops.h"
 
 namespace {
 
