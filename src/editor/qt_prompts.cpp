@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "editor/report_dialog.h"
 
@@ -72,6 +73,20 @@ bool QtPrompts::ConfirmReport(const PromptReport& report) {
   titled.title = TitleOr(report.title);
   ReportDialog dialog(titled, owner_);
   return dialog.exec() == QDialog::Accepted;
+}
+
+int QtPrompts::Choose(const QString& text, const QStringList& options, const QString& title) {
+  QMessageBox box(QMessageBox::Question, TitleOr(title), text, QMessageBox::Cancel, owner_);
+  QList<QPushButton*> buttons;
+  for (const QString& option : options) {
+    buttons << box.addButton(option, QMessageBox::AcceptRole);
+  }
+  if (!buttons.isEmpty()) box.setDefaultButton(buttons.front());
+  box.exec();
+  for (int i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return i;
+  }
+  return -1;
 }
 
 QString QtPrompts::OpenFileName(const QString& caption, const QString& folder,

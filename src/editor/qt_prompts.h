@@ -31,6 +31,7 @@ class QtPrompts : public Prompts {
   QString SaveFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;
   bool ConfirmReport(const PromptReport& report) override;
+  int Choose(const QString& text, const QStringList& options, const QString& title) override;
 
  private:
   QString TitleOr(const QString& title) const;

@@ -58,6 +58,13 @@ class Prompts {
   virtual bool ConfirmReport(const PromptReport& report) {
     return Question(report.PlainText(), PromptIcon::Question, report.title);
   }
+  // A choice among options (one button each, and Cancel): the index chosen, -1 when
+  // cancelled. An implementation that cannot offer the choice takes the first option.
+  virtual int Choose(const QString& text, const QStringList& options, const QString& title = {}) {
+    (void)text;
+    (void)title;
+    return options.isEmpty() ? -1 : 0;
+  }
 };
 
 // Shows nothing, declines every question and cancels every dialog: for a caller that tells the

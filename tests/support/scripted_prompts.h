@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "link/prompts.h"
 
@@ -28,10 +29,20 @@ class ScriptedPrompts : public Prompts {
   }
   bool Question(const QString& text, PromptIcon icon, const QString& title) override {
     shown.push_back({text, icon, title, true});
+    if (whileAsking) whileAsking();
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
+  }
+  // Records the text with the options, one per line, after it.
+  int Choose(const QString& text, const QStringList& options, const QString& title) override {
+    shown.push_back({text + QStringLiteral("\n") + options.join(QLatin1Char('\n')),
+                     PromptIcon::Question, title, true});
+    if (choices.empty()) return -1;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
   }
   QString OpenFileName(const QString& caption, const QString& folder,
                        const QString& filter) override {
@@ -50,6 +61,11 @@ class ScriptedPrompts : public Prompts {
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  // Chosen indexes; none queued cancels the choice.
+  std::deque<int> choices;
+  // Runs while a question is open, before it is answered: what happens meanwhile (the link
+  // comes online, a full read switches the scene).
+  std::function<void()> whileAsking;
   std::deque<QString> fileNames;
   struct FileDialog {
     QString caption, folder, filter;
