@@ -187,27 +187,31 @@ void ResponseCurves::BuildCurvePoints() {
   }
 }
 
-void ResponseCurves::AccumulatePoint(const CurvePoint& point, std::span<const float> phi,
-                                     std::span<const float> phi2, std::span<float> out) const {
-  if (point.Disabled) return;
-  const double f0 = FreqAt(point.FreqIndex);
-  SectionTerms terms;
-  int sections = 1;
-  if (point.Kind == kPointBand) {
-    const double gainDb = (point.GainCode - 250) / 10.0;
-    const double qOrSlope = point.QType == 0 ? QAt(point.QIndex) : QAt(point.SlopeIndex);
-    terms = MakeSectionTerms(BandSection(point.QType, f0, qOrSlope, gainDb));
-  } else if (point.IsCrossover()) {
-    if (point.FreqIndex == 0) return;  // the crossover is off
-    const CrossoverCascade cascade = MakeCrossoverCascade(
-        point.Kind == kPointHighPass ? CrossoverSide::kHighPass : CrossoverSide::kLowPass,
-        model_.state.CurrentPage, point.TypeNumber(), f0);
-    terms = MakeSectionTerms(cascade.section);
-    sections = cascade.sections;
-  } else {
-    return;
+CrossoverCascade ResponseCurves::PointSections(int point) const {
+  CrossoverCascade cascade;
+  if (!ValidPoint(point)) return cascade;
+  const CurvePoint& p = points_[static_cast<std::size_t>(point)];
+  if (p.Disabled) return cascade;
+  const double f0 = FreqAt(p.FreqIndex);
+  if (p.Kind == kPointBand) {
+    const double gainDb = (p.GainCode - 250) / 10.0;
+    const double qOrSlope = p.QType == 0 ? QAt(p.QIndex) : QAt(p.SlopeIndex);
+    cascade.section = BandSection(p.QType, f0, qOrSlope, gainDb);
+    cascade.sections = 1;
+  } else if (p.IsCrossover() && p.FreqIndex != 0) {  // index 0: the crossover is off
+    cascade = MakeCrossoverCascade(
+        p.Kind == kPointHighPass ? CrossoverSide::kHighPass : CrossoverSide::kLowPass,
+        model_.state.CurrentPage, p.TypeNumber(), f0);
   }
-  AddCascadePass(terms, sections, phi, phi2, out);
+  return cascade;
+}
+
+void ResponseCurves::AccumulatePoint(int point, std::span<const float> phi,
+                                     std::span<const float> phi2, std::span<float> out) const {
+  const CrossoverCascade cascade = PointSections(point);
+  if (cascade.sections > 0) {
+    AddCascadePass(MakeSectionTerms(cascade.section), cascade.sections, phi, phi2, out);
+  }
 }
 
 void ResponseCurves::ComputePointResponse(int point) {
@@ -215,7 +219,7 @@ void ResponseCurves::ComputePointResponse(int point) {
   EnsurePhiTables();
   auto& column = columns_[static_cast<std::size_t>(point)];
   std::fill(column.begin(), column.end(), 0.0f);
-  AccumulatePoint(points_[static_cast<std::size_t>(point)], phi_, phi2_, column);
+  AccumulatePoint(point, phi_, phi2_, column);
 }
 
 void ResponseCurves::SumResponses() {
@@ -311,7 +315,7 @@ std::vector<float> ResponseCurves::EvaluatePoint(int point, std::span<const doub
     phi2[i] = pair.phi2;
   }
   std::vector<float> out(hz.size(), 0.0f);
-  if (ValidPoint(point)) AccumulatePoint(points_[static_cast<std::size_t>(point)], phi, phi2, out);
+  AccumulatePoint(point, phi, phi2, out);
   return out;
 }
 

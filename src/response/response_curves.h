@@ -23,6 +23,7 @@
 #include "params/parameter_editor.h"
 #include "response/curve_host.h"
 #include "response/curve_point.h"
+#include "response/filter_math.h"
 #include "response/graph_geometry.h"
 
 namespace halvo {
@@ -76,6 +77,10 @@ class ResponseCurves : public EditCurveHost {
   // the graph computes its columns.
   std::vector<float> EvaluatePoint(int point, std::span<const double> hz) const;
   std::vector<float> EvaluateTotal(std::span<const double> hz) const;
+  // The identical sections a point is drawn with (one for a band); no sections for a disabled
+  // point, a crossover that is off or a number outside the points. What a signal passed through
+  // the page's equaliser goes through, for the simulated room of the measurement.
+  CrossoverCascade PointSections(int point) const;
 
  private:
   struct FaderTag {
@@ -85,8 +90,8 @@ class ResponseCurves : public EditCurveHost {
 
   void EnsurePhiTables();
   // Adds the point's sections to out, evaluated at phi/phi2 (same length as out).
-  void AccumulatePoint(const CurvePoint& point, std::span<const float> phi,
-                       std::span<const float> phi2, std::span<float> out) const;
+  void AccumulatePoint(int point, std::span<const float> phi, std::span<const float> phi2,
+                       std::span<float> out) const;
   int BindFader(int address, int point);
 
   ParamModel& model_;

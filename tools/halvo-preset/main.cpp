@@ -6,6 +6,9 @@
 //   halvo-preset response FILE --page P ...
 //   halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E] [--out FILE]
 //   halvo-preset export-filters PRESET --page P --slot S [--sub-page E]
+//   halvo-preset sweep --out SWEEP.wav [options]
+//   halvo-preset analyse SWEEP.wav CAPTURE.wav... [options]
+//   halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S [options]
 //
 // Exit status: 0 done (diff: equal), 1 diff found differences, 2 bad input or usage.
 
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "exchange/filter_verbs.h"
+#include "measure_verbs.h"
 #include "params/model.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -43,6 +47,11 @@ constexpr const char* kUsage =
     "                                        map an equaliser filter set onto a page's bands\n"
     "  export-filters PRESET --page P --slot S\n"
     "                                        print a page's bands as an equaliser filter set\n"
+    "  sweep --out SWEEP.wav [options]       write a measurement sweep as a WAV file\n"
+    "  analyse SWEEP.wav CAPTURE.wav...      turn recordings of the sweep into a frequency\n"
+    "                                        response\n"
+    "  fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
+    "                                        fit a page's bands to a measured response\n"
     "\n"
     "Run 'halvo-preset <command> --help' for the details of a command.\n";
 
@@ -173,7 +182,10 @@ int main(int argc, char** argv) {
                         {"diff", kDiffHelp, RunDiff},
                         {"response", ResponseVerbHelp(), RunResponseVerb},
                         {"import-filters", ImportFiltersHelp(), RunImportFiltersVerb},
-                        {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb}};
+                        {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb},
+                        {"sweep", SweepHelp(), RunSweepVerb},
+                        {"analyse", AnalyseHelp(), RunAnalyseVerb},
+                        {"fit-filters", FitFiltersHelp(), RunFitFiltersVerb}};
   for (const auto& v : verbs) {
     if (verb != v.name) continue;
     for (const auto& arg : args) {

@@ -1,0 +1,519 @@
+#include "measure_verbs.h"
+
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "exchange/filter_mapping.h"
+#include "measure/equaliser_fit.h"
+#include "measure/fit_import.h"
+#include "measure/response_files.h"
+#include "measure/sweep.h"
+#include "measure/sweep_analysis.h"
+#include "params/number_text.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "params/value_tables.h"
+
+namespace halvo {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr std::size_t kTextFileMaxBytes = 16 * 1024 * 1024;
+// The sweep's settings ride in the WAV file's comment, so analyse knows the range it covers.
+constexpr const char* kSweepTag = "halvo-sweep";
+
+// Options of a verb: "--name value" pairs and the plain arguments, in order.
+struct Arguments {
+  std::vector<std::string> files;
+  std::map<std::string, std::string> options;
+};
+
+bool Parse(std::span<const std::string> args, std::initializer_list<const char*> known,
+           Arguments& a, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      a.files.push_back(arg);
+      continue;
+    }
+    bool ok = false;
+    for (const char* k : known) ok |= arg == k;
+    if (!ok) {
+      error = "unknown option " + arg;
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = arg + " needs a value";
+      return false;
+    }
+    if (a.options.count(arg) != 0) {
+      error = arg + " is given twice";
+      return false;
+    }
+    a.options[arg] = args[++i];
+  }
+  return true;
+}
+
+std::optional<double> Number(const Arguments& a, const std::string& name, double fallback,
+                             std::string& error) {
+  const auto it = a.options.find(name);
+  if (it == a.options.end()) return fallback;
+  const std::optional<double> value = ParseDecimal(it->second);
+  if (!value || !std::isfinite(*value)) {
+    error = name + " takes a number, not '" + it->second + "'";
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> Integer(const Arguments& a, const std::string& name, int fallback, int low,
+                           int high, std::string& error) {
+  const auto it = a.options.find(name);
+  if (it == a.options.end()) return fallback;
+  int value = 0;
+  const std::string& t = it->second;
+  const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (ec != std::errc() || ptr != t.data() + t.size() || value < low || value > high) {
+    error = name + " takes a whole number from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not '" + t + "'";
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Written beside the target and renamed over it: an interrupted write leaves the old file.
+bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path temp =
+      (target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")) /
+      ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      error = path + ": cannot write the file";
+      std::filesystem::remove(temp);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    error = path + ": cannot write the file (" + ec.message() + ")";
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool ReadText(const std::string& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kTextFileMaxBytes) {
+    error = path +
+            ": the file is larger than 16 MB; a response or calibration file is text of a "
+            "few hundred kilobytes";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open the file";
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    error = path + ": cannot read the file";
+    return false;
+  }
+  return true;
+}
+
+struct SndFileClose {
+  void operator()(SNDFILE* f) const { sf_close(f); }
+};
+using SndFile = std::unique_ptr<SNDFILE, SndFileClose>;
+
+struct Audio {
+  int rate = 0;
+  int channels = 0;
+  std::vector<float> samples;  // the first channel
+  std::string comment;
+};
+
+bool ReadAudio(const std::string& path, Audio& audio, std::string& error) {
+  SF_INFO info{};
+  SndFile file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file) {
+    error = path + ": cannot read the sound file (" + sf_strerror(nullptr) + ")";
+    return false;
+  }
+  if (info.channels < 1 || info.frames < 0 || info.frames > 48000LL * 60 * 20) {
+    error = path + ": the sound file is empty or longer than 20 minutes";
+    return false;
+  }
+  audio.rate = info.samplerate;
+  audio.channels = info.channels;
+  std::vector<float> interleaved(static_cast<std::size_t>(info.frames) *
+                                 static_cast<std::size_t>(info.channels));
+  const sf_count_t read = sf_readf_float(file.get(), interleaved.data(), info.frames);
+  audio.samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)));
+  for (std::size_t i = 0; i < audio.samples.size(); ++i) {
+    audio.samples[i] = interleaved[i * static_cast<std::size_t>(info.channels)];
+  }
+  if (const char* comment = sf_get_string(file.get(), SF_STR_COMMENT)) audio.comment = comment;
+  return true;
+}
+
+// A sweep file's settings from its comment; the defaults where it has none (a sweep written by
+// another program: then only its rate and length are known).
+SweepSpec SpecOfSweepFile(const Audio& audio) {
+  SweepSpec spec;
+  spec.rate = audio.rate;
+  spec.lengthS = static_cast<double>(audio.samples.size()) / audio.rate;
+  std::istringstream words(audio.comment);
+  std::string word;
+  words >> word;
+  if (word != kSweepTag) return spec;
+  while (words >> word) {
+    const auto eq = word.find('=');
+    if (eq == std::string::npos) continue;
+    const std::optional<double> v = ParseDecimal(word.substr(eq + 1));
+    if (!v) continue;
+    const std::string key = word.substr(0, eq);
+    if (key == "from") spec.fromHz = *v;
+    if (key == "to") spec.toHz = *v;
+    if (key == "level") spec.levelDbfs = *v;
+  }
+  return spec;
+}
+
+std::string SweepComment(const SweepSpec& s) {
+  return std::string(kSweepTag) + " from=" + FixedPointText(s.fromHz, 3) +
+         " to=" + FixedPointText(s.EndHz(), 3) + " length=" + FixedPointText(s.lengthS, 6) +
+         " level=" + FixedPointText(s.levelDbfs, 2);
+}
+
+// "25", "19.7", "400".
+std::string HzText(double hz) {
+  std::string text = FixedPointText(hz, hz < 100.0 ? 1 : 0);
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+}  // namespace
+
+const char* SweepHelp() {
+  return "Usage: halvo-preset sweep --out SWEEP.wav [--from HZ] [--to HZ] [--length S]\n"
+         "                          [--rate HZ] [--level DBFS]\n"
+         "Writes an exponential sine sweep as a 24-bit WAV file, to be played through the room\n"
+         "and recorded with any program; 'halvo-preset analyse' turns the recording into a\n"
+         "frequency response. The sweep fades in over its first half octave and out over its\n"
+         "last tenth of an octave.\n"
+         "  --out SWEEP.wav   the file to write (replaced as a whole)\n"
+         "  --from HZ         first frequency, half the lowest one of interest (default 10)\n"
+         "  --to HZ           last frequency (default 95 % of half the rate)\n"
+         "  --length S        seconds, 0.5 to 60 (default 5)\n"
+         "  --rate HZ         sample rate (default 48000)\n"
+         "  --level DBFS      peak level, -60 to 0 (default -12)\n";
+}
+
+const char* AnalyseHelp() {
+  return "Usage: halvo-preset analyse SWEEP.wav CAPTURE.wav... [--smoothing 1/N|var|none]\n"
+         "                            [--calibration FILE] [--out RESPONSE.txt]\n"
+         "Turns recordings of the sweep (the first channel of each) into a frequency-response\n"
+         "text from 20 Hz to 20 kHz at 1/48 octave ('frequency dB' per line, '*' comments);\n"
+         "several captures, one per microphone position, give their power average. Each capture\n"
+         "is checked first: one that is clipped, too quiet, silent or shorter than the sweep is\n"
+         "refused with the reason, and nothing is written.\n"
+         "  --smoothing S       1/1 to 1/48 octave, var (1/48 octave up to 100 Hz widening to\n"
+         "                      1/3 octave at 10 kHz) or none (with phase); default 1/48\n"
+         "  --calibration FILE  the microphone's calibration file ('frequency dB' lines), taken\n"
+         "                      off the measurement\n"
+         "  --out RESPONSE.txt  the file to write; standard output without it\n";
+}
+
+const char* FitFiltersHelp() {
+  return "Usage: halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
+         "                                [--sub-page E] [--bands N] [--target flat|house|FILE]\n"
+         "                                [--range LO-HI] [--max-boost DB] [--out FILE]\n"
+         "Fits the page's equaliser bands to a measured frequency response: searches the\n"
+         "frequency table, the Q table and 0.1 dB gain steps for the peaking bands that bring\n"
+         "the room closest to the target, prints the report (rms deviation from the target\n"
+         "before and after, per band and overall) and writes the preset (to FILE, or back to\n"
+         "PRESET). The page's current curve is taken out of the measurement first; the bands\n"
+         "the fit leaves unused are set to 0 dB.\n"
+         "  --page P          0..9 (10 has no bands)\n"
+         "  --slot S          0 SING, 1 DISCO\n"
+         "  --sub-page E      page 3: 0 echo, 1 reverb, 2 effect\n"
+         "  --bands N         bands to use (default 8, at most the page's)\n"
+         "  --target T        flat (default); house: +4 dB below 120 Hz and -0.5 dB per octave\n"
+         "                    above 1 kHz; or a response text file\n"
+         "  --range LO-HI     frequencies fitted, in Hz (default 20-300)\n"
+         "  --max-boost DB    largest boost, 0 to 12 (default 0: cuts only)\n"
+         "  --out FILE        write the fitted preset here instead of PRESET\n";
+}
+
+int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const auto fail = [&err](const std::string& message) {
+    err << "halvo-preset sweep: " << message << "\n";
+    return kBadInput;
+  };
+  Arguments a;
+  std::string error;
+  if (!Parse(args, {"--out", "--from", "--to", "--length", "--rate", "--level"}, a, error)) {
+    return fail(error + " (see halvo-preset sweep --help)");
+  }
+  if (!a.files.empty()) return fail("unexpected argument '" + a.files.front() + "'");
+  if (a.options.count("--out") == 0) return fail("needs --out SWEEP.wav");
+  SweepSpec spec;
+  const auto from = Number(a, "--from", spec.fromHz, error);
+  const auto to = Number(a, "--to", 0.0, error);
+  const auto length = Number(a, "--length", spec.lengthS, error);
+  const auto level = Number(a, "--level", spec.levelDbfs, error);
+  const auto rate = Integer(a, "--rate", spec.rate, 8000, 192000, error);
+  if (!from || !to || !length || !level || !rate) return fail(error);
+  spec = {*rate, *from, *to, *length, *level};
+  if (std::string why = CheckSweepSpec(spec); !why.empty()) return fail(why);
+  const std::vector<float> sweep = GenerateSweep(spec);
+
+  const std::string path = a.options["--out"];
+  const std::filesystem::path target(path);
+  const std::string temp =
+      ((target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")) /
+       ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp"))
+          .string();
+  SF_INFO info{};
+  info.samplerate = spec.rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
+  {
+    SndFile file(sf_open(temp.c_str(), SFM_WRITE, &info));
+    if (!file) return fail(path + ": cannot write the file (" + sf_strerror(nullptr) + ")");
+    sf_set_string(file.get(), SF_STR_COMMENT, SweepComment(spec).c_str());
+    sf_set_string(file.get(), SF_STR_SOFTWARE, "halvo-preset");
+    const auto frames = static_cast<sf_count_t>(sweep.size());
+    if (sf_writef_float(file.get(), sweep.data(), frames) != frames) {
+      std::remove(temp.c_str());
+      return fail(path + ": cannot write the file");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::remove(temp.c_str());
+    return fail(path + ": cannot write the file (" + ec.message() + ")");
+  }
+  out << "Sweep " << HzText(spec.fromHz) << "-" << HzText(spec.EndHz()) << " Hz, "
+      << FixedPointText(spec.lengthS, 2) << " s at " << spec.rate << " Hz, peak "
+      << FixedPointText(spec.levelDbfs, 1) << " dBFS: " << path << "\n";
+  return 0;
+}
+
+int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const auto fail = [&err](const std::string& message) {
+    err << "halvo-preset analyse: " << message << "\n";
+    return kBadInput;
+  };
+  Arguments a;
+  std::string error;
+  if (!Parse(args, {"--smoothing", "--calibration", "--out"}, a, error)) {
+    return fail(error + " (see halvo-preset analyse --help)");
+  }
+  if (a.files.size() < 2) return fail("needs SWEEP.wav and at least one CAPTURE.wav");
+  AnalysisOptions options;
+  options.smoothing = {Smoothing::Kind::kOctave, kFinestSmoothing};
+  if (a.options.count("--smoothing") != 0) {
+    const auto s = ParseSmoothing(a.options["--smoothing"]);
+    if (!s)
+      return fail("--smoothing takes 1/1 to 1/48, var or none, not '" + a.options["--smoothing"] +
+                  "'");
+    options.smoothing = *s;
+  }
+  std::optional<Calibration> calibration;
+  if (a.options.count("--calibration") != 0) {
+    const std::string& path = a.options["--calibration"];
+    std::string text;
+    if (!ReadText(path, text, error)) return fail(error);
+    CalibrationResult c = ParseCalibration(text);
+    if (!c.ok) return fail(path + ": " + c.error + ". Nothing was written.");
+    calibration = std::move(c.calibration);
+  }
+  Audio sweepFile;
+  if (!ReadAudio(a.files[0], sweepFile, error)) return fail(error);
+  const SweepSpec spec = SpecOfSweepFile(sweepFile);
+  if (std::string why = CheckSweepSpec(spec); !why.empty()) return fail(a.files[0] + ": " + why);
+
+  std::vector<FrequencyResponse> responses;
+  std::vector<std::string> header = {"Frequency response measured by halvo-preset analyse",
+                                     "Sweep " + HzText(spec.fromHz) + "-" + HzText(spec.EndHz()) +
+                                         " Hz, " + FixedPointText(spec.lengthS, 2) + " s at " +
+                                         std::to_string(spec.rate) + " Hz",
+                                     "Smoothing " + SmoothingName(options.smoothing)};
+  for (std::size_t i = 1; i < a.files.size(); ++i) {
+    const std::string& path = a.files[i];
+    Audio capture;
+    if (!ReadAudio(path, capture, error)) return fail(error);
+    if (capture.rate != spec.rate) {
+      return fail(path + ": recorded at " + std::to_string(capture.rate) +
+                  " Hz, but the sweep is at " + std::to_string(spec.rate) +
+                  " Hz. Record at the sweep's rate. Nothing was written.");
+    }
+    const CaptureAnalysis result =
+        AnalyseCapture(spec, sweepFile.samples, capture.samples, options);
+    if (!result.ok) return fail(path + ": " + result.message + " Nothing was written.");
+    if (capture.channels > 1) {
+      err << "halvo-preset analyse: " << path << ": the first of " << capture.channels
+          << " channels is analysed\n";
+    }
+    header.push_back("Capture " + std::filesystem::path(path).filename().string() + ": peak " +
+                     FixedPointText(result.peakDbfs, 1) + " dBFS, latency " +
+                     FixedPointText(result.latencyS * 1000.0, 1) + " ms");
+    responses.push_back(result.response);
+  }
+  FrequencyResponse response;
+  if (responses.size() == 1) {
+    response = responses.front();
+  } else {
+    if (!PowerAverage(responses, response, error)) return fail(error);
+    header.push_back("Power average of " + std::to_string(responses.size()) + " positions");
+  }
+  if (calibration) {
+    ApplyCalibration(response, *calibration);
+    header.push_back(
+        "Calibration " + std::filesystem::path(a.options["--calibration"]).filename().string() +
+        (calibration->sensitivity.empty() ? std::string() : " (" + calibration->sensitivity + ")"));
+  }
+  const std::string text = FormatResponseText(response, header);
+  if (a.options.count("--out") == 0) {
+    out << text;
+    out.flush();
+    return out ? 0 : fail("cannot write the output");
+  }
+  if (!WriteTextAtomically(a.options["--out"], text, error)) return fail(error);
+  return 0;
+}
+
+int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const auto fail = [&err](const std::string& message) {
+    err << "halvo-preset fit-filters: " << message << "\n";
+    return kBadInput;
+  };
+  Arguments a;
+  std::string error;
+  if (!Parse(args,
+             {"--page", "--slot", "--sub-page", "--bands", "--target", "--range", "--max-boost",
+              "--out"},
+             a, error)) {
+    return fail(error + " (see halvo-preset fit-filters --help)");
+  }
+  if (a.files.size() != 2) return fail("needs PRESET and MEASUREMENT.txt");
+  if (a.options.count("--page") == 0 || a.options.count("--slot") == 0) {
+    return fail("needs --page P and --slot S");
+  }
+  FitOptions options;
+  const auto page = Integer(a, "--page", 0, 0, kPageCount - 1, error);
+  const auto slot = Integer(a, "--slot", 0, 0, 1, error);
+  const auto subPage = Integer(a, "--sub-page", 0, 0, 2, error);
+  const auto bands = Integer(a, "--bands", options.bands, 1, 17, error);
+  const auto boost = Number(a, "--max-boost", 0.0, error);
+  if (!page || !slot || !subPage || !bands || !boost) return fail(error);
+  options.page = *page;
+  options.slot = *slot;
+  options.subPage = *subPage;
+  options.bands = *bands;
+  options.maxBoostDb = *boost;
+  if (a.options.count("--range") != 0) {
+    const std::string& r = a.options["--range"];
+    const auto dash = r.find('-', 1);
+    const auto lo = dash == std::string::npos ? std::nullopt : ParseDecimal(r.substr(0, dash));
+    const auto hi = dash == std::string::npos ? std::nullopt : ParseDecimal(r.substr(dash + 1));
+    if (!lo || !hi) return fail("--range takes LO-HI in Hz (such as 20-300), not '" + r + "'");
+    options.lowHz = *lo;
+    options.highHz = *hi;
+  }
+  std::string targetName = "flat";
+  if (a.options.count("--target") != 0) {
+    targetName = a.options["--target"];
+    if (targetName == "house") {
+      options.target.kind = FitTargetCurve::Kind::kHouse;
+    } else if (targetName != "flat") {
+      std::string text;
+      if (!ReadText(targetName, text, error)) return fail(error);
+      ResponseTextResult t = ParseResponseText(text);
+      if (!t.ok) return fail(targetName + ": " + t.error + ". Nothing was written.");
+      options.target.kind = FitTargetCurve::Kind::kFile;
+      options.target.file = std::move(t.response);
+    }
+  }
+  auto model = std::make_unique<ParamModel>();
+  InitializeParamModel(*model);
+  if (!ReadPresetFile(a.files[0], model->store, error)) return fail(error);
+  std::string text;
+  if (!ReadText(a.files[1], text, error)) return fail(error);
+  const ResponseTextResult measured = ParseResponseText(text);
+  if (!measured.ok) return fail(a.files[1] + ": " + measured.error + ". Nothing was written.");
+
+  const EqualiserFit fit = FitEqualiser(*model, measured.response, options);
+  if (!fit.ok) return fail(fit.error + " Nothing was written.");
+  const FilterImportPlan plan = PlanFitImport(*model, fit);
+  if (plan.refused) return fail(plan.refusal + " Nothing was written.");
+
+  const FilterTarget target{options.page, options.slot, options.subPage};
+  out << "Fit of " << fit.bandsOffered << " band(s) to " << DescribeTarget(target) << ", "
+      << HzText(options.lowHz) << "-" << HzText(options.highHz) << " Hz, target " << targetName
+      << ", "
+      << (options.maxBoostDb > 0.0 ? "boost up to " + FixedPointText(options.maxBoostDb, 1) + " dB"
+                                   : std::string("cuts only"))
+      << ".\nDeviation from the target (rms, mean removed): " << FixedPointText(fit.rmsBeforeDb, 2)
+      << " dB before, " << FixedPointText(fit.rmsAfterDb, 2) << " dB after.\n\n";
+  std::map<int, std::string> names;
+  for (const MappedFilter& m : plan.filters) names[m.address] = m.target;
+  out << "Band  Frequency  Gain      Q       Deviation around the band: before  after\n";
+  char line[160];
+  for (const FittedBand& b : fit.bands) {
+    const std::string gain = FixedPointText((b.gainCode - kGainCodeZero) / 10.0, 1) + " dB";
+    std::snprintf(line, sizeof line, "%-5s %-10s %-9s %-7s %-34s %s\n", names[b.address].c_str(),
+                  (FreqIndexToText(b.freqIndex) + " Hz").c_str(), gain.c_str(),
+                  QIndexToText(b.qIndex).c_str(),
+                  (FixedPointText(b.rmsBeforeDb, 2) + " dB").c_str(),
+                  (FixedPointText(b.rmsAfterDb, 2) + " dB").c_str());
+    out << line;
+  }
+  if (fit.bands.empty()) out << "(no band lowers the deviation)\n";
+  const int unused = plan.bandCount - static_cast<int>(fit.bands.size());
+  if (unused > 0) {
+    out << "\n" << unused << " other band(s) of the page set to 0 dB.\n";
+  }
+  ApplyFilterImport(model->store, options.slot, plan);
+  const std::string presetOut = a.options.count("--out") != 0 ? a.options["--out"] : a.files[0];
+  if (!WritePresetFile(presetOut, model->store, error)) return fail(error);
+  out.flush();
+  return out ? 0 : fail("cannot write the output");
+}
+
+int RunSweepVerb(const std::vector<std::string>& args) {
+  return RunSweepVerb(std::span<const std::string>(args), std::cout, std::cerr);
+}
+int RunAnalyseVerb(const std::vector<std::string>& args) {
+  return RunAnalyseVerb(std::span<const std::string>(args), std::cout, std::cerr);
+}
+int RunFitFiltersVerb(const std::vector<std::string>& args) {
+  return RunFitFiltersVerb(std::span<const std::string>(args), std::cout, std::cerr);
+}
+
+}  // namespace halvo
