@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/filter_mapping.h"
 #include "exchange/filter_text.h"
@@ -26,13 +29,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.error.empty()) std::abort();
     return 0;
   }
+  if (parsed.text.filters.size() > static_cast<std::size_t>(kFilterLinesMax)) std::abort();
+  const auto outside = [](const std::optional<double>& v, double low, double high) {
+    return v && !(*v >= low && *v <= high);
+  };
   for (const FilterLine& f : parsed.text.filters) {
-    for (const auto& v : {f.fcHz, f.gainDb, f.q, f.slopeDbPerOct}) {
-      if (v && !std::isfinite(*v)) std::abort();
+    if (outside(f.fcHz, kFilterMinHz, kFilterMaxHz) ||
+        outside(f.gainDb, -kFilterMaxGainDb, kFilterMaxGainDb) ||
+        outside(f.q, kFilterMinQ, kFilterMaxQ) ||
+        outside(f.slopeDbPerOct, 0.0, kFilterMaxSlopeDbPerOct)) {
+      std::abort();
     }
   }
   const FilterImportPlan plan = PlanFilterImport(*model, {PageMusic, 0, 0}, parsed.text);
   if (!std::isfinite(plan.largestDifferenceDb)) std::abort();
+  // No NaN or infinity ever reaches the report people read: the columns of numbers and the
+  // summary (the other columns and the notes quote the file, which may say anything).
+  const auto shows = [](const std::string& text) {
+    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
+  };
+  if (shows(ImportReportSummary(plan))) std::abort();
+  for (const std::vector<std::string>& row : ImportReportRows(plan)) {
+    if (shows(row[2]) || shows(row[3]) || shows(row[5])) std::abort();
+  }
   for (const FilterRecordWrite& w : plan.writes) {
     if (!w.band) continue;
     if (w.FreqIndex < 0 || w.FreqIndex > kFreqIndexMax || w.GainCode != ClampGainCode(w.GainCode) ||

@@ -38,7 +38,8 @@ for file in "${expected[@]}"; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* ]] ||
+[[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* && "$depends" == *libfftw3* &&
+  "$depends" == *libsndfile* ]] ||
   problem "Depends lacks the shared libraries: $depends"
 for script in postinst postrm; do
   dpkg-deb -I "$deb" "$script" >/dev/null || problem "no $script"

@@ -2,10 +2,11 @@
 
 # The Latin fonts ship with the program (fonts/); fonts-wqy-microhei gives the CJK glyphs. The
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
-# libfftw3-dev and libsndfile1-dev: the room measurement's transforms and sound files.
+# libfftw3-dev, libsndfile1-dev, qt6-multimedia-dev: the room measurement's transforms, sound
+# files and audio devices.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
-  libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev fonts-wqy-microhei locales
-  clang-format)
+  libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev qt6-multimedia-dev
+  fonts-wqy-microhei locales clang-format)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The fuzz targets: clang with libFuzzer (scripts/test).

@@ -15,7 +15,8 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   -DHALVO_FUZZ=ON -DHALVO_SANITIZE=OFF -DHALVO_WERROR=ON -DHALVO_BUILD_TESTS=OFF \
   -DHALVO_BUILD_BENCH=OFF >/dev/null
 targets=(params/halvo_preset_fuzz:-max_len=4096 params/halvo_param_text_fuzz:
-  link/halvo_receive_fuzzer: link/halvo_report_descriptor_fuzzer: exchange/halvo_filter_text_fuzz:)
+  link/halvo_receive_fuzzer: link/halvo_report_descriptor_fuzzer: exchange/halvo_filter_text_fuzz:
+  measure/halvo_response_text_fuzz:)
 names=()
 for entry in "${targets[@]}"; do names+=("$(basename "${entry%%:*}")"); done
 cmake --build "$build" -j "$(halvo_jobs)" --target "${names[@]}"

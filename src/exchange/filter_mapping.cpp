@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "exchange/filter_mapping_parts.h"
 #include "params/number_text.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
@@ -16,86 +17,9 @@
 namespace halvo {
 namespace {
 
+using namespace filter_mapping_parts;
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr int kCompareSteps = 1200;  // about 120 per octave, plus every filter's centre
-const double kButterworthQ = 1.0 / std::sqrt(2.0);
-constexpr int kSlopeIndexLow = 0;
-
-std::string Signed(double value, int decimals) {
-  std::string text = FixedPointText(value, decimals);
-  return text.front() == '-' || text == FixedPointText(0.0, decimals) ? text : "+" + text;
-}
-
-// Shortest form of a frequency: "63", "19.7", "10100".
-std::string Hz(double hz) {
-  if (!std::isfinite(hz)) return "-";
-  const double rounded = std::round(hz * 10.0) / 10.0;
-  char buffer[64];
-  const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
-  return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
-}
-
-const char* const kPageTitles[kPageCount] = {"music",         "microphones 1/2", "microphones 3/4",
-                                             "effect",        "main output",     "aux output",
-                                             "centre output", "subwoofer",       "recording L",
-                                             "recording R",   "device-wide"};
-const char* const kSubPageTitles[] = {"echo", "reverb", "effect"};
-
-// The nearest table entry in log distance among lo..hi, and whether the value lies outside the
-// range by more than half a step (a clamp, not a rounding).
-struct Nearest {
-  int index = 0;
-  bool clamped = false;
-};
-template <class At>
-Nearest NearestInTable(double value, int lo, int hi, At at) {
-  Nearest best{lo, false};
-  double bestDistance = std::numeric_limits<double>::infinity();
-  const double logValue = std::log(value);
-  for (int i = lo; i <= hi; ++i) {
-    const double distance = std::abs(logValue - std::log(static_cast<double>(at(i))));
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best.index = i;
-    }
-  }
-  if (hi > lo) {
-    const double low = at(lo), high = at(hi);
-    const double lowEdge = low * std::sqrt(low / static_cast<double>(at(lo + 1)));
-    const double highEdge = high * std::sqrt(high / static_cast<double>(at(hi - 1)));
-    best.clamped = value < lowEdge || value > highEdge;
-  }
-  return best;
-}
-
-double Amplitude(double gainDb) { return std::pow(10.0, gainDb / 40.0); }
-
-// The cookbook's shelf relation solved for 1/S: 1/Q^2 = (A + 1/A)(1/S - 1) + 2.
-double InverseSlopeOfQ(double q, double gainDb) {
-  const double A = Amplitude(gainDb);
-  return 1.0 + (1.0 / (q * q) - 2.0) / (A + 1.0 / A);
-}
-
-// The Q a shelf of slope S has at the gain; NaN where the relation has no real Q (a steep
-// slope at a large gain).
-double QOfSlope(double slope, double gainDb) {
-  const double A = Amplitude(gainDb);
-  const double inner = (A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0;
-  return inner > 0.0 ? 1.0 / std::sqrt(inner) : kNaN;
-}
-
-double GainOfCode(int code) { return (code - kGainCodeZero) / 10.0; }
-
-// A slope index for a Q at the band's gain; clamped when the Q asks for a steeper or flatter
-// shelf than the table has.
-Nearest SlopeIndexOfQ(double q, double gainDb) {
-  const double inverse = InverseSlopeOfQ(q, gainDb);
-  if (!(inverse > 0.0)) return {kSlopeIndexMax, true};
-  return NearestInTable(1.0 / inverse, kSlopeIndexLow, kSlopeIndexMax, QAt);
-}
-Nearest SlopeIndexOfDbPerOctave(double dbPerOctave) {
-  return NearestInTable(dbPerOctave / 12.0, kSlopeIndexLow, kSlopeIndexMax, QAt);
-}
 
 bool IsBandShape(FilterShape s) {
   return s == FilterShape::kPeaking || s == FilterShape::kLowShelf || s == FilterShape::kHighShelf;
@@ -104,16 +28,18 @@ bool IsCrossoverShape(FilterShape s) {
   return s == FilterShape::kHighPass || s == FilterShape::kLowPass;
 }
 
-// The frequencies the curves are compared at: log-spaced over 20 Hz-20 kHz and every centre
-// frequency in that range, so a narrow band's peak is never missed.
+// The frequencies the curves are compared at: a fixed log grid of 1/48 octave over
+// 20 Hz-20 kHz and every centre frequency in that range, so a narrow band's peak is never
+// missed. The parser caps the filters a file may hold, so the grid stays near 500 points.
 struct CompareGrid {
   std::vector<double> hz;
   std::vector<float> phi, phi2;
 
   explicit CompareGrid(std::vector<double> centres) {
-    const double ratio = kCompareHighHz / kCompareLowHz;
-    for (int i = 0; i <= kCompareSteps; ++i) {
-      hz.push_back(kCompareLowHz * std::pow(ratio, static_cast<double>(i) / kCompareSteps));
+    const int steps =
+        static_cast<int>(std::lround(std::log2(kCompareHighHz / kCompareLowHz) * kStepsPerOctave));
+    for (int i = 0; i <= steps; ++i) {
+      hz.push_back(std::min(kCompareHighHz, kCompareLowHz * std::pow(2.0, i / kStepsPerOctave)));
     }
     for (double c : centres) {
       if (c > kCompareLowHz && c < kCompareHighHz) hz.push_back(c);
@@ -130,6 +56,8 @@ struct CompareGrid {
   void Add(const BiquadCoeffs& c, int sections, std::vector<float>& out) const {
     AddCascadePass(MakeSectionTerms(c), sections, phi, phi2, out);
   }
+
+  static constexpr double kStepsPerOctave = 48.0;
 };
 
 double LargestDifference(const std::vector<float>& a, const std::vector<float>& b,
@@ -143,15 +71,6 @@ double LargestDifference(const std::vector<float>& a, const std::vector<float>& 
     }
   }
   return largest;
-}
-
-// The model as the curve code sees the target: page, slot and sub-page set.
-std::unique_ptr<ParamModel> TargetModel(const ParamModel& model, const FilterTarget& target) {
-  auto work = std::make_unique<ParamModel>(model);
-  work->state.CurrentPage = target.page;
-  work->state.CurrentMode = target.slot;
-  work->state.EffectSubPage = target.subPage;
-  return work;
 }
 
 // The requested shelf's S (passed to the shelf math; negative or huge when the Q is steeper
@@ -196,32 +115,10 @@ bool AddRequested(const FilterLine& f, int sections, const CompareGrid& grid,
   }
 }
 
-std::string FilterLabel(const FilterLine& f) {
-  std::string label = f.number > 0 ? std::to_string(f.number) + " " : std::string();
-  return label + (f.on ? "ON " : "OFF ") + f.typeText;
-}
-
 // A group of identical high- or low-pass lines in a row: one crossover of that many sections.
 bool SameCrossoverLine(const FilterLine& a, const FilterLine& b) {
   return a.shape == b.shape && a.on == b.on && a.fcHz == b.fcHz &&
          a.q.value_or(kButterworthQ) == b.q.value_or(kButterworthQ);
-}
-
-struct PagePoints {
-  std::vector<int> bands;  // point numbers of the page's bands, in address order
-  int highPass = -1;
-  int lowPass = -1;
-};
-
-PagePoints CollectPoints(const ResponseCurves& curves) {
-  PagePoints points;
-  for (int n = 0; n < curves.PointCount(); ++n) {
-    const CurvePoint& p = *curves.Point(n);
-    if (p.Kind == kPointBand) points.bands.push_back(n);
-    if (p.Kind == kPointHighPass && points.highPass < 0) points.highPass = n;
-    if (p.Kind == kPointLowPass && points.lowPass < 0) points.lowPass = n;
-  }
-  return points;
 }
 
 class Planner {
@@ -390,7 +287,7 @@ class Planner {
     m.requestedHz = *f.fcHz;
     m.requestedGainDb = *f.gainDb;
 
-    const Nearest freq = NearestInTable(*f.fcHz, 1, kFreqIndexMax, FreqAt);
+    const TableSnap freq = SnapToFreqTable(*f.fcHz);
     w.FreqIndex = freq.index;
     m.realisedHz = FreqAt(freq.index);
     if (freq.clamped && f.on) {
@@ -408,7 +305,7 @@ class Planner {
 
     if (f.shape == FilterShape::kPeaking) {
       w.QType = 0;
-      const Nearest q = NearestInTable(*f.q, 0, kQIndexMax, QAt);
+      const TableSnap q = SnapToQTable(*f.q);
       w.QIndex = q.index;
       m.requestedQ = *f.q;
       m.realisedQ = QAt(q.index);
@@ -418,7 +315,7 @@ class Planner {
       }
     } else {
       w.QType = f.shape == FilterShape::kLowShelf ? 1 : 2;
-      Nearest slope;
+      TableSnap slope;
       if (f.q) {
         slope = SlopeIndexOfQ(*f.q, m.realisedGainDb);
         m.requestedQ = *f.q;
@@ -512,7 +409,7 @@ class Planner {
     const int page = target_.page;
     const int lowest = ClampFreqIndex(0, true, kind, page);
     const int highest = ClampFreqIndex(kFreqIndexMax, true, kind, page);
-    const Nearest freq = NearestInTable(*f.fcHz, std::max(lowest, 1), highest, FreqAt);
+    const TableSnap freq = SnapToFreqTable(*f.fcHz, std::max(lowest, 1), highest);
     if (!f.on && lowest != 0) {
       m.outcome = FilterOutcome::kNotImported;
       m.notes.push_back(std::string("switched off in the file, and the page's ") + name +
@@ -621,42 +518,6 @@ class Planner {
   std::vector<std::pair<const MappedFilter*, int>> pointOfFilter_;
 };
 
-std::string RequestedText(const MappedFilter& m) {
-  const FilterLine& f = m.source;
-  std::string text;
-  if (f.fcHz) text += Hz(*f.fcHz) + " Hz";
-  if (f.gainDb) text += "  " + Signed(*f.gainDb, 1) + " dB";
-  if (f.q) {
-    text += "  Q " + FixedPointText(*f.q, 2);
-  } else if (f.slopeDbPerOct) {
-    text += "  " + FixedPointText(*f.slopeDbPerOct, 1) + " dB/oct";
-  }
-  if (m.sections > 1) text += "  x" + std::to_string(m.sections);
-  return text.empty() ? "-" : text;
-}
-
-std::string RealisedText(const MappedFilter& m) {
-  switch (m.outcome) {
-    case FilterOutcome::kBand: {
-      std::string text = Hz(m.realisedHz) + " Hz  " + Signed(m.realisedGainDb, 1) + " dB";
-      if (m.source.shape == FilterShape::kPeaking)
-        return text + "  Q " + FixedPointText(m.realisedQ, 2);
-      text += std::isfinite(m.realisedQ) ? "  Q " + FixedPointText(m.realisedQ, 2) : std::string();
-      return text + "  S " + FixedPointText(m.realisedSlope, 2);
-    }
-    case FilterOutcome::kCrossover:
-      if (m.crossoverType.empty()) return "(with the line above)";
-      return (m.source.on ? Hz(m.realisedHz) + " Hz  " : std::string("off  ")) + m.crossoverType;
-    case FilterOutcome::kNotImported:
-      return "not imported";
-    case FilterOutcome::kDropped:
-      return "dropped";
-    case FilterOutcome::kEmpty:
-      return "-";
-  }
-  return "-";
-}
-
 }  // namespace
 
 FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& target,
@@ -698,152 +559,6 @@ std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const Filter
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
   return changed;
-}
-
-std::string DescribeTarget(const FilterTarget& target) {
-  std::string text = "page " + std::to_string(target.page);
-  if (target.page >= 0 && target.page < kPageCount) {
-    text += std::string(" (") + kPageTitles[target.page];
-    if (target.page == PageEffect && target.subPage >= 0 && target.subPage <= 2) {
-      text += std::string(", ") + kSubPageTitles[target.subPage] + " equaliser";
-    }
-    text += ")";
-  }
-  return text + (target.slot == kSlotDisco ? ", DISCO" : ", SING");
-}
-
-std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& plan) {
-  std::vector<std::vector<std::string>> rows;
-  for (const MappedFilter& m : plan.filters) {
-    std::string notes;
-    for (const std::string& n : m.notes) notes += (notes.empty() ? "" : "; ") + n;
-    const bool compared = m.outcome == FilterOutcome::kBand ||
-                          (m.outcome == FilterOutcome::kCrossover && !m.crossoverType.empty());
-    rows.push_back({std::to_string(m.source.line), FilterLabel(m.source), RequestedText(m),
-                    RealisedText(m), m.target.empty() ? "-" : m.target,
-                    compared ? FixedPointText(m.largestDifferenceDb, 2) : "-", notes});
-  }
-  return rows;
-}
-
-std::vector<std::string> ImportReportColumns() {
-  return {"Line", "Filter", "Requested", "Realised", "Target", "Diff dB", "Notes"};
-}
-
-std::vector<std::string> ImportReportNotes(const FilterImportPlan& plan) {
-  std::vector<std::string> notes = plan.notes;
-  for (const SkippedLine& s : plan.skipped) {
-    notes.push_back("Line " + std::to_string(s.line) + " skipped (" + s.reason + "): " + s.text);
-  }
-  return notes;
-}
-
-std::string ImportReportSummary(const FilterImportPlan& plan) {
-  if (plan.refused) return plan.refusal;
-  return "Import " + std::to_string(plan.mappedCount) + " filter(s) into the " +
-         std::to_string(plan.bandCount) + " bands of " + DescribeTarget(plan.target) +
-         ". Largest difference between the requested and the realised curve (20 Hz-20 kHz): " +
-         FixedPointText(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) +
-         " Hz.";
-}
-
-std::string FormatImportReport(const FilterImportPlan& plan) {
-  std::string out = ImportReportSummary(plan) + "\n";
-  if (plan.refused) return out;
-  const auto columns = ImportReportColumns();
-  const auto rows = ImportReportRows(plan);
-  std::vector<std::size_t> widths(columns.size(), 0);
-  for (std::size_t c = 0; c < columns.size(); ++c) widths[c] = columns[c].size();
-  for (const auto& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-  }
-  const auto line = [&](const std::vector<std::string>& cells) {
-    std::string text;
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      text += cells[c];
-      if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 2, ' ');
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text + "\n";
-  };
-  out += "\n" + line(columns);
-  for (const auto& row : rows) out += line(row);
-  const auto notes = ImportReportNotes(plan);
-  if (!notes.empty()) {
-    out += "\n";
-    for (const std::string& n : notes) out += n + "\n";
-  }
-  return out;
-}
-
-namespace {
-
-// The shortest text of a value that the import reads back into the same table index.
-template <class Check>
-std::string RoundTripText(double value, int minDecimals, Check readsBack) {
-  for (int decimals = minDecimals; decimals <= 9; ++decimals) {
-    std::string text = FixedPointText(value, decimals);
-    // ParseDecimal, not stod: the editor runs with the user's locale, whose separator may be ','.
-    const std::optional<double> back = ParseDecimal(text);
-    if (back && readsBack(*back)) return text;
-  }
-  return FixedPointText(value, 9);
-}
-
-}  // namespace
-
-std::string ExportFilterText(const ParamModel& model, const FilterTarget& target) {
-  auto work = TargetModel(model, target);
-  NullCurveHost host;
-  ResponseCurves curves(*work, host);
-  curves.BuildCurvePoints();
-  const PagePoints points = CollectPoints(curves);
-  if (points.bands.empty()) return {};
-  std::string out;
-  int number = 0;
-  const auto begin = [&](bool on) {
-    return "Filter " + std::to_string(++number) + ": " + (on ? "ON " : "OFF ");
-  };
-  for (int n : points.bands) {
-    const CurvePoint& p = *curves.Point(n);
-    const double gain = GainOfCode(p.GainCode);
-    std::string line = begin(!p.Disabled);
-    const std::string fc = " Fc " + FreqIndexToText(p.FreqIndex) + " Hz";
-    const std::string gainText = " Gain " + FixedPointText(gain, 1) + " dB";
-    if (p.QType == 0) {
-      line += "PK" + fc + gainText + " Q " + FixedPointText(QAt(p.QIndex), 2);
-    } else {
-      line += p.QType == 2 ? "HSC" : "LSC";
-      const double slope = QAt(p.SlopeIndex);
-      const double q = QOfSlope(slope, gain);
-      if (std::isfinite(q)) {
-        line += fc + gainText + " Q " + RoundTripText(q, 4, [&](double back) {
-                  return SlopeIndexOfQ(back, gain).index == p.SlopeIndex;
-                });
-      } else {
-        // No real Q has this slope at this gain: the slope itself, in dB per octave.
-        line += " " +
-                RoundTripText(slope * 12.0, 1,
-                              [&](double back) {
-                                return SlopeIndexOfDbPerOctave(back).index == p.SlopeIndex;
-                              }) +
-                "dB" + fc + gainText;
-      }
-    }
-    out += line + "\n";
-  }
-  for (int n : {points.highPass, points.lowPass}) {
-    if (n < 0) continue;
-    const CurvePoint& p = *curves.Point(n);
-    const CrossoverShape shape = CrossoverShapeOf(target.page, p.TypeNumber());
-    const bool highPass = p.Kind == kPointHighPass;
-    const std::string word = std::string(highPass ? "HP" : "LP") + (shape.bessel ? "Q" : "");
-    for (int s = 0; s < shape.sections; ++s) {
-      out += begin(p.FreqIndex != 0) + word + " Fc " + FreqIndexToText(p.FreqIndex) + " Hz" +
-             (shape.bessel ? " Q " + FixedPointText(shape.SectionQ(), 4) : std::string()) + "\n";
-    }
-  }
-  return out;
 }
 
 }  // namespace halvo

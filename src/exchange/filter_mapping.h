@@ -16,13 +16,13 @@
 //   FormatImportReport(plan)          the report as text (command line, plain prompts)
 //   ExportFilterText(model, target)   "Filter N: ON PK Fc ... Hz Gain ... dB Q ..." lines
 //
-// The mapping: frequency to the nearest table value in log distance; peaking Q to the nearest
-// Q-table value; gain in 0.1 dB steps within -24..+12 dB; a shelf's slope S from its Q (or from
-// a dB-per-octave slope, 12 dB/oct being S = 1) by the cookbook relation
-// 1/Q = sqrt((A + 1/A)(1/S - 1) + 2), snapped to the slope table; high- and low-passes to the
-// page's crossover of that kind, with the type (where the page has a type list) whose curve is
-// closest. Bands the file leaves unused are set to 0 dB and keep their frequency, Q and shape.
-// Bands and crossovers hidden from the operator are not touched.
+// The mapping: frequency, peaking Q and shelf slope to the table entry the editor's own entry
+// rows and halvo-ctl take (SnapToFreqTable / SnapToQTable: the first entry at or above); gain in
+// 0.1 dB steps within -24..+12 dB; a shelf's slope S from its Q (or from a dB-per-octave slope, 12
+// dB/oct being S = 1) by the cookbook relation 1/Q = sqrt((A + 1/A)(1/S - 1) + 2), snapped to the
+// slope table; high- and low-passes to the page's crossover of that kind, with the type (where the
+// page has a type list) whose curve is closest. Bands the file leaves unused are set to 0 dB and
+// keep their frequency, Q and shape. Bands and crossovers hidden from the operator are not touched.
 
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "params/number_reader.h"
 #include "params/value_tables.h"
 
 namespace halvo {
@@ -80,25 +81,11 @@ struct LineError {
   std::string message;
 };
 
-// A number, with the decimal point or the decimal comma of other locales. The reason is set
-// when the text is not a finite number.
+// A number, with the decimal point or the decimal comma of other locales; a thousands
+// separator is refused, never taken for a decimal comma. The reason is set when the text is not
+// a finite number.
 std::optional<double> Number(std::string_view text, std::string& reason) {
-  if (auto v = ParseDecimal(text, '.')) return v;
-  if (auto v = ParseDecimal(text, ',')) return v;
-  // Told apart only for the message: "1e999", "inf" and "nan" are numbers, but not finite ones.
-  std::string normal(text);
-  std::replace(normal.begin(), normal.end(), ',', '.');
-  if (!normal.empty() && normal.front() == '+') normal.erase(0, 1);
-  double v = 0.0;
-  const char* end = normal.data() + normal.size();
-  const auto [ptr, ec] = std::from_chars(normal.data(), end, v);
-  const bool whole = ptr == end && !normal.empty();
-  const bool outOfRange = whole && (ec == std::errc::result_out_of_range || !std::isfinite(v));
-  // Built up from a character: gcc 12 warns falsely (-Wrestrict) on "'" + std::string(text).
-  std::string message(1, '\'');
-  message.append(text).append(outOfRange ? "' is not a finite number" : "' is not a number");
-  reason = std::move(message);
-  return std::nullopt;
+  return ReadDecimal(text, DecimalMark::kPointOrComma, &reason);
 }
 
 // Reads "<number>[unit]" from tokens[i], and a separate unit token after it when the unit is
@@ -124,6 +111,7 @@ class BodyReader {
       return std::nullopt;
     }
     const std::string_view token = Next();
+    written_ = std::string(token);
     std::size_t split = 0;
     while (split < token.size() &&
            (Digit(token[split]) || token[split] == '.' || token[split] == ',' ||
@@ -146,6 +134,7 @@ class BodyReader {
       for (const Unit& u : units) {
         if (next == u.name) {
           unit = next;
+          written_.append(1, ' ').append(Peek());
           ++i_;
           break;
         }
@@ -167,7 +156,11 @@ class BodyReader {
     return *number * factor;
   }
 
+  // The last value as the file writes it, unit included ("1e300 Hz", "6dB").
+  const std::string& Written() const { return written_; }
+
  private:
+  std::string written_;
   std::vector<std::string_view> tokens_;
   std::size_t i_ = 0;
 };
@@ -229,6 +222,8 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
     if (!slope) return false;
     f.slopeDbPerOct = slope;
   }
+  std::string fcText, gainText, qText, bwText;
+  const std::string slopeText = f.slopeDbPerOct ? in.Written() : std::string();
   while (!in.AtEnd()) {
     const std::string_view keywordToken = in.Next();
     const std::string keyword = Lower(keywordToken);
@@ -237,16 +232,20 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
     if (keyword == "fc") {
       slot = &f.fcHz;
       value = in.Value("Fc", {{"hz", 1.0}, {"khz", 1000.0}}, error);
+      fcText = in.Written();
     } else if (keyword == "gain") {
       slot = &f.gainDb;
       value = in.Value("Gain", {{"db", 1.0}}, error);
+      gainText = in.Written();
     } else if (keyword == "q") {
       slot = &f.q;
       value = in.Value("Q", {}, error);
+      qText = in.Written();
     } else if (keyword == "bw") {
       slot = &f.q;
       if (Lower(in.Peek()) == "oct") in.Next();
       value = in.Value("BW", {}, error);
+      bwText = in.Written();
       if (value) {
         if (!(*value > 0.0)) {
           error = "BW must be above 0 octaves";
@@ -279,6 +278,28 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
   if (f.slopeDbPerOct && !(*f.slopeDbPerOct > 0.0)) {
     error = "the shelf slope must be above 0 dB per octave";
     return false;
+  }
+  // What no equaliser means is refused here, so that no clamp, curve or report ever meets it.
+  const auto within = [&](const std::optional<double>& value, double low, double high,
+                          const std::string& what, const std::string& written, const char* unit) {
+    if (!value || (*value >= low && *value <= high)) return true;
+    error = what + " " + written + " is outside " + ShortNumberText(low) + ".." +
+            ShortNumberText(high) + unit;
+    return false;
+  };
+  if (!within(f.fcHz, kFilterMinHz, kFilterMaxHz, "Fc", fcText, " Hz") ||
+      !within(f.gainDb, -kFilterMaxGainDb, kFilterMaxGainDb, "Gain", gainText, " dB") ||
+      !within(f.slopeDbPerOct, 0.0, kFilterMaxSlopeDbPerOct, "slope", slopeText,
+              " dB per octave")) {
+    return false;
+  }
+  if (f.q && (*f.q < kFilterMinQ || *f.q > kFilterMaxQ)) {
+    if (!bwText.empty()) {
+      error = "BW " + bwText + " is a Q of " + ShortNumberText(std::round(*f.q)) + ", outside " +
+              ShortNumberText(kFilterMinQ) + ".." + ShortNumberText(kFilterMaxQ);
+      return false;
+    }
+    return within(f.q, kFilterMinQ, kFilterMaxQ, "Q", qText, "");
   }
   if (f.shape == FilterShape::kNone && found->shape == FilterShape::kNone && type == "no" &&
       f.fcHz) {
@@ -347,7 +368,10 @@ const char* FilterShapeName(FilterShape shape) {
   return "unknown";
 }
 
-FilterTextResult ParseFilterText(std::string_view bytes) {
+FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channel) {
+  const std::string wanted = Lower(channel);
+  bool taking = true;         // the block the line is in applies to the wanted channel
+  std::string block = "all";  // the block's channel list as written, for the skip reason
   FilterTextResult result;
   if (bytes.size() > kFilterFileMaxBytes) {
     result.error = "The file is larger than 1 MB (" + std::to_string(bytes.size()) +
@@ -406,9 +430,39 @@ FilterTextResult ParseFilterText(std::string_view bytes) {
     }
     const auto number = FilterHead(head);
     if (!number) {
-      skip(head == "channel" ? "channel selection (the filters apply to the page)"
-                             : "header or unknown line");
+      if (head != "channel") {
+        skip("header or unknown line");
+        continue;
+      }
+      // "Channel: L", "Channel: L R", "Channel: all": the filters below apply to these.
+      const std::vector<std::string_view> names = Tokens(body);
+      block = std::string(Trim(body));
+      taking = names.empty() || std::any_of(names.begin(), names.end(), [&](std::string_view n) {
+                 const std::string lower = Lower(n);
+                 return lower == "all" || lower == wanted;
+               });
+      skip(
+          taking
+              ? "channel selection: the filters below are taken"
+              : std::string("channel selection: the filters below are for channel ").append(block));
       continue;
+    }
+    if (!taking) {
+      skip(std::string("for channel ")
+               .append(block)
+               .append(", not imported (choose channel ")
+               .append(block)
+               .append(" to take it)"));
+      continue;
+    }
+    if (static_cast<int>(out.filters.size()) >= kFilterLinesMax) {
+      result.errorLine = lineNumber;
+      result.error = "Line " + std::to_string(lineNumber) + ": more than " +
+                     std::to_string(kFilterLinesMax) +
+                     " filter lines; no page has room for that many (15 bands and 2 "
+                     "crossovers at most).";
+      result.text = FilterText{};
+      return result;
     }
     FilterLine f;
     f.line = lineNumber;

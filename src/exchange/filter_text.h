@@ -10,8 +10,9 @@
 //
 // The parser is tolerant where files differ (decimal comma, "Filter:" without a number, units
 // glued to numbers, a UTF-8 or UTF-16 byte-order mark) and strict where a line claims to be a
-// filter: an unknown type, a missing or unreadable value, a non-finite number or a duplicate
-// keyword refuses the whole file, so that nothing is half-imported.
+// filter: an unknown type, a missing or unreadable value, a non-finite number, a number with a
+// thousands separator, a value outside the plausible ranges below or a duplicate keyword
+// refuses the whole file, so that nothing is half-imported.
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,20 @@ namespace halvo {
 
 // Files above this size are refused unread: a filter set is a few kilobytes.
 inline constexpr std::size_t kFilterFileMaxBytes = 1024 * 1024;
+
+// More filter lines than any page could take (15 bands and two crossovers of up to four
+// sections, with room for switched-off and empty slots) refuse the file before it is planned.
+inline constexpr int kFilterLinesMax = 64;
+
+// The values a filter line may carry: beyond them no equaliser means the number, and the line
+// is refused rather than clamped. Q reaches past the Q table's 128 so that a narrow notch is
+// clamped with a note instead of refused.
+inline constexpr double kFilterMinHz = 1.0;
+inline constexpr double kFilterMaxHz = 100000.0;
+inline constexpr double kFilterMaxGainDb = 60.0;
+inline constexpr double kFilterMinQ = 0.01;
+inline constexpr double kFilterMaxQ = 1000.0;
+inline constexpr double kFilterMaxSlopeDbPerOct = 60.0;
 
 enum class FilterShape {
   kNone,       // NO / None / OFF: an empty filter slot
@@ -73,6 +88,9 @@ struct FilterTextResult {
   std::string error;
 };
 
-FilterTextResult ParseFilterText(std::string_view bytes);
+// channel: the channel whose filters are taken from a file with "Channel:" blocks ("L" or
+// "R"); filters before any "Channel:" line, and in blocks for all channels or that name the
+// channel among others, are taken too. The others are skipped lines, not filters.
+FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channel = "L");
 
 }  // namespace halvo

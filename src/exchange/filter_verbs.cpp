@@ -1,6 +1,5 @@
 #include "exchange/filter_verbs.h"
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +8,7 @@
 
 #include "exchange/filter_mapping.h"
 #include "exchange/filter_text.h"
+#include "params/page_options.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 
@@ -20,30 +20,23 @@ constexpr int kBadInput = 2;
 struct VerbArgs {
   std::vector<std::string> files;
   FilterTarget target;
-  bool havePage = false;
-  bool haveSlot = false;
   std::string out;
+  std::string channel = "L";
 };
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v,
                    std::string& error) {
+  PageOptions page;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       v.files.push_back(arg);
       continue;
     }
-    const bool known = arg == "--page" || arg == "--slot" || arg == "--sub-page" ||
-                       arg == "--subpage" || (allowOut && arg == "--out");
-    if (!known) {
+    const OptionRead read = ReadPageOption(args, i, PageSub, page, error);
+    if (read == OptionRead::kError) return false;
+    if (read == OptionRead::kRead) continue;
+    if (!allowOut || (arg != "--out" && arg != "--channel")) {
       error = "unknown option " + arg;
       return false;
     }
@@ -51,34 +44,21 @@ bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v
       error = arg + " needs a value";
       return false;
     }
-    const std::string& text = args[++i];
+    const std::string& value = args[++i];
     if (arg == "--out") {
-      v.out = text;
-      continue;
-    }
-    const std::optional<int> value = ParseInt(text);
-    const auto bad = [&](const char* range) {
-      error = arg + " must be " + range + ", not '" + text + "'";
-      return false;
-    };
-    if (arg == "--page") {
-      if (!value || *value < 0 || *value >= kPageCount) return bad("a page number 0..10");
-      v.target.page = *value;
-      v.havePage = true;
-    } else if (arg == "--slot") {
-      if (!value || (*value != kSlotSing && *value != kSlotDisco))
-        return bad("0 (SING) or 1 (DISCO)");
-      v.target.slot = *value;
-      v.haveSlot = true;
+      v.out = value;
+    } else if (value == "L" || value == "R" || value == "l" || value == "r") {
+      v.channel = value;
     } else {
-      if (!value || *value < 0 || *value > 2) return bad("0 (echo), 1 (reverb) or 2 (effect)");
-      v.target.subPage = *value;
+      error = "--channel must be L or R, not '" + value + "'";
+      return false;
     }
   }
-  if (!v.havePage || !v.haveSlot) {
+  if (!page.havePage || !page.haveSlot) {
     error = "--page P and --slot S are required";
     return false;
   }
+  v.target = {page.page, page.slot, page.subPage};
   return true;
 }
 
@@ -92,31 +72,35 @@ std::unique_ptr<ParamModel> LoadPreset(const std::string& path, std::string& err
 }  // namespace
 
 const char* ImportFiltersHelp() {
-  return "Usage: halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E]\n"
-         "                                   [--out FILE]\n"
-         "Maps the equaliser filters of FILTERS.txt (the 'Filter N: ON PK Fc ... Hz Gain ... dB\n"
-         "Q ...' text of room-measurement programs and equaliser configurations) onto the bands\n"
-         "and crossovers of page P in scene slot S of the preset, prints the mapping report and\n"
-         "writes the preset to FILE, or back to PRESET without --out (atomically).\n"
-         "  --page P       page 0..7\n"
-         "  --slot S       0 SING or 1 DISCO (shared records are written to both)\n"
-         "  --sub-page E   on page 3: 0 echo (default), 1 reverb, 2 effect\n"
-         "  --out FILE     write the result here and leave PRESET as it is\n"
-         "A filter line that cannot be read, a file over 1 MB or not text, more filters than the\n"
-         "page has bands, or no filter the page can take: a message, and nothing is written.\n"
-         "Exit status 0 done, 2 bad arguments, file or refusal.\n";
+  static const std::string help =
+      "Usage: halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E]\n"
+      "                                   [--channel L|R] [--out FILE]\n"
+      "Maps the equaliser filters of FILTERS.txt (the 'Filter N: ON PK Fc ... Hz Gain ... dB\n"
+      "Q ...' text of room-measurement programs and equaliser configurations) onto the bands\n"
+      "and crossovers of page P in scene slot S of the preset, prints the mapping report and\n"
+      "writes the preset to FILE, or back to PRESET without --out (atomically).\n" +
+      PageOptionsHelp(PageSub) +
+      "                 (SING or DISCO; shared records are written to both)\n"
+      "  --channel C    a file with 'Channel:' blocks: take the filters of channel L (default)\n"
+      "                 or R, and those for all channels; the others are reported, not imported\n"
+      "  --out FILE     write the result here and leave PRESET as it is\n"
+      "A filter line that cannot be read or holds a value no equaliser means, a file over 1 MB\n"
+      "or not text, more filters than the page has bands, or no filter the page can take: a\n"
+      "message, and nothing is written. The report is written before the preset: when it\n"
+      "cannot be written, the preset is not changed either.\n"
+      "Exit status 0 done, 2 bad arguments, file or refusal.\n";
+  return help.c_str();
 }
 
 const char* ExportFiltersHelp() {
-  return "Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]\n"
-         "Prints the equaliser bands and crossovers of page P in scene slot S of the preset as\n"
-         "filter lines ('Filter N: ON PK Fc ... Hz Gain ... dB Q ...'; shelves as LSC/HSC with\n"
-         "their Q, switched-off bands as OFF, crossovers as HP/LP lines, one per section), as\n"
-         "room-measurement programs and equaliser configurations read them.\n"
-         "  --page P       page 0..7\n"
-         "  --slot S       0 SING or 1 DISCO\n"
-         "  --sub-page E   on page 3: 0 echo (default), 1 reverb, 2 effect\n"
-         "Exit status 0 done, 2 bad arguments or file.\n";
+  static const std::string help =
+      "Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]\n"
+      "Prints the equaliser bands and crossovers of page P in scene slot S of the preset as\n"
+      "filter lines ('Filter N: ON PK Fc ... Hz Gain ... dB Q ...'; shelves as LSC/HSC with\n"
+      "their corner frequency and Q, switched-off bands as OFF, crossovers as HP/LP lines, one\n"
+      "per section), as room-measurement programs and equaliser configurations read them.\n" +
+      PageOptionsHelp(PageSub) + "Exit status 0 done, 2 bad arguments or file.\n";
+  return help.c_str();
 }
 
 bool ReadFilterFile(const std::string& path, std::string& bytes, std::string& error) {
@@ -159,16 +143,19 @@ int RunImportFiltersVerb(std::span<const std::string> args, std::ostream& out, s
   if (!model) return fail(error);
   std::string bytes;
   if (!ReadFilterFile(v.files[1], bytes, error)) return fail(error);
-  const FilterTextResult parsed = ParseFilterText(bytes);
+  const FilterTextResult parsed = ParseFilterText(bytes, v.channel);
   if (!parsed.ok) return fail(v.files[1] + ": " + parsed.error + " Nothing was written.");
   const FilterImportPlan plan = PlanFilterImport(*model, v.target, parsed.text);
   if (plan.refused) return fail(v.files[1] + ": " + plan.refusal);
+  // The report first: when it cannot be written (a full disk, a closed pipe), the preset is
+  // left as it was, as the help promises of every failure.
   out << FormatImportReport(plan);
+  out.flush();
+  if (!out) return fail("cannot write the report; the preset was not changed");
   ApplyFilterImport(model->store, v.target.slot, plan);
   const std::string target = v.out.empty() ? v.files[0] : v.out;
   if (!WritePresetFile(target, model->store, error)) return fail(error);
-  out.flush();
-  return out ? 0 : fail("cannot write the output");
+  return 0;
 }
 
 int RunExportFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

@@ -41,9 +41,18 @@ Bins Forward(std::span<const Sample> signal, std::size_t n) {
 }  // namespace
 
 std::size_t NextFftSize(std::size_t n) {
-  std::size_t size = 1;
-  while (size < n) size *= 2;
-  return size;
+  // FFTW is as fast on products of small primes as on powers of two, and the nearest such
+  // length is at most a few percent above n where the next power of two may be twice it.
+  std::size_t best = 1;
+  while (best < n) best *= 2;
+  for (std::size_t p2 = 1; p2 < best; p2 *= 2) {
+    for (std::size_t p3 = p2; p3 < best; p3 *= 3) {
+      for (std::size_t p5 = p3; p5 < best; p5 *= 5) {
+        if (p5 >= n && p5 % 2 == 0) best = p5;
+      }
+    }
+  }
+  return best;
 }
 
 Bins ForwardReal(std::span<const double> signal, std::size_t n) { return Forward(signal, n); }

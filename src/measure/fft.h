@@ -6,7 +6,7 @@
 //
 //   ForwardReal(signal, n)     the n/2 + 1 bins of the zero-padded (or cut) signal
 //   InverseReal(bins, n)       the n samples whose forward transform is bins, scaled by 1/n
-//   NextFftSize(n)             the smallest power of two >= n
+//   NextFftSize(n)             the smallest even 2^a 3^b 5^c >= n (a length FFTW is fast at)
 
 #include <complex>
 #include <cstddef>

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "params/number_reader.h"
 #include "params/number_text.h"
-#include "params/value_tables.h"
 
 namespace halvo {
 namespace {
@@ -41,9 +41,9 @@ std::vector<std::string_view> SplitColumns(std::string_view line) {
   return fields;
 }
 
+// The project's one number reader: a point or a decimal comma, never a thousands separator.
 std::optional<double> Number(std::string_view field) {
-  const bool comma = field.find(',') != std::string_view::npos;
-  const std::optional<double> value = ParseDecimal(field, comma ? ',' : '.');
+  const std::optional<double> value = ReadDecimal(field, DecimalMark::kPointOrComma);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
@@ -130,13 +130,23 @@ ResponseTextResult ParseResponseText(std::string_view text) {
 std::string FormatResponseText(const FrequencyResponse& response,
                                const std::vector<std::string>& header) {
   std::string out;
-  for (const std::string& line : header) out += "* " + line + "\n";
+  // Appended piece by piece: gcc 12 warns falsely about "literal" + string in optimised builds.
+  for (const std::string& line : header) {
+    out += "* ";
+    out += line;
+    out += "\n";
+  }
   const bool phase = response.phaseDeg.size() == response.hz.size();
   out += phase ? "* Freq(Hz) SPL(dB) Phase(degrees)\n" : "* Freq(Hz) SPL(dB)\n";
   for (std::size_t i = 0; i < response.hz.size(); ++i) {
-    out += FixedPointText(response.hz[i], 3) + " " + FixedPointText(response.db[i], 3);
-    if (phase) out += " " + FixedPointText(response.phaseDeg[i], 2);
-    out += "\n";
+    out += FixedPointText(response.hz[i], 3);
+    out += ' ';
+    out += FixedPointText(response.db[i], 3);
+    if (phase) {
+      out += ' ';
+      out += FixedPointText(response.phaseDeg[i], 2);
+    }
+    out += '\n';
   }
   return out;
 }

@@ -11,9 +11,6 @@ namespace halvo {
 
 namespace {
 
-// The tables take a float; a typed number may be anything a double holds.
-float ToTableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
-
 std::string Tenths(int tenths, char decimalSeparator) {
   const int whole = std::abs(tenths / 10);
   const int fraction = std::abs(tenths % 10);
@@ -232,14 +229,13 @@ std::optional<int> EntryGainCode(std::string_view text, char dp) {
 std::optional<int> EntryFreqIndex(std::string_view text, char dp) {
   const std::optional<double> hz = ParseDecimal(text, dp);
   if (!hz) return std::nullopt;
-  return ClampFreqIndex(FreqToIndex(ToTableArgument(*hz)), false);
+  return SnapToFreqTable(*hz).index;
 }
 
 std::optional<int> EntryQIndex(std::string_view text, bool slope, char dp) {
   const std::optional<double> q = ParseDecimal(text, dp);
   if (!q) return std::nullopt;
-  const int index = QToIndex(ToTableArgument(*q));
-  return slope ? ClampSlopeIndex(index) : ClampQIndex(index);
+  return SnapToQTable(*q, 0, slope ? kSlopeIndexMax : kQIndexMax).index;
 }
 
 }  // namespace halvo

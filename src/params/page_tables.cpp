@@ -1,5 +1,6 @@
 #include "params/page_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "params/model.h"
@@ -172,6 +173,31 @@ void ApplyItemVisibility(ItemVisibilityTable& table) {
           static_cast<std::uint8_t>(table.ItemVisibility(i, page));
     }
   }
+}
+
+namespace {
+
+constexpr std::array<std::string_view, kPageCount> kPageKeys = {
+    "music",  "mic1", "mic2",     "effect",    "main",  "aux",
+    "centre", "sub",  "rec-left", "rec-right", "common"};
+
+}  // namespace
+
+std::string_view PageKey(int page) {
+  return page >= 0 && page < kPageCount ? kPageKeys[static_cast<std::size_t>(page)]
+                                        : std::string_view{};
+}
+
+std::optional<int> PageFromKey(std::string_view key) {
+  for (int page = 0; page < kPageCount; ++page) {
+    const std::string_view name = kPageKeys[static_cast<std::size_t>(page)];
+    const bool same = name.size() == key.size() &&
+                      std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
+                        return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+                      });
+    if (same) return page;
+  }
+  return std::nullopt;
 }
 
 }  // namespace halvo

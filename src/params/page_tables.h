@@ -10,6 +10,7 @@
 //   BuildPageItemCounts()          all eleven counts
 //   ItemNameOfAddress(address)     the name of the item owning an address, if any
 //   PageName(page)                 "PageMusic" .. "PageCommon"
+//   PageKey(page), PageFromKey(k)  the pages' names in commands: "music", "mic1", ... "common"
 //   ApplyItemVisibility(table)     item flags -> per-address flags (ItemVisibilityTable in
 //                                  params/model.h holds both)
 
@@ -35,6 +36,9 @@ int PageItemCount(int page);
 std::array<std::uint8_t, kPageCount> BuildPageItemCounts();
 std::optional<std::string> ItemNameOfAddress(int address);
 std::string_view PageName(int page);
+// "music", "mic1", ... "common"; "" outside 0..10. PageFromKey ignores case.
+std::string_view PageKey(int page);
+std::optional<int> PageFromKey(std::string_view key);
 
 struct ItemVisibilityTable;
 // For every page 0..9 and item i of its list: the address flag of p * 256 + local = the item

@@ -60,8 +60,6 @@ std::vector<double> ParseList(std::string_view list) {
   return values;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string WithSeparator(std::string text, char decimalSeparator) {
   std::replace(text.begin(), text.end(), '.', decimalSeparator);
   return text;
@@ -115,6 +113,30 @@ int QToIndex(float q) {
   return kQIndexMax;
 }
 
+namespace {
+
+// The tables take a float; a typed number may be anything a double holds.
+float TableArgument(double x) { return static_cast<float>(std::clamp(x, -1e30, 1e30)); }
+
+TableSnap Snap(double value, int lo, int hi, int index, float (*at)(int)) {
+  const float x = TableArgument(value);
+  TableSnap snap{std::clamp(index, lo, hi), false};
+  const float low = at(lo);
+  const float stepBelowLow = hi > lo ? low * (low / at(lo + 1)) : low;
+  snap.clamped = x > at(hi) || x < stepBelowLow;
+  return snap;
+}
+
+}  // namespace
+
+TableSnap SnapToFreqTable(double hz, int lo, int hi) {
+  return Snap(hz, lo, hi, FreqToIndex(TableArgument(hz)), FreqAt);
+}
+
+TableSnap SnapToQTable(double q, int lo, int hi) {
+  return Snap(q, lo, hi, QToIndex(TableArgument(q)), QAt);
+}
+
 std::string GainCodeToText(int code, char decimalSeparator) {
   // Integer arithmetic: a tenth of a code is exact, so no float rounding can show up here.
   const long long tenths = static_cast<long long>(code) - kGainCodeZero;
@@ -124,42 +146,6 @@ std::string GainCodeToText(int code, char decimalSeparator) {
   text += decimalSeparator;
   text += static_cast<char>('0' + magnitude % 10);
   return text;
-}
-
-std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-
-  // Validate the grammar ourselves: from_chars alone would accept "inf" and "nan".
-  std::string normal;
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') normal += '-';
-    ++i;
-  }
-  int digits = 0;
-  while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++digits;
-  if (i < text.size() && text[i] == decimalSeparator) {
-    normal += '.';
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    normal += 'e';
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-    int exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++exponentDigits;
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-
-  double value = 0.0;
-  const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-  if (result.ec != std::errc() || result.ptr != normal.data() + normal.size()) return std::nullopt;
-  return value;
 }
 
 std::optional<int> TextToGainCode(std::string_view text, char decimalSeparator) {

@@ -7,7 +7,8 @@
 //   FreqTable(), QTable()          the tables (501 entries each; 0..361 / 0..100 filled)
 //   FreqAt(i), QAt(i)              one entry, 0 for an index outside the table
 //   FreqToIndex(hz), QToIndex(q)   first index whose value is >= the argument (else the last)
-//   GainCodeToText / TextToGainCode, QIndexToText, FreqIndexToText, ParseDecimal
+//   SnapToFreqTable, SnapToQTable  the same rule within limits, telling a clamp from a rounding
+//   GainCodeToText / TextToGainCode, QIndexToText, FreqIndexToText
 //                                  texts; the decimal separator is a parameter ('.' default),
 //                                  so Qt layers pass QLocale().decimalPoint()
 //   ClampGainCode, ClampQIndex, ClampSlopeIndex, ClampFreqIndex(v, useLimits, pointKind, page)
@@ -20,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "params/number_reader.h"  // ParseDecimal, which the text conversions use
 
 namespace halvo {
 
@@ -51,6 +54,18 @@ float QAt(int index);
 int FreqToIndex(float hz);
 int QToIndex(float q);
 
+// The one rule by which a frequency, Q or shelf slope that someone typed or a file carries
+// becomes a table index, wherever it comes from (entry rows, halvo-ctl set, the filter
+// import): FreqToIndex / QToIndex, the first entry at or above the value, kept within lo..hi.
+// clamped: the value lies outside what lo..hi stands for (above the entry hi, or more than one
+// step below the entry lo), so the index is a limit rather than a rounding.
+struct TableSnap {
+  int index = 0;
+  bool clamped = false;
+};
+TableSnap SnapToFreqTable(double hz, int lo = 1, int hi = kFreqIndexMax);
+TableSnap SnapToQTable(double q, int lo = 0, int hi = kQIndexMax);
+
 // (code - 250) / 10 with one decimal ("0.0", "-24.0", "12.0").
 std::string GainCodeToText(int code, char decimalSeparator = '.');
 // The text as a number x, round(x * 10 + 250) with halves to even; nullopt when the text is
@@ -60,9 +75,6 @@ std::optional<int> TextToGainCode(std::string_view text, char decimalSeparator =
 std::string QIndexToText(int index, char decimalSeparator = '.');
 // The frequency-table value in its shortest decimal form ("19.7", "1000").
 std::string FreqIndexToText(int index, char decimalSeparator = '.');
-// A plain decimal number: optional sign, digits with one optional separator, optional
-// exponent, surrounding blanks allowed. "inf", "nan", hex and empty texts are not numbers.
-std::optional<double> ParseDecimal(std::string_view text, char decimalSeparator = '.');
 
 int ClampGainCode(int code);
 int ClampQIndex(int index);

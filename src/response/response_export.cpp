@@ -1,12 +1,13 @@
 #include "response/response_export.h"
 
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <iostream>
 #include <memory>
 
+#include "params/number_reader.h"
 #include "params/number_text.h"
+#include "params/page_options.h"
 #include "params/page_tables.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -18,14 +19,6 @@ namespace halvo {
 namespace {
 
 constexpr const char* kVerbPrefix = "halvo-preset response: ";
-
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::string UtcTimestamp(std::chrono::system_clock::time_point now) {
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -53,19 +46,19 @@ const char* PointKindName(const CurvePoint& p) {
 
 const char* ResponseVerbHelp() {
   static const std::string help =
-      "Usage: halvo-preset response FILE --page P [--slot S] [--subpage E] [--points N] "
+      "Usage: halvo-preset response FILE --page P [--slot S] [--sub-page E] [--points N] "
       "[--point K]\n"
-      "Prints the equaliser response of page P (0..10) of the preset FILE, computed as the\n"
+      "Prints the equaliser response of page P of the preset FILE, computed as the\n"
       "editor's graph computes it, as a frequency-response text file for measurement programs:\n"
       "'*' comment lines (file, page, slot, date), then one 'frequency_Hz magnitude_dB' line per\n"
-      "frequency, with a point as decimal separator.\n"
-      "  --slot S      scene slot: 0 SING (default) or 1 DISCO\n"
-      "  --subpage E   on page 3: 0 echo (default), 1 reverb, 2 effect\n"
-      "  --points N    number of frequencies, log-spaced from 10 Hz to 22000 Hz (default 480,\n"
-      "                2.." +
+      "frequency, with a point as decimal separator.\n" +
+      PageOptionsHelp(kPageCount - 1) +
+      "                 (SING is the default)\n"
+      "  --points N     number of frequencies, log-spaced from 10 Hz to 22000 Hz (default\n"
+      "                 480, 2.." +
       std::to_string(kExportMaxPoints) +
       ")\n"
-      "  --point K     the response of curve point K alone instead of the sum of all points\n"
+      "  --point K      the response of curve point K alone instead of the sum of all points\n"
       "Exit status 0 done, 2 bad arguments or file.\n";
   return help.c_str();
 }
@@ -73,7 +66,7 @@ const char* ResponseVerbHelp() {
 bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions& options,
                        std::string& error) {
   options = ResponseExportOptions{};
-  bool havePage = false;
+  PageOptions page;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -81,8 +74,10 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
       return true;
     }
     if (arg.rfind("--", 0) == 0) {
-      if (arg != "--page" && arg != "--slot" && arg != "--subpage" && arg != "--points" &&
-          arg != "--point") {
+      const OptionRead read = ReadPageOption(args, i, kPageCount - 1, page, error);
+      if (read == OptionRead::kError) return false;
+      if (read == OptionRead::kRead) continue;
+      if (arg != "--points" && arg != "--point") {
         error = "unknown option " + arg;
         return false;
       }
@@ -91,30 +86,19 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
         return false;
       }
       const std::string& text = args[++i];
-      const std::optional<int> value = ParseInt(text);
-      const auto bad = [&](const std::string& range) {
-        error = arg + " must be " + range + ", not '" + text + "'";
+      const bool points = arg == "--points";
+      const std::optional<int> value = points ? ReadInteger(text, 2, kExportMaxPoints)
+                                              : ReadInteger(text, 0, kCurvePointCount - 1);
+      if (!value) {
+        error = arg + " must be " +
+                (points ? "a count 2.." + std::to_string(kExportMaxPoints)
+                        : "a point number 0.." + std::to_string(kCurvePointCount - 1)) +
+                ", not '" + text + "'";
         return false;
-      };
-      if (arg == "--page") {
-        if (!value || *value < 0 || *value >= kPageCount) return bad("a page number 0..10");
-        options.page = *value;
-        havePage = true;
-      } else if (arg == "--slot") {
-        if (!value || (*value != kSlotSing && *value != kSlotDisco)) {
-          return bad("0 (SING) or 1 (DISCO)");
-        }
-        options.slot = *value;
-      } else if (arg == "--subpage") {
-        if (!value || *value < 0 || *value > 2) return bad("0 (echo), 1 (reverb) or 2 (effect)");
-        options.subPage = *value;
-      } else if (arg == "--points") {
-        if (!value || *value < 2 || *value > kExportMaxPoints) {
-          return bad("a count 2.." + std::to_string(kExportMaxPoints));
-        }
+      }
+      if (points) {
         options.points = *value;
       } else {
-        if (!value || *value < 0 || *value >= kCurvePointCount) return bad("a point number 0..16");
         options.point = *value;
       }
       continue;
@@ -129,10 +113,13 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
     error = "no preset FILE given";
     return false;
   }
-  if (!havePage) {
+  if (!page.havePage) {
     error = "--page P is required";
     return false;
   }
+  options.page = page.page;
+  options.slot = page.slot;
+  options.subPage = page.subPage;
   return true;
 }
 

@@ -20,10 +20,6 @@ namespace halvo {
 
 namespace {
 
-constexpr std::array<std::string_view, kPageCount> kPageKeys = {
-    "music",  "mic1", "mic2",     "effect",    "main",  "aux",
-    "centre", "sub",  "rec-left", "rec-right", "common"};
-
 // The item lists name their items in the processor's own language; scripts get English.
 const std::map<std::string_view, std::string_view>& ItemNames() {
   static const std::map<std::string_view, std::string_view> names = {
@@ -274,19 +270,6 @@ std::string Trimmed(std::string_view text) {
 }
 
 }  // namespace
-
-std::string_view PageKey(int page) {
-  return page >= 0 && page < kPageCount ? kPageKeys[static_cast<std::size_t>(page)]
-                                        : std::string_view{};
-}
-
-std::optional<int> PageFromKey(std::string_view key) {
-  const std::string lower = Lower(key);
-  for (int page = 0; page < kPageCount; ++page) {
-    if (kPageKeys[static_cast<std::size_t>(page)] == lower) return page;
-  }
-  return std::nullopt;
-}
 
 const ParameterCatalogue& ParameterCatalogue::Instance() {
   static const ParameterCatalogue catalogue;

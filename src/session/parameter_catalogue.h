@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "params/model.h"
+#include "params/page_tables.h"  // PageKey, PageFromKey
 
 namespace halvo {
 
@@ -46,10 +47,6 @@ struct ParameterInfo {
 
 // The plain-steps range of items without a fader: what one wire value carries.
 inline constexpr int kPlainStepsMax = 62499;
-
-// "music", "mic1", ... "common"; "" outside 0..10.
-std::string_view PageKey(int page);
-std::optional<int> PageFromKey(std::string_view key);
 
 class ParameterCatalogue {
  public:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exchange/filter_text.h"
+#include "params/fader_scale.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
@@ -107,17 +108,35 @@ TEST(FilterMapping, OnTablePeakingFiltersGiveTheRequestedCurve) {
 
 TEST(FilterMapping, OffTablePeakingFiltersReportTheirDifference) {
   const auto model = DefaultModel();
-  // 63.0 Hz lies between 62.5 and 63.7 Hz and Q 3.3 between 3.20 and 3.40.
+  // 63.0 Hz lies between 62.5 and 63.7 Hz and Q 3.3 between 3.20 and 3.40: both go up to the
+  // next entry, as a typed value does in the editor and in halvo-ctl.
   const FilterImportPlan plan = Plan(*model, "Filter 1: ON PK Fc 63.0 Hz Gain -5.04 dB Q 3.3\n");
   ASSERT_FALSE(plan.refused);
   const MappedFilter& m = plan.filters[0];
-  EXPECT_FLOAT_EQ(static_cast<float>(m.realisedHz), 62.5f);
+  EXPECT_FLOAT_EQ(static_cast<float>(m.realisedHz), 63.7f);
   EXPECT_DOUBLE_EQ(m.realisedGainDb, -5.0);
   EXPECT_FLOAT_EQ(static_cast<float>(m.realisedQ), 3.4f);
   const double measured = PageAgainstRequest(*model, plan, {{63.0, -5.04, 3.3}});
   EXPECT_GT(m.largestDifferenceDb, 0.01);
   EXPECT_NEAR(m.largestDifferenceDb, measured, 0.02);
   EXPECT_NEAR(plan.largestDifferenceDb, measured, 0.02);
+}
+
+// A frequency or Q lands on the entry an entry row and halvo-ctl set give for the same text.
+TEST(FilterMapping, SnapsLikeTheEditorsEntryRows) {
+  const auto model = DefaultModel();
+  for (const char* hz : {"63", "150", "1001", "19", "25000", "39.4"}) {
+    for (const char* q : {"3.3", "0.1", "1", "0.72", "500"}) {
+      SCOPED_TRACE(std::string(hz) + " Hz Q " + q);
+      const FilterImportPlan plan = Plan(
+          *model, std::string("Filter 1: ON PK Fc ") + hz + " Hz Gain 1 dB Q " + q + "\n");
+      ASSERT_FALSE(plan.refused) << plan.refusal;
+      auto after = std::make_unique<ParamModel>(*model);
+      ApplyFilterImport(after->store, kSlotSing, plan);
+      EXPECT_EQ(Rec(*after, 0).FreqIndex, EntryFreqIndex(hz));
+      EXPECT_EQ(Rec(*after, 0).QIndex, EntryQIndex(q, false));
+    }
+  }
 }
 
 // One filter each on the music page: the band record it becomes, and the note it gets.
@@ -283,7 +302,7 @@ TEST(FilterMapping, CrossoversTakeThePageTypeClosestToTheRequest) {
        1801,
        4,
        1802,
-       FreqToIndex(149.0f),
+       FreqToIndex(152.0f),  // 150 Hz lies between 149 and 152 Hz
        ""},
       {{PageSub, 0, 0},
        "Filter: ON PK Fc 50 Hz Gain 1 dB Q 1\nFilter: ON LP Fc 150 Hz\nFilter: ON LP Fc 150 Hz\n"
@@ -291,7 +310,7 @@ TEST(FilterMapping, CrossoversTakeThePageTypeClosestToTheRequest) {
        1801,
        0,
        1802,
-       FreqToIndex(149.0f),
+       FreqToIndex(152.0f),  // 150 Hz lies between 149 and 152 Hz
        ""},
       {{PageSub, 0, 0},
        "Filter: ON PK Fc 50 Hz Gain 1 dB Q 1\nFilter: ON LP Fc 500 Hz\n",

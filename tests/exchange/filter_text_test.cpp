@@ -200,7 +200,7 @@ TEST(FilterText, SkippedLinesAreReportedWithTheirReason) {
   EXPECT_EQ(r.text.filters[0].line, 6);
   ASSERT_EQ(SkippedLines(r.text), (std::vector<int>{1, 3, 4, 5, 7}));
   EXPECT_EQ(r.text.skipped[0].reason, "comment");
-  EXPECT_EQ(r.text.skipped[1].reason, "channel selection (the filters apply to the page)");
+  EXPECT_EQ(r.text.skipped[1].reason, "channel selection: the filters below are taken");
   EXPECT_EQ(r.text.skipped[2].reason, "header or unknown line");
   EXPECT_EQ(r.text.skipped[3].reason, "preamp value cannot be read");
   EXPECT_FALSE(r.text.preampDb.has_value());
@@ -230,6 +230,21 @@ TEST(FilterText, UnreadableFilterLineRefusesWithItsNumber) {
       {"Filter 3: ON PK Fc 100MHz Gain 1 dB Q 1", "Fc: unknown unit 'MHz'"},
       {"Filter 3: ON LS 6dB Fc 100 Hz Gain 1 dB Q 1", "a shelf with both a slope and a Q"},
       {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 1 Slope 3", "cannot read 'Slope'"},
+      // Numbers no equaliser means: refused with the line, never clamped or read in part.
+      {"Filter 3: ON PK Fc 1e300 Hz Gain 1 dB Q 1", "Fc 1e300 Hz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 200 kHz Gain 1 dB Q 1", "Fc 200 kHz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 0.5 Hz Gain 1 dB Q 1", "Fc 0.5 Hz is outside 1..100000 Hz"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1e300 dB Q 1", "Gain 1e300 dB is outside -60..60 dB"},
+      {"Filter 3: ON PK Fc 100 Hz Gain -61 dB Q 1", "Gain -61 dB is outside -60..60 dB"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 1e300", "Q 1e300 is outside 0.01..1000"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB Q 0.005", "Q 0.005 is outside 0.01..1000"},
+      {"Filter 3: ON PK Fc 100 Hz Gain 1 dB BW Oct 0.0001",
+       "BW 0.0001 is a Q of 14427, outside 0.01..1000"},
+      {"Filter 3: ON HS 1e300dB Fc 100 Hz Gain 3 dB",
+       "slope 1e300dB is outside 0..60 dB per octave"},
+      {"Filter 3: ON PK Fc 1,000 Hz Gain 1 dB Q 1",
+       "Fc: '1,000' has a thousands separator: write the number without it (or with a decimal "
+       "point)"},
       {"Filter 3: ON", "no filter type after ON"},
       {"Filter 3:", "no filter type"},
   };
@@ -243,6 +258,51 @@ TEST(FilterText, UnreadableFilterLineRefusesWithItsNumber) {
     EXPECT_EQ(r.error, std::string("Line 3: ") + row.reason + ".");
     EXPECT_TRUE(r.text.filters.empty());
   }
+}
+
+// A stereo configuration: the left channel's filters (or the right's when asked) and those for
+// all channels are taken once; the other channel's are skipped lines, never added on top.
+TEST(FilterText, ChannelBlocksTakeOneChannel) {
+  const std::string text =
+      "Filter: ON PK Fc 50 Hz Gain 1 dB Q 1\n"
+      "Channel: L\n"
+      "Filter: ON PK Fc 100 Hz Gain -3 dB Q 1\n"
+      "Channel: R\n"
+      "Filter: ON PK Fc 100 Hz Gain -5 dB Q 1\n"
+      "Channel: L R\n"
+      "Filter: ON PK Fc 200 Hz Gain 2 dB Q 1\n"
+      "Channel: all\n"
+      "Filter: ON PK Fc 400 Hz Gain 4 dB Q 1\n";
+  struct Row {
+    const char* channel;
+    std::vector<double> gains;
+    int skippedFilterLine;
+  };
+  for (const Row& row : {Row{"L", {1, -3, 2, 4}, 5}, Row{"r", {1, -5, 2, 4}, 3}}) {
+    SCOPED_TRACE(row.channel);
+    const FilterTextResult r = ParseFilterText(text, row.channel);
+    ASSERT_TRUE(r.ok) << r.error;
+    std::vector<double> gains;
+    for (const FilterLine& f : r.text.filters) gains.push_back(*f.gainDb);
+    EXPECT_EQ(gains, row.gains);
+    const auto skipped =
+        std::find_if(r.text.skipped.begin(), r.text.skipped.end(),
+                     [&](const SkippedLine& s) { return s.line == row.skippedFilterLine; });
+    ASSERT_NE(skipped, r.text.skipped.end());
+    EXPECT_NE(skipped->reason.find("not imported"), std::string::npos) << skipped->reason;
+  }
+}
+
+// More filter lines than any page can take: refused at the line that goes over, unplanned.
+TEST(FilterText, TooManyFilterLinesAreRefused) {
+  std::string text;
+  for (int i = 1; i <= kFilterLinesMax + 1; ++i) text += "Filter: ON PK Fc 1 kHz Gain 1 dB Q 1\n";
+  const FilterTextResult r = ParseFilterText(text);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.errorLine, kFilterLinesMax + 1);
+  EXPECT_NE(r.error.find("more than 64 filter lines"), std::string::npos) << r.error;
+  text.resize(text.size() - std::string("Filter: ON PK Fc 1 kHz Gain 1 dB Q 1\n").size());
+  EXPECT_TRUE(ParseFilterText(text).ok);
 }
 
 TEST(FilterText, BinaryOversizedAndEncodedFiles) {

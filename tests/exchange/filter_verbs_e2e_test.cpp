@@ -141,8 +141,102 @@ TEST_F(FilterVerbs, RefusalsLeaveThePresetAsItWas) {
   const auto noBands = Run({"export-filters", defaults_, "--page", "9", "--slot", "0"});
   EXPECT_EQ(noBands.status, 2);
   EXPECT_EQ(noBands.err,
-            "halvo-preset export-filters: page 9 (recording R), SING has no equaliser bands\n");
+            "halvo-preset export-filters: --page must be a page 0 music, 1 mic1, 2 mic2, "
+            "3 effect, 4 main, 5 aux, 6 centre, 7 sub, not '9' (see halvo-preset "
+            "export-filters --help)\n");
   EXPECT_EQ(test::SlurpFile(defaults_), before);
+}
+
+// A report that cannot be written (stdout on a full device) leaves the preset as it was.
+TEST_F(FilterVerbs, AnUnwrittenReportLeavesThePreset) {
+  const std::string filters = Write("one.txt", "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 1\n");
+  const std::string before = test::SlurpFile(defaults_);
+  const auto r =
+      test::RunProgram("/bin/sh",
+                       {"-c", std::string("exec \"$0\" \"$@\" >/dev/full"), HALVO_PRESET_BIN,
+                        "import-filters", defaults_, filters, "--page", "0", "--slot", "0"},
+                       dir_);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot write the report; the preset was not changed"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(test::SlurpFile(defaults_), before);
+}
+
+// A stereo file: the left channel's -3 dB is imported once, not twice; --channel R takes the
+// right channel's, and the report names the lines left out.
+TEST_F(FilterVerbs, StereoFilesImportOneChannel) {
+  const std::string filters = Write("stereo.txt",
+                                    "Channel: L\nFilter 1: ON PK Fc 100 Hz Gain -3 dB Q 1\n"
+                                    "Channel: R\nFilter 1: ON PK Fc 100 Hz Gain -5 dB Q 1\n");
+  for (const auto& [channel, code] : {std::pair<std::string, int>{"L", 220}, {"R", 200}}) {
+    SCOPED_TRACE(channel);
+    const std::string out = Path("stereo-" + channel + ".Orvane02");
+    const auto r = Run({"import-filters", defaults_, filters, "--page", "0", "--slot", "0",
+                        "--channel", channel, "--out", out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Import 1 filter(s)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not imported (choose channel"), std::string::npos) << r.out;
+    RecordImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPresetFile(out, image, error)) << error;
+    EXPECT_EQ(image.At(0, kSlotSing)->GainCode, code);
+  }
+  EXPECT_EQ(
+      Run({"import-filters", defaults_, filters, "--page", "0", "--slot", "0", "--channel", "C"})
+          .status,
+      2);
+}
+
+// Every verb reads --page, --slot and --sub-page alike: names or numbers, one spelling of
+// --sub-page, and the range its help gives.
+TEST_F(FilterVerbs, PageOptionsReadAlikeInEveryVerb) {
+  const auto body = [](const std::string& out) {
+    // The response's comment lines name the date and the options; the numbers must agree.
+    std::string lines;
+    std::size_t at = 0;
+    while (at < out.size()) {
+      const std::size_t end = out.find('\n', at);
+      const std::string line = out.substr(at, end - at);
+      if (!line.empty() && line[0] != '*') lines += line + "\n";
+      at = end == std::string::npos ? out.size() : end + 1;
+    }
+    return lines;
+  };
+  struct Row {
+    std::vector<std::string> byName, byNumber;
+  };
+  const std::vector<Row> rows = {
+      {{"response", defaults_, "--page", "effect", "--sub-page", "reverb"},
+       {"response", defaults_, "--page", "3", "--subpage", "1"}},
+      {{"response", defaults_, "--page", "MIC1", "--slot", "disco"},
+       {"response", defaults_, "--page", "1", "--slot", "1"}},
+      {{"export-filters", defaults_, "--page", "sub", "--slot", "sing"},
+       {"export-filters", defaults_, "--page", "7", "--slot", "0"}},
+      {{"export-filters", defaults_, "--page", "effect", "--slot", "0", "--sub-page", "effect"},
+       {"export-filters", defaults_, "--page", "3", "--slot", "0", "--sub-page", "2"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.byName[0] + " " + row.byName[3]);
+    const auto named = Run(row.byName);
+    const auto numbered = Run(row.byNumber);
+    ASSERT_EQ(named.status, 0) << named.err;
+    ASSERT_EQ(numbered.status, 0) << numbered.err;
+    EXPECT_FALSE(body(named.out).empty());
+    EXPECT_EQ(body(named.out), body(numbered.out));
+  }
+  // The sub-page changes the answer: the options are read, not ignored.
+  EXPECT_NE(body(Run(rows[0].byNumber).out),
+            body(Run({"response", defaults_, "--page", "3", "--sub-page", "0"}).out));
+
+  const auto wrongPage = Run({"import-filters", defaults_, "x.txt", "--page", "8", "--slot", "0"});
+  EXPECT_EQ(wrongPage.status, 2);
+  EXPECT_NE(wrongPage.err.find("--page must be a page 0 music, 1 mic1,"), std::string::npos)
+      << wrongPage.err;
+  EXPECT_EQ(wrongPage.err.find("0..10"), std::string::npos) << wrongPage.err;
+  const auto help = Run({"import-filters", "--help"});
+  EXPECT_NE(help.out.find("0 music, 1 mic1, 2 mic2, 3 effect, 4 main, 5 aux, 6 centre, 7 sub"),
+            std::string::npos)
+      << help.out;
 }
 
 }  // namespace

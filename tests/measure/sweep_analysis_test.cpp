@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "measure/audio_path.h"
 #include "measure/simulated_room.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
@@ -200,6 +201,34 @@ TEST_F(SweepAnalysis, NoiseCaptureGivesSignalToNoisePerOctave) {
   // White noise against a sweep whose power falls 3 dB per octave.
   EXPECT_GT(a.snr.front().snrDb, a.snr.back().snrDb + 20.0);
   EXPECT_NEAR(a.headroomDb, -a.peakDbfs, 1e-9);
+}
+
+}  // namespace
+}  // namespace halvo
+
+namespace halvo {
+namespace {
+
+TEST(SimulatedAudioPath, RecordsAsAsked) {
+  const SimulatedRoom room(ExampleRoom(), {});
+  CaptureOptions options;
+  options.latencyS = 0.25;
+  SimulatedAudioPath path(room, options);
+  SweepSpec sweep;
+  sweep.lengthS = 2.0;
+  const std::size_t frames = sweep.SampleCount() + 48000;
+  double meter = -300.0;
+  AudioRun result;
+  path.Start(
+      GenerateSweep(sweep), frames, [&](double peak) { meter = peak; },
+      [&](AudioRun run) { result = std::move(run); });
+  ASSERT_TRUE(result.ok);
+  ASSERT_EQ(result.capture.size(), frames);
+  const CaptureAnalysis a = AnalyseCapture(sweep, result.capture, AnalysisOptions{});
+  ASSERT_TRUE(a.ok) << a.message;
+  EXPECT_NEAR(a.latencyS, 0.25, 1.0 / 48000);
+  EXPECT_NEAR(meter, a.peakDbfs, 1e-6);
+  EXPECT_EQ(path.Rate(), 48000);
 }
 
 }  // namespace

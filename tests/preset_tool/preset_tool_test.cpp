@@ -70,6 +70,24 @@ TEST_F(PresetTool, ShowsTheHighPassOfTheFirstMicrophonePage) {
             "FreqIndex=0 GainCode=0 QIndex=0 SlopeIndex=0 Defined=-1 PerMode=0 EQdisabled=0\n");
 }
 
+// An address in every form halvo-ctl or the tables write it; and the version, as halvo-ctl.
+TEST_F(PresetTool, TakesTheAddressFormsOfHalvoCtlAndTellsItsVersion) {
+  const auto path = (dir / "x").string();
+  ASSERT_EQ(Run({"default", path}).status, 0);
+  const auto decimal = Run({"show", path, "--address", "1028", "--slot", "0"});
+  ASSERT_EQ(decimal.status, 0) << decimal.err;
+  for (const char* form : {"0x404", "0X404", "&H404"}) {
+    SCOPED_TRACE(form);
+    const auto r = Run({"show", path, "--address", form, "--slot", "0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, decimal.out);
+  }
+  EXPECT_EQ(Run({"show", path, "--address", "0xBB8"}).status, 2);  // 3000
+  const auto version = Run({"--version"});
+  EXPECT_EQ(version.status, 0) << version.err;
+  EXPECT_EQ(version.out.rfind("halvo-preset ", 0), 0u) << version.out;
+}
+
 TEST_F(PresetTool, ShowsBandsInPhysicalUnits) {
   const auto path = Write("x", model.store);
   const auto r = Run({"show", path, "--address", "&H0", "--slot", "0"});

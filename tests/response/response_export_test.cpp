@@ -116,6 +116,9 @@ TEST(ResponseExportArgs, GoodArguments) {
 }
 
 TEST(ResponseExportArgs, BadArgumentsAreNamed) {
+  constexpr const char* kPages =
+      "--page must be a page 0 music, 1 mic1, 2 mic2, 3 effect, 4 main, 5 aux, 6 centre, 7 sub, "
+      "8 rec-left, 9 rec-right, 10 common";
   struct Case {
     std::vector<std::string> args;
     std::string error;
@@ -124,9 +127,9 @@ TEST(ResponseExportArgs, BadArgumentsAreNamed) {
       {{"--page", "0"}, "no preset FILE given"},
       {{"f"}, "--page P is required"},
       {{"f", "g", "--page", "0"}, "more than one FILE given ('f' and 'g')"},
-      {{"f", "--page"}, "--page needs a number"},
-      {{"f", "--page", "11"}, "--page must be a page number 0..10, not '11'"},
-      {{"f", "--page", "1x"}, "--page must be a page number 0..10, not '1x'"},
+      {{"f", "--page"}, "--page needs a value"},
+      {{"f", "--page", "11"}, std::string(kPages) + ", not '11'"},
+      {{"f", "--page", "1x"}, std::string(kPages) + ", not '1x'"},
       {{"f", "--page", "0", "--slot", "2"}, "--slot must be 0 (SING) or 1 (DISCO), not '2'"},
       {{"f", "--page", "3", "--subpage", "3"},
        "--subpage must be 0 (echo), 1 (reverb) or 2 (effect), not '3'"},

@@ -81,7 +81,7 @@ TEST_F(ResponseVerb, BadArgumentsAndFilesGiveOneLineAndStatus2) {
 TEST_F(ResponseVerb, HelpNamesTheOptions) {
   const Result r = Run({"response", "--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* option : {"--page", "--slot", "--subpage", "--points", "--point"}) {
+  for (const char* option : {"--page", "--slot", "--sub-page", "--points", "--point"}) {
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   }
   EXPECT_NE(Run({"--help"}).out.find("response FILE --page P"), std::string::npos);

@@ -3,8 +3,9 @@
 #include <fcntl.h>
 
 #include <cctype>
-#include <charconv>
 #include <map>
+
+#include "params/number_reader.h"
 
 namespace halvo::ctl {
 
@@ -112,12 +113,7 @@ const std::map<std::string, CommandText>& Commands() {
 }
 
 std::optional<int> ParseNumber(const std::string& text, int low, int high) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    return std::nullopt;
-  }
-  return value;
+  return ReadInteger(text, low, high);
 }
 
 }  // namespace

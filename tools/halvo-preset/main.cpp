@@ -22,6 +22,7 @@
 #include "exchange/filter_verbs.h"
 #include "measure_verbs.h"
 #include "params/model.h"
+#include "params/number_reader.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "preset_report.h"
@@ -53,7 +54,8 @@ constexpr const char* kUsage =
     "  fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
     "                                        fit a page's bands to a measured response\n"
     "\n"
-    "Run 'halvo-preset <command> --help' for the details of a command.\n";
+    "Run 'halvo-preset <command> --help' for the details of a command;\n"
+    "'halvo-preset --version' prints the version.\n";
 
 constexpr const char* kDefaultHelp =
     "Usage: halvo-preset default FILE\n"
@@ -65,7 +67,7 @@ constexpr const char* kShowHelp =
     "Prints the records of FILE, one line each, tab-separated: address, slot, page, item name\n"
     "('-' when the page's item list has none) and the fields. Equaliser bands also show the\n"
     "frequency in Hz, the gain in dB and the Q as text; crossover frequencies show Hz.\n"
-    "  --address A   only address A (0..2999, decimal or &H hexadecimal)\n"
+    "  --address A   only address A (0..2999: 1028, 0x404 or &H404)\n"
     "  --slot S      only slot S (0 SING, 1 DISCO, 2 defaults)\n"
     "  --all         also print records whose fields are all zero (skipped otherwise, unless\n"
     "                --address is given)\n";
@@ -118,7 +120,8 @@ int RunShow(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return Fail(arg + " needs a value");
       const std::string& text = args[++i];
       if (arg == "--address") {
-        address = ParseInteger(text, 0, kAddressCount - 1);
+        // The forms halvo-ctl takes (1028, 0x404) and the tables' own (&H404).
+        address = ReadInteger(text, 0, kAddressCount - 1, nullptr, true);
         if (!address) return Fail("--address takes 0..2999, not '" + text + "'");
       } else {
         slot = ParseInteger(text, 0, kSlotCount - 1);
@@ -168,6 +171,10 @@ int main(int argc, char** argv) {
   }
   if (IsHelp(args[0]) || args[0] == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << "halvo-preset " << HALVO_VERSION << "\n";
     return 0;
   }
   const std::string verb = args[0];

@@ -1,0 +1,141 @@
+// The import plan told to people: the summary, the table of filters and the notes, for the
+// command line and for the editor's dialog.
+
+#include <algorithm>
+#include <cmath>
+
+#include "exchange/filter_mapping.h"
+#include "exchange/filter_mapping_parts.h"
+#include "params/number_text.h"
+
+namespace halvo {
+namespace {
+
+using namespace filter_mapping_parts;
+
+const char* const kPageTitles[kPageCount] = {"music",         "microphones 1/2", "microphones 3/4",
+                                             "effect",        "main output",     "aux output",
+                                             "centre output", "subwoofer",       "recording L",
+                                             "recording R",   "device-wide"};
+const char* const kSubPageTitles[] = {"echo", "reverb", "effect"};
+
+std::string FilterLabel(const FilterLine& f) {
+  std::string label = f.number > 0 ? std::to_string(f.number) + " " : std::string();
+  return label + (f.on ? "ON " : "OFF ") + f.typeText;
+}
+
+std::string RequestedText(const MappedFilter& m) {
+  const FilterLine& f = m.source;
+  std::string text;
+  if (f.fcHz) text += Hz(*f.fcHz) + " Hz";
+  if (f.gainDb) text += "  " + Signed(*f.gainDb, 1) + " dB";
+  if (f.q) {
+    text += "  Q " + FixedPointText(*f.q, 2);
+  } else if (f.slopeDbPerOct) {
+    text += "  " + FixedPointText(*f.slopeDbPerOct, 1) + " dB/oct";
+  }
+  if (m.sections > 1) text += "  x" + std::to_string(m.sections);
+  return text.empty() ? "-" : text;
+}
+
+std::string RealisedText(const MappedFilter& m) {
+  switch (m.outcome) {
+    case FilterOutcome::kBand: {
+      std::string text = Hz(m.realisedHz) + " Hz  " + Signed(m.realisedGainDb, 1) + " dB";
+      if (m.source.shape == FilterShape::kPeaking)
+        return text + "  Q " + FixedPointText(m.realisedQ, 2);
+      text += std::isfinite(m.realisedQ) ? "  Q " + FixedPointText(m.realisedQ, 2) : std::string();
+      return text + "  S " + FixedPointText(m.realisedSlope, 2);
+    }
+    case FilterOutcome::kCrossover:
+      if (m.crossoverType.empty()) return "(with the line above)";
+      return (m.source.on ? Hz(m.realisedHz) + " Hz  " : std::string("off  ")) + m.crossoverType;
+    case FilterOutcome::kNotImported:
+      return "not imported";
+    case FilterOutcome::kDropped:
+      return "dropped";
+    case FilterOutcome::kEmpty:
+      return "-";
+  }
+  return "-";
+}
+
+}  // namespace
+
+std::string DescribeTarget(const FilterTarget& target) {
+  std::string text = "page " + std::to_string(target.page);
+  if (target.page >= 0 && target.page < kPageCount) {
+    text += std::string(" (") + kPageTitles[target.page];
+    if (target.page == PageEffect && target.subPage >= 0 && target.subPage <= 2) {
+      text += std::string(", ") + kSubPageTitles[target.subPage] + " equaliser";
+    }
+    text += ")";
+  }
+  return text + (target.slot == kSlotDisco ? ", DISCO" : ", SING");
+}
+
+std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& plan) {
+  std::vector<std::vector<std::string>> rows;
+  for (const MappedFilter& m : plan.filters) {
+    std::string notes;
+    for (const std::string& n : m.notes) notes += (notes.empty() ? "" : "; ") + n;
+    const bool compared = m.outcome == FilterOutcome::kBand ||
+                          (m.outcome == FilterOutcome::kCrossover && !m.crossoverType.empty());
+    rows.push_back({std::to_string(m.source.line), FilterLabel(m.source), RequestedText(m),
+                    RealisedText(m), m.target.empty() ? "-" : m.target,
+                    compared ? FixedPointText(m.largestDifferenceDb, 2) : "-", notes});
+  }
+  return rows;
+}
+
+std::vector<std::string> ImportReportColumns() {
+  return {"Line", "Filter", "Requested", "Realised", "Target", "Diff dB", "Notes"};
+}
+
+std::vector<std::string> ImportReportNotes(const FilterImportPlan& plan) {
+  std::vector<std::string> notes = plan.notes;
+  for (const SkippedLine& s : plan.skipped) {
+    notes.push_back("Line " + std::to_string(s.line) + " skipped (" + s.reason + "): " + s.text);
+  }
+  return notes;
+}
+
+std::string ImportReportSummary(const FilterImportPlan& plan) {
+  if (plan.refused) return plan.refusal;
+  return "Import " + std::to_string(plan.mappedCount) + " filter(s) into the " +
+         std::to_string(plan.bandCount) + " bands of " + DescribeTarget(plan.target) +
+         ". Largest difference between the requested and the realised curve (20 Hz-20 kHz): " +
+         FixedPointText(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) +
+         " Hz.";
+}
+
+std::string FormatImportReport(const FilterImportPlan& plan) {
+  std::string out = ImportReportSummary(plan) + "\n";
+  if (plan.refused) return out;
+  const auto columns = ImportReportColumns();
+  const auto rows = ImportReportRows(plan);
+  std::vector<std::size_t> widths(columns.size(), 0);
+  for (std::size_t c = 0; c < columns.size(); ++c) widths[c] = columns[c].size();
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+  }
+  const auto line = [&](const std::vector<std::string>& cells) {
+    std::string text;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      text += cells[c];
+      if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 2, ' ');
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + "\n";
+  };
+  out += "\n" + line(columns);
+  for (const auto& row : rows) out += line(row);
+  const auto notes = ImportReportNotes(plan);
+  if (!notes.empty()) {
+    out += "\n";
+    for (const std::string& n : notes) out += n + "\n";
+  }
+  return out;
+}
+
+}  // namespace halvo
