@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "params/number_reader.h"
 #include "params/number_text.h"
-#include "params/value_tables.h"
 
 namespace halvo {
 namespace {
@@ -41,9 +41,9 @@ std::vector<std::string_view> SplitColumns(std::string_view line) {
   return fields;
 }
 
+// The project's one number reader: a point or a decimal comma, never a thousands separator.
 std::optional<double> Number(std::string_view field) {
-  const bool comma = field.find(',') != std::string_view::npos;
-  const std::optional<double> value = ParseDecimal(field, comma ? ',' : '.');
+  const std::optional<double> value = ReadDecimal(field, DecimalMark::kPointOrComma);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 #include "params/device_addresses.h"
 #include "params/fader_scale.h"
 #include "params/list_choices.h"

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <span>
 #include <thread>
+#include <vector>
 
 #include "device/inprocess_backend.h"
 #include "link/hid_backend.h"
@@ -56,6 +57,35 @@ TEST(SessionWait, AWaitWithoutADeadlineLooksAtItsConditionRarely) {
       },
       -1));
   EXPECT_LE(looks, 12);
+}
+
+// What a front end sees of the way to ready: the full read, then online with the image equal
+// to the processor's; the user's offline mode and the way back.
+TEST(SessionState, ConnectReadsThenShowsTheImageMatchedAndFollowsTheUsersMode) {
+  using State = ProcessorSession::State;
+  ConsolePrompts prompts(QStringLiteral("test"));
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
+  std::vector<State> seen;
+  int matched = 0;
+  QObject::connect(&session, &ProcessorSession::StateChanged,
+                   [&](State state) { seen.push_back(state); });
+  QObject::connect(&session, &ProcessorSession::ImageMatchesProcessor, [&] {
+    EXPECT_EQ(session.CurrentState(), State::Online);
+    EXPECT_TRUE(session.Window().MainEnabled());
+    ++matched;
+  });
+  EXPECT_EQ(session.CurrentState(), State::Searching);
+  ASSERT_EQ(session.Connect(10000), ProcessorSession::Reach::Ready);
+  EXPECT_EQ(seen, (std::vector<State>{State::Reading, State::Online}));
+  EXPECT_EQ(matched, 1);
+
+  session.OfflineModeChosen();
+  EXPECT_EQ(seen.back(), State::Offline);
+  EXPECT_FALSE(session.Online());
+  session.OnlineModeChosen();
+  EXPECT_TRUE(session.RunUntil([&] { return session.Online() && session.FullReadOver(); }, 10000));
+  EXPECT_EQ(seen.back(), State::Online);
+  EXPECT_EQ(matched, 2) << "the read after going online again matches the image once more";
 }
 
 // A trace that gives out part-way (a full disk) is told once as the command ends.

@@ -483,10 +483,7 @@ int List(const Arguments& a) {
 
 // ---- memory modes and scene ----
 
-ModeServices Modes(ProcessorSession& s) {
-  return ModeServices{s.Model(),       s.UserPrompts(), s.Window(), s.Link(),
-                      s.Supervision(), s.Bulk(),        s.Undo()};
-}
+ModeServices Modes(ProcessorSession& s) { return s.Modes(); }
 
 int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
