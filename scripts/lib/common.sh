@@ -3,10 +3,10 @@
 # The Latin fonts ship with the program (fonts/); fonts-wqy-microhei gives the CJK glyphs. The
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 # libfftw3-dev, libsndfile1-dev, qt6-multimedia-dev: the room measurement's transforms, sound
-# files and audio devices.
+# files and audio devices. ccache keeps scripts/test's builds short when little has changed.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
   libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev qt6-multimedia-dev
-  fonts-wqy-microhei locales clang-format)
+  fonts-wqy-microhei locales clang-format ccache)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The fuzz targets: clang with libFuzzer (scripts/test).
@@ -39,6 +39,17 @@ halvo_ensure_locale() {
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" localedef -i "${name%%.*}" -f UTF-8 "$name"
+}
+
+# ccache, when installed, serves every build: sets HALVO_LAUNCHER to the CMake option that puts
+# it in front of the compiler. Objects are keyed by paths relative to the checkout, so a fresh
+# clone in another folder (a CI runner's) finds the objects of the last run.
+halvo_use_ccache() {
+  HALVO_LAUNCHER=()
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    HALVO_LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
 }
 
 halvo_jobs() {

@@ -10,10 +10,11 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 source scripts/lib/common.sh
+halvo_use_ccache
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DHALVO_FUZZ=ON -DHALVO_SANITIZE=OFF -DHALVO_WERROR=ON -DHALVO_BUILD_TESTS=OFF \
-  -DHALVO_BUILD_BENCH=OFF >/dev/null
+  -DHALVO_BUILD_BENCH=OFF "${HALVO_LAUNCHER[@]}" >/dev/null
 targets=(params/halvo_preset_fuzz:-max_len=4096 params/halvo_param_text_fuzz:
   link/halvo_receive_fuzzer: link/halvo_report_descriptor_fuzzer: exchange/halvo_filter_text_fuzz:
   measure/halvo_response_text_fuzz:)

@@ -145,9 +145,24 @@ QPoint SkinTextOrigin(const QString& text, QPoint position, int fieldWidth) {
   return {position.x() + 3 * (fieldWidth - static_cast<int>(text.size())), position.y()};
 }
 
+namespace {
+const QFont& SkinTextFontOnce() {
+  static const QFont font = SkinTextFont();
+  return font;
+}
+}  // namespace
+
+QRect SkinTextBounds(const QString& text, QPoint position, int fieldWidth) {
+  const QFontMetrics metrics(SkinTextFontOnce());
+  const QPoint origin = SkinTextOrigin(text, position, fieldWidth);
+  return metrics.boundingRect(text)
+      .translated(origin.x(), origin.y() + metrics.ascent())
+      .adjusted(-2, -2, 2, 2);
+}
+
 void DrawSkinText(QPainter& painter, const QString& text, QRgb argb, QPoint position,
                   int fieldWidth) {
-  static const QFont font = SkinTextFont();
+  const QFont& font = SkinTextFontOnce();
   const QPoint origin = SkinTextOrigin(text, position, fieldWidth);
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QString>
 #include <QStringView>
@@ -40,6 +41,9 @@ void DrawSkinText(QPainter& painter, const QString& text, QRgb argb, QStringView
                   int fieldWidth);
 // Where DrawSkinText starts a text: x + 3 * (fieldWidth - length) when fieldWidth > 0.
 QPoint SkinTextOrigin(const QString& text, QPoint position, int fieldWidth);
+// The pixels DrawSkinText may paint for the text (its glyphs' bounds, anti-aliased edges
+// included).
+QRect SkinTextBounds(const QString& text, QPoint position, int fieldWidth);
 // The font DrawSkinText uses.
 QFont SkinTextFont();
 

@@ -11,31 +11,31 @@
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
-#include "link/bulk_transfer.h"
-#include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
-#include "params/undo_history.h"
 #include "session/device_backend.h"
-#include "session/parameter_value_formatter.h"
+#include "session/processor_session.h"
 
 namespace halvo {
 
 namespace {
 
-DeviceBackend MakeEditorBackend(const EditorOptions& options) {
-  // The editor starts its trace itself, once the link shows its values as the windows do.
+DeviceOptions EditorDevice(const EditorOptions& options) {
   DeviceOptions device;
   device.demo = options.demo;
   device.deviceSocket = options.deviceSocket;
-  return MakeDeviceBackend(device);
+  device.traceFile = options.traceFile;
+  return device;
 }
 
 }  // namespace
 
 int RunDeviceCheck(const EditorOptions& options, QString& report) {
-  DeviceBackend made = MakeEditorBackend(options);
+  // The search only: no trace is written.
+  DeviceOptions device = EditorDevice(options);
+  device.traceFile.clear();
+  DeviceBackend made = MakeDeviceBackend(device);
   const DeviceFinding finding = CheckForDevice(*made.backend);
   report = DescribeFinding(finding);
   return DeviceCheckExitCode(finding);
@@ -48,14 +48,6 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   }
   prompts_ = prompts;
 
-  DeviceBackend made = MakeEditorBackend(options);
-  demoProcessor_ = std::move(made.demoProcessor);
-  backend_ = std::move(made.backend);
-  inProcess_ = made.inProcess;
-  usb_ = std::make_unique<UsbComm>(*backend_, *prompts_);
-  SetProcessorIds(*usb_);
-  usb_->SetReadTimeOut(0);
-
   presetFolder_ = options.presetFolder;
   if (presetFolder_.isEmpty()) {
     const std::filesystem::path program(QCoreApplication::applicationDirPath().toStdString());
@@ -64,53 +56,57 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
     presetFolder_ = QString::fromStdString(ChoosePresetFolder(program, data).string());
   }
 
-  // The window first (its load builds the default image), then the link layers that show
-  // themselves on it.
-  undo_ = std::make_unique<UndoHistory>(model_);
+  processor_ = std::make_unique<ProcessorSession>(EditorDevice(options), *prompts_);
+  ProcessorSession& p = *processor_;
   window_ = std::make_unique<frmEQ>(
-      frmEQ::Services{model_, *prompts_, appClosing_, *undo_, presetFolder_});
+      frmEQ::Services{p.Model(), *prompts_, p.AppClosing(), p.Undo(), presetFolder_});
   if (ownPrompts_) ownPrompts_->SetOwner(window_.get());
-  linkState_ = std::make_unique<LinkState>(*usb_, *prompts_, appClosing_);
-  link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, *prompts_);
-  // The log shows plain values in the units the windows print them in.
-  linkText_ = std::make_unique<ParameterValueFormatter>(model_);
-  link_->Monitor().SetFormatter(linkText_.get());
-  if (!options.traceFile.isEmpty()) link_->Monitor().StartTrace(options.traceFile, &traceError_);
-  bulk_ = std::make_unique<BulkTransfer>(model_, *link_, *window_, *prompts_, *undo_);
-  linkState_->Attach(*window_, *link_, *bulk_);
-  window_->AttachLink(link_.get(), linkState_.get(), linkState_.get());
-  presets_ = std::make_unique<EditorPresets>(PresetServices{
-      model_, *prompts_, *window_, *link_, *linkState_, *bulk_, *undo_, presetFolder_});
+  // The window shows the link from here on, and drives it through the session.
+  p.AttachView(window_.get());
+  window_->AttachSession(&p);
+  presets_ = std::make_unique<EditorPresets>(PresetServices{p.Model(), *prompts_, *window_,
+                                                            p.Link(), p.Supervision(), p.Bulk(),
+                                                            p.Undo(), presetFolder_});
   window_->SetPresetCommands(presets_.get());
   secondary_ = std::make_unique<SecondaryWindowSet>(
-      SecondaryWindowSet::Services{model_, *prompts_, appClosing_, link_.get(), linkState_.get(),
-                                   bulk_.get()},
+      SecondaryWindowSet::Services{p.Model(), *prompts_, p.AppClosing(), &p.Link(),
+                                   &p.Supervision(), &p.Bulk()},
       *window_);
   window_->SetSecondaryWindows(secondary_.get());
   frmEQ* window = window_.get();
   filters_ = std::make_unique<FilterExchange>(FilterExchange::Services{
-      model_, *prompts_, window_->Edits(), [window] { window->RefreshPageControls(); },
+      p.Model(), *prompts_, window_->Edits(), [window] { window->RefreshPageControls(); },
       [window](bool busy) { window->SetMainEnabled(!busy); }, presetFolder_});
   window_->SetFilterCommands(filters_.get());
-  usb_->Start();
 }
 
 EditorSession::~EditorSession() {
   // Nothing may tick into the parts below while they go.
-  usb_->Stop();
-  window_->SupervisionTimer().stop();
+  processor_->Transport().Stop();
+  processor_->StopSupervision();
   window_->SetSecondaryWindows(nullptr);
   window_->SetFilterCommands(nullptr);
   filters_.reset();
   window_->SetPresetCommands(nullptr);
   secondary_.reset();
   presets_.reset();
-  bulk_.reset();
   // The status line and the log window read the link's monitor: let go of them before it goes.
-  window_->AttachLink(nullptr, nullptr, nullptr);
-  link_.reset();
-  linkState_.reset();
+  processor_->AttachView(nullptr);
+  window_->AttachSession(nullptr);
   window_.reset();
+  processor_.reset();
 }
+
+ParamModel& EditorSession::Model() { return processor_->Model(); }
+bool& EditorSession::AppClosing() { return processor_->AppClosing(); }
+HidBackend& EditorSession::Backend() { return processor_->Backend(); }
+UsbComm& EditorSession::Transport() { return processor_->Transport(); }
+DeviceLink& EditorSession::Link() { return processor_->Link(); }
+LinkState& EditorSession::Supervision() { return processor_->Supervision(); }
+BulkTransfer& EditorSession::Bulk() { return processor_->Bulk(); }
+UndoHistory& EditorSession::Undo() { return processor_->Undo(); }
+VirtualProcessor* EditorSession::DemoProcessor() { return processor_->DemoProcessor(); }
+InProcessBackend* EditorSession::InProcess() { return processor_->InProcess(); }
+QString EditorSession::TraceError() const { return processor_->TraceError(); }
 
 }  // namespace halvo

@@ -1,10 +1,10 @@
 #pragma once
 
-// The editor's world: the parameter model, the closing flag, the prompts, the HID transport with
-// the backend chosen by the command line, the packet layer, the link supervision, the bulk
-// transfer, the undo history, the main window wired to them, and the scene/preset commands and
-// secondary windows attached to the window. Tests build one in a line,
-// with scripted prompts and the in-process virtual processor:
+// The editor's world: the processor session (model, transport on the backend chosen by the
+// command line, link, supervision, bulk transfer, undo history, monitor and trace; see
+// session/processor_session.h), the main window built on it and attached as its view, and the
+// scene/preset commands, filter commands and secondary windows attached to the window. Tests
+// build one in a line, with scripted prompts and the in-process virtual processor:
 //
 //   EditorOptions options;  options.demo = true;
 //   EditorSession session(options, &scriptedPrompts);
@@ -14,18 +14,19 @@
 #include <memory>
 
 #include "params/model.h"
+#include "session/device_backend.h"
+#include "session/processor_session.h"
 
 namespace halvo {
 
 class BulkTransfer;
-class ParameterValueFormatter;
 class DeviceLink;
-struct DeviceFinding;
 class EditorPresets;
 class FilterExchange;
 class HidBackend;
 class InProcessBackend;
 class LinkState;
+class ProcessorSession;
 class Prompts;
 class QtPrompts;
 class SecondaryWindowSet;
@@ -58,44 +59,34 @@ class EditorSession {
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
-  ParamModel& Model() { return model_; }
-  bool& AppClosing() { return appClosing_; }
+  ProcessorSession& Processor() { return *processor_; }
+  ParamModel& Model();
+  bool& AppClosing();
   Prompts& UserPrompts() { return *prompts_; }
-  HidBackend& Backend() { return *backend_; }
-  UsbComm& Transport() { return *usb_; }
-  DeviceLink& Link() { return *link_; }
-  LinkState& Supervision() { return *linkState_; }
-  BulkTransfer& Bulk() { return *bulk_; }
-  UndoHistory& Undo() { return *undo_; }
+  HidBackend& Backend();
+  UsbComm& Transport();
+  DeviceLink& Link();
+  LinkState& Supervision();
+  BulkTransfer& Bulk();
+  UndoHistory& Undo();
   frmEQ& MainWindow() { return *window_; }
   EditorPresets& Presets() { return *presets_; }
   SecondaryWindowSet& SecondaryWindows() { return *secondary_; }
   FilterExchange& Filters() { return *filters_; }
   // The in-process processor of --demo; nullptr otherwise.
-  VirtualProcessor* DemoProcessor() { return demoProcessor_.get(); }
-  InProcessBackend* InProcess() { return inProcess_; }
+  VirtualProcessor* DemoProcessor();
+  InProcessBackend* InProcess();
   QString PresetFolder() const { return presetFolder_; }
   // Why the trace file of the options could not be written; empty when it is written or none
   // was asked for.
-  QString TraceError() const { return traceError_; }
+  QString TraceError() const;
 
  private:
-  ParamModel model_;
-  bool appClosing_ = false;
   std::unique_ptr<QtPrompts> ownPrompts_;
   Prompts* prompts_ = nullptr;
-  std::unique_ptr<VirtualProcessor> demoProcessor_;
-  std::unique_ptr<HidBackend> backend_;
-  InProcessBackend* inProcess_ = nullptr;
-  std::unique_ptr<UsbComm> usb_;
-  std::unique_ptr<UndoHistory> undo_;
   QString presetFolder_;
+  std::unique_ptr<ProcessorSession> processor_;
   std::unique_ptr<frmEQ> window_;
-  std::unique_ptr<ParameterValueFormatter> linkText_;
-  QString traceError_;
-  std::unique_ptr<LinkState> linkState_;
-  std::unique_ptr<DeviceLink> link_;
-  std::unique_ptr<BulkTransfer> bulk_;
   std::unique_ptr<EditorPresets> presets_;
   std::unique_ptr<SecondaryWindowSet> secondary_;
   std::unique_ptr<FilterExchange> filters_;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <map>
 
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 
 namespace halvo {
 

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 
 namespace halvo {
 

@@ -4,10 +4,12 @@
 // holds the start-up and close sequences, page navigation, the edit handlers of every
 // parameter control, the keyboard shortcuts and the window's own move and resize.
 //
-// The window is the LinkWindow of the link supervision and the bulk transfer, the CurveHost of
-// the curve code and the GraphHost of the response graph; it wires the undo history's
-// callbacks. The scene/preset commands and the secondary windows plug in through
-// main_window_hooks.h.
+// The window is a view of the processor session (session/processor_session.h): the session
+// shows the link on it through LinkWindow (caption, status button, enabling during transfers,
+// progress, page refresh), and the window asks the session for everything that drives the
+// link. It holds no link object and no supervision timer. It is the CurveHost of the curve
+// code and the GraphHost of the response graph, and wires the undo history's callbacks. The
+// scene/preset commands and the secondary windows plug in through main_window_hooks.h.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,8 +21,8 @@
 
 #include "controls/param_model_view.h"
 #include "editor/form_builder.h"
-#include "editor/form_table.h"
 #include "editor/main_window_hooks.h"
+#include "forms/form_table.h"
 #include "link/link_window.h"
 #include "params/model.h"
 #include "params/parameter_editor.h"
@@ -35,13 +37,11 @@ namespace halvo {
 
 class CProgressBar;
 class ConnectionLogWindow;
-class DeviceLink;
 class LinkStatusLine;
 class FormPanel;
-class LinkState;
+class ProcessorSession;
 class ResponseGraph;
 class UndoHistory;
-class LinkSupervisor;
 class MBtnFlag;
 class MComboBox;
 class MScrollBar;
@@ -85,10 +85,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   QString LoadError() const { return loadError_; }
 
   // ---- subsystems beside the window (main_window_hooks.h); nullptr detaches ----
-  // The packet layer and the supervision. Without them nothing is sent and the window is never
-  // online; without a LinkState the supervision tick and the online/offline commands do
-  // nothing.
-  void AttachLink(DeviceLink* link, LinkSupervisor* supervisor, LinkState* state);
+  // The processor session the window shows and drives. Without one nothing is sent, the window
+  // is never online and the online/offline commands do nothing.
+  void AttachSession(ProcessorSession* session);
   void SetPresetCommands(PresetCommands* commands) { presets_ = commands; }
   void SetSecondaryWindows(SecondaryWindows* windows) { secondary_ = windows; }
   void SetFilterCommands(FilterCommands* commands) { filters_ = commands; }
@@ -176,7 +175,6 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   // The edit rule every control, the graph and the page reset go through.
   ParameterEditor& Edits() { return edits_; }
 
-  QTimer& SupervisionTimer() { return supervisionTimer_; }
   QTimer& DeferredCloseTimer() { return deferredCloseTimer_; }
   QTimer& EdgeHoverTimer() { return edgeHoverTimer_; }
   QTimer& EditBurstTimer() { return editBurstTimer_; }
@@ -242,9 +240,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   FormWidgets widgets_;
   QString loadError_;
 
-  DeviceLink* link_ = nullptr;
-  LinkSupervisor* supervisor_ = nullptr;
-  LinkState* linkState_ = nullptr;
+  ProcessorSession* session_ = nullptr;
   PresetCommands* presets_ = nullptr;
   SecondaryWindows* secondary_ = nullptr;
   FilterCommands* filters_ = nullptr;
@@ -276,7 +272,6 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   QMenu* loadMenu_ = nullptr;
   QMenu* saveMenu_ = nullptr;
 
-  QTimer supervisionTimer_;
   QTimer deferredCloseTimer_;
   QTimer edgeHoverTimer_;
   QTimer editBurstTimer_;

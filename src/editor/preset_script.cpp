@@ -16,10 +16,8 @@
 #include "editor/frm_eq.h"
 #include "editor/preset_commands.h"
 #include "editor/preset_files.h"
-#include "link/bulk_transfer.h"
-#include "link/device_link.h"
-#include "link/link_state.h"
 #include "params/preset_file.h"
+#include "session/processor_session.h"
 
 namespace halvo {
 
@@ -103,11 +101,6 @@ PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, 
     : QObject(parent), session_(session), options_(std::move(options)) {
   watch_.setInterval(kWatchIntervalMs);
   connect(&watch_, &QTimer::timeout, this, &PresetScript::WatchTick);
-  // Only the full read after the handshake asks for the processor's status: once it has gone
-  // out and no transfer runs, the first read is over.
-  connect(&session_.Link(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int) {
-    if (command == DeviceCommand::ReadStatus) fullReadStarted_ = true;
-  });
 }
 
 PresetScript::~PresetScript() { delete notice_; }
@@ -129,9 +122,8 @@ void PresetScript::Start() {
 }
 
 bool PresetScript::FirstReadOver() const {
-  const LinkState& state = session_.Supervision();
-  return state.Online() && fullReadStarted_ && !state.BulkReadPending() &&
-         !session_.Bulk().Running() && !session_.Link().Busy();
+  const ProcessorSession& processor = session_.Processor();
+  return processor.Online() && processor.FullReadOver();
 }
 
 void PresetScript::WatchTick() {

@@ -111,7 +111,6 @@ class PresetScript : public QObject {
   PresetScriptOptions options_;
   QTimer watch_;
   QElapsedTimer clock_;
-  bool fullReadStarted_ = false;
   bool queued_ = false;
   bool holding_ = false;
   bool finished_ = false;

@@ -15,7 +15,7 @@
 
 #include "controls/param_model_view.h"
 #include "editor/form_builder.h"
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 #include "params/parameter_editor.h"
 
 namespace halvo {

@@ -97,6 +97,8 @@ class LinkState : public QObject, public LinkSupervisor {
   int SyncTicks() const { return syncTicks_; }
   int SupervisionTicks() const { return supervisionTicks_; }
   bool BulkReadPending() const { return bulkReadPending_; }
+  // The full read has been queued by a tick and has not started yet.
+  bool BulkReadQueued() const { return bulkReadQueued_; }
   bool ModelVariant() const { return modelVariant_; }
   const QString& OnlineSwitchCaption() const { return onlineSwitchCaption_; }
   QTimer& ReplyPoll() { return replyPoll_; }

@@ -115,6 +115,7 @@ bool GraphRenderer::EnsureBuffers(QSize size, qreal devicePixelRatio) {
   work_ = NewBuffer(size, dpr_);
   front_ = NewBuffer(size, dpr_);
   markers_.clear();
+  frontStale_ = true;
   DrawGraphBackground();
   return true;
 }
@@ -123,6 +124,7 @@ void GraphRenderer::ReleaseBuffers() {
   background_ = QImage();
   work_ = QImage();
   front_ = QImage();
+  filled_.Release();
   markers_.clear();
 }
 
@@ -178,6 +180,7 @@ void GraphRenderer::DrawGraphBackground() {
     }
   }
   CopyPixels(background_, front_);
+  frontStale_ = true;
 }
 
 const std::vector<QPointF>& GraphRenderer::CurvePoints(std::span<const float> column) {
@@ -198,9 +201,10 @@ void GraphRenderer::DrawCurve(QPainter& painter, const SpanTarget& target,
   if (points.size() < 2) return;
   if (width * dpr_ > 1.0) {
     BuildRibbon(points, width, spans_);
-    FillSpans(target, spans_, colour);
+    FillSpans(target, spans_, colour, &touched_);
     return;
   }
+  TouchPolyline(points, width);
   painter.setPen(QPen(QColor::fromRgba(colour), width));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(points.data(), static_cast<int>(points.size()));
@@ -214,12 +218,14 @@ void GraphRenderer::FillCurve(const SpanTarget& target, const std::vector<QPoint
   fillScratch_.front().setY(y0);
   fillScratch_.back().setY(y0);
   BuildFillToLine(fillScratch_, y0, spans_);
-  FillSpans(target, spans_, colour);
+  FillSpans(target, spans_, colour, &touched_);
 }
 
 void GraphRenderer::DrawOtherCurves() {
   if (!HasBuffers()) return;
   CopyPixels(background_, work_);
+  frontStale_ = true;
+  filled_.Invalidate();
   const SpanTarget target(work_);
   QPainter p(&work_);
   p.setRenderHint(QPainter::Antialiasing);
@@ -234,16 +240,35 @@ void GraphRenderer::DrawOtherCurves() {
 
 void GraphRenderer::DrawGraph(const GraphFade& fade, bool markerBlink) {
   if (!HasBuffers()) return;
-  CopyPixels(work_, front_);
-  const SpanTarget target(front_);
-  QPainter p(&front_);
-  p.setRenderHint(QPainter::Antialiasing);
-
   const bool locked = curves_.CurveLocked();
   const int selected = curves_.SelectedPoint();
   const bool hasSelected = selected >= 0 && selected < curves_.PointCount();
   const QRgb summed = locked ? graph_colours::kSummedLocked : graph_colours::kSummed;
 
+  // The summed curve's fill: its solid rows go to the filled layer the frame starts from, its
+  // outline is drawn below like any fill.
+  const QRgb summedFill = qRgba(255, 255, 0, graph_colours::kSummedFillAlphaStep * fade.FadeLevel);
+  const bool layered = fade.Fading && qAlpha(summedFill) > 0 && TotalResponseHasExtent();
+  if (layered) {
+    const auto& total = CurvePoints(curves_.TotalResponse());
+    fillScratch_ = total;
+    const double y0 = curves_.Geometry().ZeroLineY();
+    fillScratch_.front().setY(y0);
+    fillScratch_.back().setY(y0);
+    BuildFillToLine(fillScratch_, y0, summedFill_);
+    SolidRunsOf(SpanTarget(front_), summedFill_, runs_);
+    if (filled_.Update(work_, runs_, summedFill, touched_)) frontStale_ = true;
+  } else {
+    filled_.Release();
+  }
+  if (layered != filledBase_) frontStale_ = true;
+  filledBase_ = layered;
+  RestoreFront();
+  const SpanTarget target(front_);
+  QPainter p(&front_);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  if (layered) FillSpans(target, summedFill_, summedFill, &touched_, &runs_);
   if (hasSelected) {
     const QRgb colour = graph_colours::PointColour(selected);
     const auto& points = CurvePoints(curves_.PointResponse(selected));
@@ -253,20 +278,64 @@ void GraphRenderer::DrawGraph(const GraphFade& fade, bool markerBlink) {
     }
     DrawCurve(p, target, points, WithAlpha(colour, graph_colours::kOtherCurveAlpha), 1.0);
   }
-  const auto& total = CurvePoints(curves_.TotalResponse());
-  if (fade.Fading) {
-    FillCurve(target, total,
-              qRgba(255, 255, 0, graph_colours::kSummedFillAlphaStep * fade.FadeLevel));
-  }
-  DrawCurve(p, target, total, summed, 2.0);
+  DrawCurve(p, target, CurvePoints(curves_.TotalResponse()), summed, 2.0);
 
   p.setRenderHint(QPainter::Antialiasing, false);
   DrawMarkers(p, markerBlink);
   for (const GraphText& text : GraphReadout(curves_, decimalSeparator_)) {
+    Touch(SkinTextBounds(text.text, text.position, 0));
     DrawSkinText(p, text.text, graph_colours::kReadout, text.position, 0);
   }
   if (PageBypassed()) {
-    DrawSkinImage(p, graph_skin::kBypassBanner, size_.width() / 2 - 100, size_.height() / 3);
+    const QPoint at(size_.width() / 2 - 100, size_.height() / 3);
+    Touch(QRect(at, SkinImageCache::Instance().Size(graph_skin::kBypassBanner)));
+    DrawSkinImage(p, graph_skin::kBypassBanner, at.x(), at.y());
+  }
+}
+
+bool GraphRenderer::TotalResponseHasExtent() const { return curves_.TotalResponse().size() >= 2; }
+
+void GraphRenderer::RestoreFront() {
+  const QImage& base = filledBase_ ? filled_.Image() : work_;
+  if (frontStale_) {
+    CopyPixels(base, front_);
+    frontStale_ = false;
+  } else {
+    const std::size_t rowBytes = static_cast<std::size_t>(base.bytesPerLine());
+    const uchar* from = base.constBits();
+    uchar* to = front_.bits();
+    for (const QRect& r : touched_.Rects()) {
+      const std::size_t offset = static_cast<std::size_t>(r.left()) * sizeof(QRgb);
+      const std::size_t bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * rowBytes + offset;
+        std::memcpy(to + row, from + row, bytes);
+      }
+    }
+  }
+  touched_.Reset(front_.width(), front_.height());
+}
+
+void GraphRenderer::Touch(const QRectF& rect) {
+  // Whole device pixels around the rectangle, and one more for smoothed edges.
+  const QRectF device(rect.topLeft() * dpr_, rect.size() * dpr_);
+  touched_.Mark(QRect(QPoint(static_cast<int>(std::floor(device.left())) - 1,
+                             static_cast<int>(std::floor(device.top())) - 1),
+                      QPoint(static_cast<int>(std::ceil(device.right())) + 1,
+                             static_cast<int>(std::ceil(device.bottom())) + 1)));
+}
+
+void GraphRenderer::TouchPolyline(const std::vector<QPointF>& points, qreal width) {
+  // An anti-aliased pen reaches half its width and a pixel of smoothing past each segment.
+  const double reach = (width / 2 + 1) * dpr_ + 1;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const QPointF& a = points[i];
+    const QPointF& b = points[i + 1];
+    const int left = static_cast<int>(std::floor(std::min(a.x(), b.x()) * dpr_ - reach));
+    const int right = static_cast<int>(std::ceil(std::max(a.x(), b.x()) * dpr_ + reach));
+    const int top = static_cast<int>(std::floor(std::min(a.y(), b.y()) * dpr_ - reach));
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y(), b.y()) * dpr_ + reach));
+    for (int column = left; column <= right; ++column) touched_.Mark(column, top, bottom);
   }
 }
 
@@ -284,6 +353,7 @@ void GraphRenderer::DrawMarkers(QPainter& painter, bool markerBlink) {
     if (locked || point.Disabled || point.Hidden) {
       marker.image = graph_skin::kInactiveMarker;
       marker.rect = QRect(QPoint(x - 6, y - 6), SkinImageCache::Instance().Size(marker.image));
+      Touch(marker.rect);
       DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
     } else if (n == selected) {
       marker.image = point.Kind == kPointHighPass  ? graph_skin::kSelectedHighPassMarker
@@ -291,9 +361,11 @@ void GraphRenderer::DrawMarkers(QPainter& painter, bool markerBlink) {
                                                    : graph_skin::kSelectedBandMarker + n;
       if (markerBlink) {
         marker.rect = QRect(x - 19, y - 19, 40, 40);
+        Touch(marker.rect);
         DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y(), 0, 40, 40);
       } else {
         marker.rect = QRect(QPoint(x - 16, y - 16), SkinImageCache::Instance().Size(marker.image));
+        Touch(marker.rect);
         DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
       }
     } else {
@@ -301,6 +373,7 @@ void GraphRenderer::DrawMarkers(QPainter& painter, bool markerBlink) {
                      : point.Kind == kPointLowPass ? graph_skin::kLowPassMarker
                                                    : graph_skin::kBandMarker + n;
       marker.rect = QRect(QPoint(x - 8, y - 8), SkinImageCache::Instance().Size(marker.image));
+      Touch(marker.rect);
       DrawSkinImage(painter, marker.image, marker.rect.x(), marker.rect.y());
     }
     markers_.push_back(marker);

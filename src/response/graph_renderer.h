@@ -9,9 +9,12 @@
 //                         markers, readout and bypass banner
 //
 // A frame during a drag therefore draws only two curves, at most two fills, the markers and the
-// readout. Buffers are premultiplied ARGB at the screen's device pixel ratio; every coordinate is
-// in device-independent pixels, so the graph stays crisp on high-density screens. The marker
-// positions of the last frame are recorded for hit-testing and tests.
+// readout, and it starts by putting back from the work image only the pixels the previous frame
+// drew on (the whole work image after it changed): on a high-density screen the full copy would
+// cost more than everything else the frame does. Buffers are premultiplied ARGB at the screen's
+// device pixel ratio; every coordinate is in device-independent pixels, so the graph stays crisp on
+// high-density screens. The marker positions of the last frame are recorded for hit-testing and
+// tests.
 //
 // The renderer draws what ResponseCurves holds; it owns no timers and changes no state outside
 // its buffers (the widget in graph_widget.h drives it).
@@ -61,7 +64,7 @@ QRgb PointColour(int point);                       // opaque; point 0..16, other
 }  // namespace graph_colours
 
 // Idle fade of the graph: after a change the selected point's fill fades out, then the summed
-// curve's fill fades in.
+// curve's fill fades in. While the summed fill shows, the selected curve is drawn over it.
 struct GraphFade {
   static constexpr int kMaxLevel = 5;
   int FadeLevel = kMaxLevel;
@@ -125,6 +128,14 @@ class GraphRenderer {
   void FillCurve(const SpanTarget& target, const std::vector<QPointF>& points, QRgb colour);
   void DrawMarkers(QPainter& painter, bool markerBlink);
   bool PageBypassed() const;
+  // Brings the front image back to the image a frame starts from (the work image, or the
+  // filled layer while the summed fill shows): the whole of it after that image changed,
+  // otherwise the bands the last frame touched.
+  void RestoreFront();
+  bool TotalResponseHasExtent() const;
+  // Marks what the painter draws, given in device-independent pixels.
+  void Touch(const QRectF& rect);
+  void TouchPolyline(const std::vector<QPointF>& points, qreal width);
 
   const ParamModel& model_;
   const ResponseCurves& curves_;
@@ -134,6 +145,17 @@ class GraphRenderer {
   QImage work_;
   QImage front_;
   std::vector<GraphMarker> markers_;
+  // What the last frame drew over the work image; frontStale_ when the front image may differ
+  // from the work image anywhere (new buffers, work image redrawn).
+  TouchedBands touched_;
+  bool frontStale_ = true;
+  // While the summed curve's fill shows: the work image with the fill's solid rows, the image a
+  // frame starts from then (filledBase_); kept by difference, so a frame during the fade pays
+  // for the rows the fill's outline moved, not for its area.
+  SolidLayer filled_;
+  bool filledBase_ = false;
+  std::vector<SpanVertex> summedFill_;
+  std::vector<SolidRun> runs_;
   std::vector<QPointF> scratch_;
   std::vector<QPointF> fillScratch_;
   std::vector<SpanVertex> spans_;

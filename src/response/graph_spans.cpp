@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace halvo {
 namespace {
@@ -33,8 +34,12 @@ inline QRgb Over(QRgb dst, QRgb source) { return source + ByteMul(dst, 255 - qAl
 // cross it, then blended at once.
 class ColumnAccumulator {
  public:
-  ColumnAccumulator(const SpanTarget& target, QRgb premultiplied)
+  ColumnAccumulator(const SpanTarget& target, QRgb premultiplied, TouchedBands* touched,
+                    std::vector<SolidRun>* solidRuns, bool draw)
       : target_(target),
+        touched_(touched),
+        solidRuns_(solidRuns),
+        draw_(draw),
         colour_(premultiplied),
         coverage_(static_cast<std::size_t>(target.height)) {}
   ~ColumnAccumulator() { Flush(); }
@@ -85,9 +90,21 @@ class ColumnAccumulator {
 
   void Flush() {
     const bool inside = column_ >= 0 && column_ < target_.width;
+    const bool solid = solidFirst_ <= solidLast_;
+    if (inside && touched_ != nullptr && rowFirst_ <= rowLast_) {
+      if (solid && solidRuns_ != nullptr) {
+        // The solid rows are left to the caller: only the rows around them are drawn here.
+        touched_->Mark(column_, rowFirst_, solidFirst_ - 1);
+        touched_->Mark(column_, solidLast_ + 1, rowLast_);
+      } else {
+        touched_->Mark(column_, rowFirst_, rowLast_);
+      }
+    }
     for (int r = rowFirst_; r <= rowLast_; ++r) {
-      if (r == solidFirst_ && solidFirst_ <= solidLast_) {
-        if (inside) {
+      if (r == solidFirst_ && solid) {
+        if (inside && solidRuns_ != nullptr) {
+          solidRuns_->push_back({column_, solidFirst_, solidLast_});
+        } else if (inside && draw_) {
           QRgb* pixel = target_.bits + r * target_.pixelsPerLine + column_;
           for (; r <= solidLast_; ++r, pixel += target_.pixelsPerLine)
             *pixel = Over(*pixel, colour_);
@@ -97,7 +114,7 @@ class ColumnAccumulator {
       }
       const float c = coverage_[static_cast<std::size_t>(r)];
       coverage_[static_cast<std::size_t>(r)] = 0;
-      if (!inside || c <= 0) continue;
+      if (!inside || !draw_ || c <= 0) continue;
       QRgb& pixel = target_.bits[r * target_.pixelsPerLine + column_];
       if (c >= 1) {
         pixel = Over(pixel, colour_);
@@ -115,6 +132,9 @@ class ColumnAccumulator {
 
  private:
   const SpanTarget& target_;
+  TouchedBands* touched_;
+  std::vector<SolidRun>* solidRuns_;
+  bool draw_;
   QRgb colour_;
   std::vector<float> coverage_;
   int column_ = -1;
@@ -135,10 +155,82 @@ SpanTarget::SpanTarget(QImage& image) {
   dpr = image.devicePixelRatio();
 }
 
-void FillSpans(const SpanTarget& target, std::span<const SpanVertex> vertices, QRgb argb) {
+void TouchedBands::Reset(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  bands_.assign(static_cast<std::size_t>((width_ + kBandColumns - 1) / kBandColumns), Band{});
+}
+
+void TouchedBands::Mark(int column, int first, int last) {
+  if (column < 0 || column >= width_) return;
+  first = std::max(first, 0);
+  last = std::min(last, height_ - 1);
+  if (first > last) return;
+  Band& band = bands_[static_cast<std::size_t>(column / kBandColumns)];
+  // Ranges closer than this are one: a copy of a few more rows costs less than a range more.
+  constexpr int kJoin = 8;
+  for (std::size_t i = 0; i < band.count; ++i) {
+    Range& r = band.ranges[i];
+    if (first >= r.first && last <= r.last) return;
+  }
+  Range add{first, last};
+  // Swallow every range that touches the new one.
+  for (std::size_t i = 0; i < band.count;) {
+    const Range& r = band.ranges[i];
+    if (r.first <= add.last + kJoin && add.first <= r.last + kJoin) {
+      add = {std::min(add.first, r.first), std::max(add.last, r.last)};
+      band.ranges[i] = band.ranges[--band.count];
+    } else {
+      ++i;
+    }
+  }
+  if (band.count == kRangesPerBand) {
+    // Full: the new range joins the one nearest to it.
+    std::size_t nearest = 0;
+    int gap = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < band.count; ++i) {
+      const Range& r = band.ranges[i];
+      const int g = std::max(r.first - add.last, add.first - r.last);
+      if (g < gap) {
+        gap = g;
+        nearest = i;
+      }
+    }
+    Range& r = band.ranges[nearest];
+    r = {std::min(r.first, add.first), std::max(r.last, add.last)};
+    return;
+  }
+  band.ranges[band.count++] = add;
+}
+
+void TouchedBands::Mark(const QRect& rect) {
+  const QRect r = rect & QRect(0, 0, width_, height_);
+  if (r.isEmpty()) return;
+  for (int band = r.left() / kBandColumns; band <= r.right() / kBandColumns; ++band) {
+    Mark(band * kBandColumns, r.top(), r.bottom());
+  }
+}
+
+std::vector<QRect> TouchedBands::Rects() const {
+  std::vector<QRect> rects;
+  for (std::size_t b = 0; b < bands_.size(); ++b) {
+    const int left = static_cast<int>(b) * kBandColumns;
+    const int right = std::min(left + kBandColumns, width_) - 1;
+    for (std::size_t i = 0; i < bands_[b].count; ++i) {
+      const Range& r = bands_[b].ranges[i];
+      rects.emplace_back(QPoint(left, r.first), QPoint(right, r.last));
+    }
+  }
+  return rects;
+}
+
+namespace {
+
+void Rasterise(const SpanTarget& target, std::span<const SpanVertex> vertices, QRgb argb,
+               TouchedBands* touched, std::vector<SolidRun>* solidRuns, bool draw) {
   if (target.bits == nullptr || vertices.size() < 2 || qAlpha(argb) == 0) return;
   const double k = target.dpr;
-  ColumnAccumulator columns(target, qPremultiply(argb));
+  ColumnAccumulator columns(target, qPremultiply(argb), touched, solidRuns, draw);
   for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
     const SpanVertex& v0 = vertices[i];
     const SpanVertex& v1 = vertices[i + 1];
@@ -159,6 +251,85 @@ void FillSpans(const SpanTarget& target, std::span<const SpanVertex> vertices, Q
                   at(a, v0.bottom, v1.bottom), at(b, v0.bottom, v1.bottom));
     }
   }
+}
+
+}  // namespace
+
+void FillSpans(const SpanTarget& target, std::span<const SpanVertex> vertices, QRgb argb,
+               TouchedBands* touched, std::vector<SolidRun>* solidRuns) {
+  Rasterise(target, vertices, argb, touched, solidRuns, true);
+}
+
+void SolidRunsOf(const SpanTarget& target, std::span<const SpanVertex> vertices,
+                 std::vector<SolidRun>& solidRuns) {
+  solidRuns.clear();
+  Rasterise(target, vertices, qRgba(0, 0, 0, 255), nullptr, &solidRuns, false);
+}
+
+bool SolidLayer::Update(const QImage& base, std::span<const SolidRun> runs, QRgb argb,
+                        TouchedBands& touched) {
+  const QRgb colour = qPremultiply(argb);
+  const int width = base.width();
+  const auto columns = static_cast<std::size_t>(width);
+  newFirst_.assign(columns, 0);
+  newLast_.assign(columns, -1);
+  for (const SolidRun& run : runs) {
+    if (run.column < 0 || run.column >= width) continue;
+    const int first = std::max(run.first, 0);
+    const int last = std::min(run.last, base.height() - 1);
+    newFirst_[static_cast<std::size_t>(run.column)] = first;
+    newLast_[static_cast<std::size_t>(run.column)] = last;
+  }
+  const qsizetype line = base.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const auto* from = reinterpret_cast<const QRgb*>(base.constBits());
+  const bool whole = !valid_ || colour != colour_ || layer_.size() != base.size() ||
+                     layer_.format() != base.format() ||
+                     layer_.devicePixelRatio() != base.devicePixelRatio();
+  if (whole) {
+    layer_ = base.copy();
+    first_.assign(columns, 0);
+    last_.assign(columns, -1);
+  }
+  auto* to = reinterpret_cast<QRgb*>(layer_.bits());
+  for (std::size_t c = 0; c < columns; ++c) {
+    const int oldFirst = first_[c];
+    const int oldLast = last_[c];
+    const int newFirst = newFirst_[c];
+    const int newLast = newLast_[c];
+    if (oldFirst == newFirst && oldLast == newLast) continue;
+    int changedFirst = base.height();
+    int changedLast = -1;
+    const auto column = static_cast<qsizetype>(c);
+    // Rows leaving the runs take the base's pixel again, rows entering them are blended.
+    const auto redraw = [&](int first, int last, bool blend) {
+      for (int r = first; r <= last; ++r) {
+        const QRgb pixel = from[r * line + column];
+        to[r * line + column] = blend ? Over(pixel, colour) : pixel;
+      }
+      if (first <= last) {
+        changedFirst = std::min(changedFirst, first);
+        changedLast = std::max(changedLast, last);
+      }
+    };
+    // Each run minus the other: the part above it and the part below it.
+    redraw(oldFirst, std::min(oldLast, newFirst - 1), false);
+    redraw(std::max(oldFirst, newLast + 1), oldLast, false);
+    redraw(newFirst, std::min(newLast, oldFirst - 1), true);
+    redraw(std::max(newFirst, oldLast + 1), newLast, true);
+    if (!whole) touched.Mark(static_cast<int>(c), changedFirst, changedLast);
+  }
+  first_.swap(newFirst_);
+  last_.swap(newLast_);
+  colour_ = colour;
+  valid_ = true;
+  return whole;
+}
+
+void SolidLayer::Release() {
+  layer_ = QImage();
+  valid_ = false;
+  first_.clear();
+  last_.clear();
 }
 
 void BuildFillToLine(std::span<const QPointF> points, double base, std::vector<SpanVertex>& out) {

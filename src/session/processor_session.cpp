@@ -3,9 +3,11 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <algorithm>
 
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
+#include "link/link_monitor.h"
 #include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
@@ -26,10 +28,16 @@ constexpr int kIdleCheckMs = 50;
 }  // namespace
 
 ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts& prompts)
-    : prompts_(prompts), edits_(model_, *this) {
+    : ProcessorSession(options, prompts, &prompts) {}
+
+ProcessorSession::ProcessorSession(const DeviceOptions& options, Prompts& prompts)
+    : ProcessorSession(options, prompts, nullptr) {}
+
+ProcessorSession::ProcessorSession(const DeviceOptions& options, Prompts& prompts,
+                                   ConsolePrompts* console)
+    : prompts_(prompts), console_(console), edits_(model_, *this) {
+  // Value tables, default image, item counts, page 0: what the link shows before any read.
   InitializeParamModel(model_);
-  // Every halvo-ctl command gets its link here; the editor wires its own (editor_session.cpp)
-  // around its windows.
   backend_ = MakeDeviceBackend(options);
   usb_ = std::make_unique<UsbComm>(*backend_.backend, prompts_);
   SetProcessorIds(*usb_);
@@ -37,6 +45,7 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
   undo_ = std::make_unique<UndoHistory>(model_);
   linkState_ = std::make_unique<LinkState>(*usb_, prompts_, appClosing_);
   link_ = std::make_unique<DeviceLink>(model_, *usb_, *linkState_, prompts_);
+  // The log shows plain values in the units the windows print them in.
   linkText_ = std::make_unique<ParameterValueFormatter>(model_);
   link_->Monitor().SetFormatter(linkText_.get());
   // Started before anything is sent, so the trace holds the search and the handshake too.
@@ -48,17 +57,32 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
   connect(link_.get(), &DeviceLink::RequestSent, this, [this](DeviceCommand command, int attempt) {
     if (command == DeviceCommand::ReadStatus && attempt == 1 && bulk_->Running()) {
       fullReadStarted_ = true;
-      messagesAtReadStart_ = prompts_.MessageCount();
+      readDue_ = false;
+      messagesAtReadStart_ = MessageCount();
     }
   });
   // Going online leaves the full read to the next tick; without a window to draw first, the
   // tick comes at once (queued, never inside the receive path) and the rhythm restarts from it.
   window_.SetOnlineListener([this](bool online) {
-    if (online) QMetaObject::invokeMethod(this, &ProcessorSession::TickNow, Qt::QueuedConnection);
+    // The supervision shows online before it marks the full read as due.
+    readDue_ = online;
+    if (online && window_.View() == nullptr) {
+      QMetaObject::invokeMethod(this, &ProcessorSession::TickNow, Qt::QueuedConnection);
+    }
     if (onlineListener_) onlineListener_(online);
+    NoteState();
   });
+  window_.SetEnabledListener([this](bool enabled) {
+    const State before = state_;
+    NoteState();
+    if (enabled && before == State::Reading && state_ == State::Online) {
+      emit ImageMatchesProcessor();
+    }
+  });
+  supervisionTimer_.setObjectName(QStringLiteral("supervisionTimer"));
   supervisionTimer_.setInterval(LinkState::kTickIntervalMs);
-  connect(&supervisionTimer_, &QTimer::timeout, linkState_.get(), &LinkState::SupervisionTick);
+  connect(&supervisionTimer_, &QTimer::timeout, this, &ProcessorSession::Tick);
+  // The supervision searches for the processor from the moment the session exists.
   supervisionTimer_.start();
   usb_->Start();
 }
@@ -66,16 +90,25 @@ ProcessorSession::ProcessorSession(const DeviceOptions& options, ConsolePrompts&
 ProcessorSession::~ProcessorSession() {
   // A trace that gave out on the way is told once, as the command ends; the command's own
   // result stands, the trace being only a record of it.
-  if (traceError_.isEmpty() && !link_->Monitor().TraceError().isEmpty()) {
-    prompts_.PrintLine(link_->Monitor().TraceError());
+  if (console_ != nullptr && traceError_.isEmpty() && !link_->Monitor().TraceError().isEmpty()) {
+    console_->PrintLine(link_->Monitor().TraceError());
   }
   // Nothing may tick into the parts below while they go.
   appClosing_ = true;
+  window_.SetView(nullptr);
   usb_->Stop();
   supervisionTimer_.stop();
   bulk_.reset();
   link_.reset();
   linkState_.reset();
+}
+
+void ProcessorSession::AttachView(LinkWindow* view) { window_.SetView(view); }
+
+LinkMonitor& ProcessorSession::Monitor() { return link_->Monitor(); }
+
+ModeServices ProcessorSession::Modes() {
+  return ModeServices{model_, prompts_, window_, *link_, *linkState_, *bulk_, *undo_};
 }
 
 bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs) {
@@ -101,11 +134,41 @@ bool ProcessorSession::RunUntil(const std::function<bool()>& done, int timeoutMs
 }
 
 bool ProcessorSession::FullReadOver() const {
-  return fullReadStarted_ && !linkState_->BulkReadPending() && !bulk_->Running() && !link_->Busy();
+  return fullReadStarted_ && !linkState_->BulkReadPending() && !linkState_->BulkReadQueued() &&
+         !bulk_->Running() && !link_->Busy();
+}
+
+ProcessorSession::State ProcessorSession::CurrentState() const {
+  const std::optional<LinkHealthState> health = link_->Monitor().State();
+  if (linkState_->Online()) {
+    // From going online until the transfer gives the window back: the read is due, queued,
+    // or holds the window.
+    const bool reading = readDue_ || linkState_->BulkReadPending() ||
+                         linkState_->BulkReadQueued() || !window_.MainEnabled();
+    return reading ? State::Reading : State::Online;
+  }
+  if (linkState_->OfflineMode()) return State::Offline;
+  if (health == LinkHealthState::Lost) return State::Lost;
+  if (health == LinkHealthState::AccessDenied) return State::AccessDenied;
+  return State::Searching;
+}
+
+void ProcessorSession::NoteState() {
+  const State now = CurrentState();
+  if (now == state_) return;
+  state_ = now;
+  emit StateChanged(now);
 }
 
 ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
   if (!usb_->IsOpen()) usb_->Connect();
+  // A processor that is not there yet may still come (plugged in, its simulator started): the
+  // transport's poll searches again every half second until the time is up.
+  if (usb_->Finding().status == DeviceFinding::Status::NoDevice) {
+    RunUntil([this] { return usb_->Finding().status != DeviceFinding::Status::NoDevice; },
+             static_cast<int>(deadline.remainingTime()));
+  }
   switch (usb_->Finding().status) {
     case DeviceFinding::Status::NoDevice:
       return Reach::NotFound;
@@ -117,19 +180,47 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
       break;
   }
   linkState_->IdentifyNow();
-  const bool over =
-      RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); }, timeoutMs);
+  bool outOfTime = false;
+  const bool over = RunUntil(
+      [&] {
+        // The read is cut off where it is: a request waiting inside it ends at once, as when
+        // the program closes, and nothing further is sent.
+        if (!outOfTime && deadline.hasExpired() && (Online() || fullReadStarted_)) {
+          outOfTime = true;
+          appClosing_ = true;
+        }
+        return outOfTime || FullReadOver() || (fullReadStarted_ && !Online());
+      },
+      static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+  if (outOfTime) return Reach::OutOfTime;
   // Out of time after the processor answered: it was there, and the link gave out on the way.
-  if (!over) return Online() || fullReadStarted_ ? Reach::ReadFailed : Reach::NotFound;
-  if (!Online() || prompts_.MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
+  if (!over) return Online() || fullReadStarted_ ? Reach::OutOfTime : Reach::NotFound;
+  if (!Online() || MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
   return Reach::Ready;
+}
+
+int ProcessorSession::MessageCount() const {
+  return console_ != nullptr ? console_->MessageCount() : 0;
+}
+
+void ProcessorSession::Tick() {
+  linkState_->SupervisionTick();
+  NoteState();
 }
 
 void ProcessorSession::TickNow() {
   if (!linkState_->BulkReadPending()) return;
   supervisionTimer_.start();
-  linkState_->SupervisionTick();
+  Tick();
 }
+
+void ProcessorSession::ConnectStatusClicked() { linkState_->ConnectStatusClicked(); }
+
+void ProcessorSession::OnlineModeChosen() { linkState_->OnlineModeChosen(); }
+
+void ProcessorSession::OfflineModeChosen() { linkState_->OfflineModeChosen(); }
+
+bool ProcessorSession::WaitInProgress() const { return link_->WaitInProgress(); }
 
 bool ProcessorSession::Online() const { return linkState_->Online(); }
 

@@ -1,5 +1,6 @@
 // MScrollBar behaviour under real input events: presses, drags, the repeat, keys, the wheel,
-// the entry box of the equaliser strip, the mute flag and the locked state.
+// the entry box of the equaliser strip, the mute flag and the locked state. One file of more
+// than 600 lines: every case drives the same fader fixture with the same event helpers.
 #include <gtest/gtest.h>
 
 #include <QApplication>

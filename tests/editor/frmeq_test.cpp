@@ -1,5 +1,6 @@
 // The main window built as the program builds it (EditorSession with the in-process virtual
-// processor, scripted prompts, offscreen), driven by real mouse and key events.
+// processor, scripted prompts, offscreen), driven by real mouse and key events. One file of
+// more than 600 lines: every case uses the one window fixture and its input helpers.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ class MainWindowTest : public ::testing::Test {
     window_ = &session_->MainWindow();
     ASSERT_TRUE(window_->Loaded()) << window_->LoadError().toStdString();
     // The supervision is ticked by hand, so nothing happens behind a test's back.
-    window_->SupervisionTimer().stop();
+    session_->Processor().SupervisionTimer().stop();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
   }
@@ -223,6 +224,20 @@ TEST_F(MainWindowTest, GoingOnlineSelectsPageZeroAndReadsTheImage) {
   EXPECT_EQ(Record(276, 0).Value, 120);
   Click(Button("cmdPage", 1));
   EXPECT_EQ(Fader(181)->Value(), 120) << "the microphone page shows the value read";
+}
+
+// The caption follows the link: a processor that falls silent leaves the window "offline".
+TEST_F(MainWindowTest, TheCaptionLeavesOnlineWhenTheLinkIsLost) {
+  GoOnline();
+  ASSERT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - online"));
+  processor_->Faults().silent = true;
+  LinkState& link = session_->Supervision();
+  for (int tick = 0; tick <= LinkState::kSupervisionLimitTicks && link.Online(); ++tick) {
+    link.SupervisionTick();
+  }
+  EXPECT_FALSE(link.Online());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - offline"));
+  EXPECT_EQ(window_->ConnectStatus(), 0);
 }
 
 TEST_F(MainWindowTest, MicrophoneEqEditInSingWritesBothScenesAndSendsOnePacket) {
@@ -448,7 +463,7 @@ TEST_F(MainWindowTest, ExitQuestionAnsweredNoClosesWithoutTheSaveDialog) {
   EXPECT_EQ(prompts_.shown.size(), 1u) << "no warning while no request waits";
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(window_->AppClosing());
-  EXPECT_FALSE(window_->SupervisionTimer().isActive());
+  EXPECT_FALSE(session_->Processor().SupervisionTimer().isActive());
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_NE(QString::fromLatin1(w->metaObject()->className()),
               QStringLiteral("halvo::frmExitSave"));

@@ -127,11 +127,13 @@ TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCo
   DragUp(Window().Fader(6), 10);
   log->UpdateView();
   const ParamRecord& band = world_.Store(3, kSlotSing);
+  // The sign is joined as QStrings: gcc 12 sees a false overlap (-Wrestrict) in the optimised
+  // std::string concatenation of a literal and a temporary.
+  const QString gainText = (band.GainCode > 250 ? QStringLiteral("+") : QString()) +
+                           QString::fromStdString(GainCodeToText(band.GainCode));
   const QString bandText =
       QStringLiteral("-> WriteParameter  EQ4 (address 3) SING: %1 Hz, %2 dB, Q %3")
-          .arg(QString::fromStdString(FreqIndexToText(band.FreqIndex)),
-               QString::fromStdString((band.GainCode > 250 ? "+" : "") +
-                                      GainCodeToText(band.GainCode)),
+          .arg(QString::fromStdString(FreqIndexToText(band.FreqIndex)), gainText,
                QString::fromStdString(QIndexToText(band.QIndex)));
   EXPECT_TRUE(log->ShownText().contains(bandText)) << log->ShownText().right(400).toStdString();
 

@@ -26,7 +26,7 @@ TEST(Closing, WithThePasswordWindowOpenWhileOnlineNoFrameGoesOutOnceAppClosingIs
 
   // The next tick would send the sync byte; with a zero interval it runs in the close
   // sequence's own event processing, right after AppClosing is set.
-  QTimer& timer = world.window().SupervisionTimer();
+  QTimer& timer = world.session.Processor().SupervisionTimer();
   timer.start(0);
   ASSERT_TRUE(FieldWorld::RunUntil(
       [&] { return world.state().SyncTicks() == LinkState::kSyncEveryTicks - 1; }));

@@ -135,7 +135,7 @@ TEST_P(FaultMatrix, EndsOnlineWithTheImageReadAndNoWarningStacked) {
   };
 
   clock.start();
-  world.window().SupervisionTimer().start();
+  world.session.Processor().SupervisionTimer().start();
   const bool settled =
       FieldWorld::RunUntil([&] { return over && world.Settled() && readDone(); }, 30000);
   ASSERT_TRUE(struck);

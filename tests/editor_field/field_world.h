@@ -64,7 +64,7 @@ struct SeenRequest {
 struct FieldWorld {
   FieldWorld() {
     prompts.boxes.SetOwner(&window());
-    window().SupervisionTimer().stop();
+    session.Processor().SupervisionTimer().stop();
     processor().SetObserver([this](const ProcessorRequest& request, std::span<const std::uint8_t>) {
       requests.push_back(request);
     });

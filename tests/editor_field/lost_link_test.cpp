@@ -103,7 +103,7 @@ TEST(LostLink, SearchGoesOnUnderTheWarningAndTheProcessorIsReadAgainWithoutTouch
 TEST(LostLink, WithTheRealTimerTheSearchResumesNineTicksAfterTheLossWhileTheBoxIsOpen) {
   FieldWorld world;
   ASSERT_TRUE(world.GoOnline());
-  QTimer& timer = world.window().SupervisionTimer();
+  QTimer& timer = world.session.Processor().SupervisionTimer();
   int ticks = 0;
   QObject::connect(&timer, &QTimer::timeout, &world.window(), [&ticks] { ++ticks; });
   int lossTick = -1;

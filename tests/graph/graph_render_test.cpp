@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "controls/skin_drawing.h"
 #include "controls/skin_image_cache.h"
 #include "graph_world.h"
 #include "locale_cases.h"
+#include "params/device_addresses.h"
 #include "params/value_tables.h"
 
 namespace halvo::test {
@@ -411,6 +413,103 @@ TEST(GraphRender, ResizeRecomputesTheCurvesAtTheNewWidth) {
   EXPECT_NEAR(*std::max_element(column.begin(), column.end()), 8.0f, 0.2f);
   EXPECT_EQ(w.graph.Markers().at(3).centre, w.MarkerAt(3));
 }
+
+// A frame puts back only what the frame before drew; after any sequence of drags, fade steps,
+// pulses, readout moves, banner and selection changes it must be the very frame that fresh
+// buffers give.
+struct FrameSequenceCase {
+  qreal dpr;
+};
+class GraphFrameSequence : public ::testing::TestWithParam<FrameSequenceCase> {};
+
+TEST_P(GraphFrameSequence, EveryFrameEqualsOneDrawnAfresh) {
+  const qreal dpr = GetParam().dpr;
+  const QSize size(960, 345);
+  ParamModel model;
+  InitializeParamModel(model);
+  NullCurveHost host;
+  ResponseCurves curves(model, host);
+  curves.SetGraphSize(size.width(), size.height());
+  curves.RebuildCurve(true);
+  curves.UpdatePointCurve(4);
+  GraphRenderer renderer(model, curves);
+  renderer.EnsureBuffers(size, dpr);
+  renderer.DrawOtherCurves();
+
+  GraphFade fade;
+  bool blink = false;
+  const auto edit = [&](int n, auto change) {
+    WriteRecord(model.store, static_cast<int>(curves.Point(n)->Address), 0, change);
+  };
+  const auto select = [&](int n) {
+    curves.UpdatePointCurve(n);
+    renderer.DrawOtherCurves();
+  };
+  const auto drag = [&](int gain, int freq) {
+    CurvePoint& point = *curves.Point(curves.SelectedPoint());
+    point.GainCode = gain;
+    point.FreqIndex = freq;
+    curves.UpdatePointCurve(curves.SelectedPoint());
+  };
+  const auto rebuild = [&] {
+    curves.RebuildCurve(true);
+    renderer.DrawOtherCurves();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"first frame", [] {}},
+      {"drag up", [&] { drag(400, 150); }},
+      {"drag down and left", [&] { drag(100, 60); }},
+      {"fade out 3", [&] { fade.FadeLevel = 3; }},
+      {"fade out 0", [&] { fade.FadeLevel = 0; }},
+      {"summed fill 1",
+       [&] {
+         fade = {1, true};
+       }},
+      {"summed fill 5",
+       [&] {
+         fade = {5, true};
+       }},
+      {"pulse", [&] { blink = true; }},
+      {"drag while filled", [&] { drag(480, 200); }},
+      {"pulse back", [&] { blink = false; }},
+      {"drag to the right edge", [&] { drag(250, 299); }},
+      {"fade reset", [&] { fade = {}; }},
+      {"bypass on", [&] { WriteValue(model.store, kBypassFirstAddress + PageMusic, 0, 1); }},
+      {"drag under the banner", [&] { drag(330, 180); }},
+      {"bypass off", [&] { WriteValue(model.store, kBypassFirstAddress + PageMusic, 0, 0); }},
+      {"other selection", [&] { select(1); }},
+      {"drag the new one", [&] { drag(150, 40); }},
+      {"band disabled",
+       [&] {
+         edit(1, [](ParamRecord& r) { r.EQdisabled = kTrue; });
+         rebuild();
+       }},
+      {"locked",
+       [&] {
+         edit(1, [](ParamRecord& r) { r.EQdisabled = kFalse; });
+         edit(0, [](ParamRecord& r) { r.PerMode = kTrue; });
+         model.state.AutoModeControl = true;
+         rebuild();
+       }},
+      {"unlocked, filled",
+       [&] {
+         model.state.AutoModeControl = false;
+         rebuild();
+         fade = {4, true};
+       }},
+  };
+  for (const auto& [name, change] : steps) {
+    change();
+    renderer.DrawGraph(fade, blink);
+    GraphRenderer fresh(model, curves);
+    fresh.EnsureBuffers(size, dpr);
+    fresh.DrawOtherCurves();
+    fresh.DrawGraph(fade, blink);
+    EXPECT_TRUE(renderer.GraphFrontImage() == fresh.GraphFrontImage()) << name;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Ratios, GraphFrameSequence,
+                         ::testing::Values(FrameSequenceCase{1.0}, FrameSequenceCase{2.0}));
 
 }  // namespace
 }  // namespace halvo::test

@@ -1,4 +1,5 @@
-// The HID transport, through the in-process and the report-socket backends.
+// The HID transport, through the in-process and the report-socket backends. One file of more
+// than 600 lines: the cases share the backends' fixtures and run on both.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

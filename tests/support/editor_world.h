@@ -31,7 +31,7 @@ inline EditorOptions DemoOptions(const QString& presetFolder) {
 
 struct EditorWorld {
   EditorWorld() {
-    window().SupervisionTimer().stop();
+    session.Processor().SupervisionTimer().stop();
     processor().SetObserver([this](const ProcessorRequest& request, std::span<const std::uint8_t>) {
       requests.push_back(request);
       if (onRequest) onRequest(request);

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   options.presetFolder = presets.path();
   EditorSession session(options, &prompts);
   frmEQ& window = session.MainWindow();
-  window.SupervisionTimer().stop();
+  session.Processor().SupervisionTimer().stop();
   prompts.owner = &window;
   window.show();
   for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -33,7 +33,7 @@
 namespace {
 
 // Messages go to the terminal; questions are answered No, dialogs cancelled.
-class ConsolePrompts : public halvo::Prompts {
+class TerminalPrompts : public halvo::Prompts {
  public:
   void Message(const QString& text, halvo::PromptIcon, const QString&) override {
     std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  ConsolePrompts prompts;
+  TerminalPrompts prompts;
   QTemporaryDir presets;
   halvo::EditorOptions options;
   options.demo = true;

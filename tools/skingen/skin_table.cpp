@@ -1,3 +1,6 @@
+// Over 600 lines on purpose: the one table of the skin, an entry for each of the 294 image ids
+// and the painters they share; split, the ids of one control family would be in two places.
+
 #include "skin_table.h"
 
 #include <QLinearGradient>

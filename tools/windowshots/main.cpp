@@ -36,7 +36,7 @@ namespace {
 using namespace halvo;
 
 // Messages go to the terminal: a picture run has nobody to click them away.
-class ConsolePrompts : public Prompts {
+class TerminalPrompts : public Prompts {
  public:
   void Message(const QString& text, PromptIcon, const QString&) override {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -60,7 +60,7 @@ bool RunUntil(const std::function<bool()>& done) {
 
 bool GoOnline(EditorSession& session) {
   LinkState& state = session.Supervision();
-  session.MainWindow().SupervisionTimer().stop();
+  session.Processor().SupervisionTimer().stop();
   for (int i = 0; i < LinkState::kSearchEveryTicks; ++i) state.SupervisionTick();
   if (!RunUntil([&] { return state.Online(); })) return false;
   state.SupervisionTick();
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QTemporaryDir presets;
-  ConsolePrompts prompts;
+  TerminalPrompts prompts;
   EditorOptions options;
   options.demo = true;
   options.presetFolder = presets.path();

@@ -1,4 +1,4 @@
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "editor/form_table.h"
+#include "forms/form_table.h"
 #include "params/store_ops.h"
 
 namespace halvo {
