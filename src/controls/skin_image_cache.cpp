@@ -17,28 +17,24 @@ QImage ReadSkinPng(const QString& path) {
 
 }  // namespace
 
-SkinImageCache::SkinImageCache(const QString& prefix, bool doubleSize) : prefix_(prefix) {
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    QImage image = ReadSkinPng(prefix + QString::number(id) + QStringLiteral(".png"));
-    if (image.isNull()) continue;  // missing or undecodable: the slot stays empty, silently
-    SkinImage& slot = slots_[static_cast<size_t>(id - kFirstId)];
-    slot.width = image.width();
-    slot.height = image.height();
-    slot.image = std::move(image);
-  }
-  if (doubleSize) LoadDoubleSize();
+SkinImageCache::SkinImageCache(const QString& prefix, bool doubleSize)
+    : prefix_(prefix), doubleLoaded_(doubleSize) {}
+
+QString SkinImageCache::Path(int id, bool doubleSize) const {
+  return prefix_ + QString::number(id) +
+         (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
-void SkinImageCache::LoadDoubleSize() const {
-  doubleLoaded_ = true;
-  for (int id = kFirstId; id <= kLastId; ++id) {
-    const SkinImage& slot = slots_[static_cast<size_t>(id - kFirstId)];
-    if (slot.IsEmpty()) continue;
-    QImage large = ReadSkinPng(prefix_ + QString::number(id) + QStringLiteral("@2x.png"));
-    if (large.size() != QSize(slot.width * 2, slot.height * 2)) continue;
-    large.setDevicePixelRatio(2);
-    doubles_[static_cast<size_t>(id - kFirstId)] = std::move(large);
+const SkinImage& SkinImageCache::Decoded(std::size_t index) const {
+  SkinImage& slot = slots_[index];
+  if (read_[index] != Read::Decoded) {
+    read_[index] = Read::Decoded;
+    // Missing or undecodable: the slot stays empty, silently.
+    slot.image = ReadSkinPng(Path(kFirstId + static_cast<int>(index), false));
+    slot.width = slot.image.width();
+    slot.height = slot.image.height();
   }
+  return slot;
 }
 
 const SkinImageCache& SkinImageCache::Instance() {
@@ -49,7 +45,7 @@ const SkinImageCache& SkinImageCache::Instance() {
 
 const SkinImage* SkinImageCache::Slot(int id) const {
   if (id < kFirstId || id > kLastId) return nullptr;
-  return &slots_[static_cast<size_t>(id - kFirstId)];
+  return &Decoded(static_cast<std::size_t>(id - kFirstId));
 }
 
 const QImage* SkinImageCache::Image(int id) const {
@@ -61,19 +57,43 @@ const QImage* SkinImageCache::ImageFor(int id, qreal devicePixelRatio) const {
   const SkinImage* slot = Slot(id);
   if (slot == nullptr || slot->IsEmpty()) return nullptr;
   if (devicePixelRatio <= 1) return &slot->image;
-  if (!doubleLoaded_) LoadDoubleSize();
-  const QImage& large = doubles_[static_cast<size_t>(id - kFirstId)];
+  doubleLoaded_ = true;
+  const auto index = static_cast<std::size_t>(id - kFirstId);
+  QImage& large = doubles_[index];
+  if (!doubleRead_[index]) {
+    doubleRead_[index] = true;
+    large = ReadSkinPng(Path(id, true));
+    if (large.size() == QSize(slot->width * 2, slot->height * 2)) {
+      large.setDevicePixelRatio(2);
+    } else {
+      large = QImage();
+    }
+  }
   return large.isNull() ? &slot->image : &large;
 }
 
 QSize SkinImageCache::Size(int id) const {
-  const SkinImage* slot = Slot(id);
-  return slot != nullptr ? QSize(slot->width, slot->height) : QSize(0, 0);
+  if (id < kFirstId || id > kLastId) return {0, 0};
+  const auto index = static_cast<std::size_t>(id - kFirstId);
+  SkinImage& slot = slots_[index];
+  if (read_[index] == Read::No) {
+    const QSize header = QImageReader(Path(id, false), "png").size();
+    if (header.isValid() && !header.isEmpty()) {
+      read_[index] = Read::SizeOnly;
+      slot.width = header.width();
+      slot.height = header.height();
+    } else {
+      Decoded(index);  // no header: whether it decodes at all settles it
+    }
+  }
+  return {slot.width, slot.height};
 }
 
 int SkinImageCache::LoadedCount() const {
   int count = 0;
-  for (const SkinImage& slot : slots_) count += slot.IsEmpty() ? 0 : 1;
+  for (std::size_t index = 0; index < slots_.size(); ++index) {
+    count += Decoded(index).IsEmpty() ? 0 : 1;
+  }
   return count;
 }
 

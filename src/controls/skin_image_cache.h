@@ -4,11 +4,12 @@
 // from.
 //
 // Images are addressed by id only (101..394, embedded as ":/skin/<id>.png", each with a twice
-// as large "<id>@2x.png"). The process-wide SkinImageCache decodes all of them once, at first
-// use, so no control decodes a PNG while it draws. The drawing operations take the @2x image
-// when the painter's device has a pixel ratio above 1, so the skin stays sharp on high-density
-// screens; sizes and positions stay in image (1x) pixels either way. The drawing operations are
-// free functions on a QPainter and read that cache:
+// as large "<id>@2x.png"). The process-wide SkinImageCache decodes each image once, the first
+// time it is asked for, so start-up decodes only what the first window shows and a ratio-1
+// screen never decodes the @2x set; a size alone is read from the PNG header. The drawing
+// operations take the @2x image when the painter's device has a pixel ratio above 1, so the skin
+// stays sharp on high-density screens; sizes and positions stay in image (1x) pixels either way.
+// The drawing operations are free functions on a QPainter and read that cache:
 //
 //   DrawSkinImage(p, id, x, y)                  natural size, top-left at (x, y)
 //   DrawSkinImage(p, id, x, y, 0, w, h)         stretched to w x h when h != 0
@@ -53,14 +54,14 @@ class SkinImageCache {
   static constexpr int kSlotCount = kLastId - kFirstId + 1;  // 400
   static constexpr int kLastImageId = 394;                   // 395..500 are always empty
 
-  // Reads "<prefix><id>.png" for every id 101..500, and "<prefix><id>@2x.png" as well when
+  // Serves "<prefix><id>.png" for the ids 101..500, and "<prefix><id>@2x.png" as well when
   // doubleSize is set; the default prefix is the embedded skin. A file system folder works as
-  // well (the generator uses one: "skin/").
+  // well (the generator uses one: "skin/"). Files are read when an image is first asked for.
   explicit SkinImageCache(const QString& prefix = QStringLiteral(":/skin/"),
                           bool doubleSize = false);
 
-  // The process-wide cache, loaded from the embedded skin on the first call (needs a
-  // QGuiApplication), with the @2x images when a screen has a pixel ratio above 1 then.
+  // The process-wide cache of the embedded skin (needs a QGuiApplication), serving the @2x
+  // images when a screen has a pixel ratio above 1 at the first call.
   // Thread: user-interface thread only.
   static const SkinImageCache& Instance();
 
@@ -70,23 +71,29 @@ class SkinImageCache {
   const QImage* Image(int id) const;
   // The image to draw on a device of the given pixel ratio: above 1 the @2x image (pixel ratio
   // 2), or the 1x image when the slot has none; nullptr as Image(). The first call above 1
-  // loads every @2x image when the constructor did not (a high-density screen attached later).
+  // turns the @2x set on when the constructor did not (a high-density screen attached later).
   // An @2x file of the wrong size is left out: what is drawn from it would move.
   const QImage* ImageFor(int id, qreal devicePixelRatio) const;
-  // Whether the @2x images have been read.
+  // Whether the @2x images are served.
   bool DoubleSizeLoaded() const { return doubleLoaded_; }
-  // Natural size; 0 x 0 for an empty slot or an id without a slot.
+  // Natural size; 0 x 0 for an empty slot or an id without a slot. Reads only the PNG header
+  // of an image not decoded yet.
   QSize Size(int id) const;
-  // Number of non-empty slots.
+  // Number of non-empty slots (decodes every image).
   int LoadedCount() const;
 
  private:
-  void LoadDoubleSize() const;
+  enum class Read : unsigned char { No, SizeOnly, Decoded };
+
+  QString Path(int id, bool doubleSize) const;
+  const SkinImage& Decoded(std::size_t index) const;
 
   QString prefix_;
-  std::array<SkinImage, kSlotCount> slots_;
-  // Loaded on demand from a const cache, hence mutable (one thread).
+  // Filled on demand from a const cache, hence mutable (one thread).
+  mutable std::array<SkinImage, kSlotCount> slots_;
+  mutable std::array<Read, kSlotCount> read_{};
   mutable std::array<QImage, kSlotCount> doubles_;
+  mutable std::array<bool, kSlotCount> doubleRead_{};
   mutable bool doubleLoaded_ = false;
 };
 

@@ -10,8 +10,6 @@ namespace halvo {
 
 namespace {
 
-constexpr std::uint8_t kRefusedByte = 0x4E;  // 'N'
-
 std::vector<std::uint8_t> Status(std::uint8_t command, bool accepted) {
   return {command, accepted ? kAcceptedByte : kRefusedByte};
 }
@@ -226,7 +224,13 @@ int VirtualProcessor::NextReportLatencyMs() {
 }
 
 std::vector<std::uint8_t> VirtualProcessor::Answer(const ProcessorRequest& request) {
-  switch (static_cast<DeviceCommand>(request.command)) {
+  const auto command = static_cast<DeviceCommand>(request.command);
+  if (faults_.refuseWrites &&
+      (command == DeviceCommand::WriteParameter || command == DeviceCommand::WriteBlock ||
+       command == DeviceCommand::StoreMode)) {
+    return Status(request.command, false);
+  }
+  switch (command) {
     case DeviceCommand::Identify: {
       const std::string_view text = kIdentifyRequestText;
       if (!std::equal(text.begin(), text.end(), request.payload.begin(), request.payload.end())) {

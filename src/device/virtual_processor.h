@@ -45,7 +45,8 @@
 //
 // Fault injection (Faults()): silence, dropped and corrupted replies (the next n, or each at
 // random with a given chance), replies split over several reports, every frame sent twice in
-// one stream, and a per-report latency, fixed or with a random part, that the host (in-process
+// one stream, writes refused (as a processor whose settings are locked), and a per-report
+// latency, fixed or with a random part, that the host (in-process
 // backend, halvo-sim) applies (NextReportLatencyMs). The random faults come from the
 // processor's own generator: SeedFaults makes a run repeatable. Unplugging, a second device and
 // other report lengths are set up by the host and the options.
@@ -87,6 +88,7 @@ struct ProcessorFaults {
   double dropChance = 0;      // each reply frame is not sent with this chance (0..1)
   double corruptChance = 0;   // each reply frame carries a wrong checksum with this chance
   int latencyJitterMs = 0;    // each input report comes 0..this much later again, at random
+  bool refuseWrites = false;  // WriteParameter, WriteBlock and StoreMode answered [command, 'N']
 };
 
 // One request as the processor decoded it.

@@ -80,27 +80,47 @@ bool FilterExchange::ImportFile(const QString& path) {
     return false;
   }
   const QByteArray bytes = file.read(static_cast<qint64>(kFilterFileMaxBytes) + 1);
-  const FilterTextResult parsed =
-      ParseFilterText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  FilterTextResult parsed = ParseFilterText(view, "L");
+  if (parsed.ok && parsed.text.channelBlocks) {
+    const int channel = s_.prompts.Choose(kChannelQuestion.arg(info.fileName()),
+                                          {kLeftChannel, kRightChannel}, kImportCaption);
+    if (channel < 0) return false;
+    if (channel == 1) parsed = ParseFilterText(view, "R");
+  }
   if (!parsed.ok) {
     Refuse(path, Q(parsed.error));
     return false;
   }
-  const FilterTarget target = CurrentTarget();
-  const FilterImportPlan plan = PlanFilterImport(s_.model, target, parsed.text);
-  if (plan.refused) {
-    Refuse(path, Q(plan.refusal));
-    return false;
-  }
 
-  PromptReport report;
-  report.title = kImportCaption + QStringLiteral(" - ") + info.fileName();
-  report.summary = Q(ImportReportSummary(plan));
-  report.columns = Cells(ImportReportColumns());
-  for (const auto& row : ImportReportRows(plan)) report.rows.push_back(Cells(row));
-  report.notes = Cells(ImportReportNotes(plan));
-  report.acceptText = kImportButton;
-  if (!s_.prompts.ConfirmReport(report)) return false;
+  // The report names a scene and page; the writes go to the ones shown when it is confirmed.
+  // Should they differ (a full read on connection selects the processor's scene and page while
+  // the report is open), the import is planned again for what is shown and asked again.
+  FilterTarget target;
+  FilterImportPlan plan;
+  bool moved = false;
+  for (;;) {
+    target = CurrentTarget();
+    plan = PlanFilterImport(s_.model, target, parsed.text);
+    if (plan.refused) {
+      Refuse(path, Q(plan.refusal));
+      return false;
+    }
+    PromptReport report;
+    report.title = kImportCaption + QStringLiteral(" - ") + info.fileName();
+    report.summary = Q(ImportReportSummary(plan));
+    report.columns = Cells(ImportReportColumns());
+    for (const auto& row : ImportReportRows(plan)) report.rows.push_back(Cells(row));
+    report.notes = Cells(ImportReportNotes(plan));
+    if (moved) report.notes.prepend(kTargetMoved);
+    report.acceptText = kImportButton;
+    if (!s_.prompts.ConfirmReport(report)) return false;
+    const FilterTarget now = CurrentTarget();
+    if (now.page == target.page && now.slot == target.slot && now.subPage == target.subPage) {
+      break;
+    }
+    moved = true;
+  }
 
   // One undo step for the whole file, then each changed record by the edit rule. A failed send
   // puts the link offline: the rest of the file is still stored (no half-imported page), and

@@ -5,11 +5,11 @@
 // (on the effect page, the set of the sub-page shown) in the current scene slot.
 //
 // The import reads and maps the whole file first (exchange/filter_mapping.h) and shows the
-// mapping for confirmation; a file that cannot be read, has too many filters or none the page
-// can take is refused with a message and changes nothing. A confirmed import goes through the
-// edit rule (ParameterEditor) as one undo step: every changed record is written by the slot
-// rule and, while online, sent as the usual write; then the page shows the result. The export
-// saves atomically.
+// mapping for confirmation (a file with per-channel blocks asks first which channel to take); a
+// file that cannot be read, has too many filters or none the page can take is refused with a
+// message and changes nothing. A confirmed import goes through the edit rule (ParameterEditor) as
+// one undo step: every changed record is written by the slot rule and, while online, sent as the
+// usual write; then the page shows the result. The export saves atomically.
 
 #include <QString>
 #include <functional>
@@ -44,6 +44,15 @@ class FilterExchange : public FilterCommands {
   static inline const QString kFileFilter =
       QStringLiteral("Filter settings (*.txt);;All files (*)");
   static inline const QString kImportButton = QStringLiteral("Import");
+  static inline const QString kChannelQuestion = QStringLiteral(
+      "%1 holds filters for separate channels. Which channel's filters are imported? The "
+      "filters for all channels are taken with either; the report lists the others as not "
+      "imported.");
+  static inline const QString kLeftChannel = QStringLiteral("Left (L)");
+  static inline const QString kRightChannel = QStringLiteral("Right (R)");
+  static inline const QString kTargetMoved = QStringLiteral(
+      "The scene or page changed while the previous report was open: this report is for the "
+      "one now shown.");
   static inline const QString kNoBands =
       QStringLiteral("This page has no equaliser bands. Choose an equaliser page first.");
 

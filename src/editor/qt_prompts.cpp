@@ -68,8 +68,8 @@ bool QtPrompts::Question(const QString& text, PromptIcon icon, const QString& ti
   return box.exec() == QMessageBox::Yes;
 }
 
-int QtPrompts::Choose(const QString& text, const QStringList& answers, PromptIcon icon,
-                      const QString& title) {
+int QtPrompts::ChooseAnswer(const QString& text, const QStringList& answers, PromptIcon icon,
+                            const QString& title) {
   QMessageBox box(BoxIcon(icon), TitleOr(title), text, QMessageBox::NoButton, owner_);
   QList<QAbstractButton*> buttons;
   for (const QString& answer : answers) {
@@ -87,6 +87,20 @@ bool QtPrompts::ConfirmReport(const PromptReport& report) {
   titled.title = TitleOr(report.title);
   ReportDialog dialog(titled, owner_);
   return dialog.exec() == QDialog::Accepted;
+}
+
+int QtPrompts::Choose(const QString& text, const QStringList& options, const QString& title) {
+  QMessageBox box(QMessageBox::Question, TitleOr(title), text, QMessageBox::Cancel, owner_);
+  QList<QPushButton*> buttons;
+  for (const QString& option : options) {
+    buttons << box.addButton(option, QMessageBox::AcceptRole);
+  }
+  if (!buttons.isEmpty()) box.setDefaultButton(buttons.front());
+  box.exec();
+  for (int i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return i;
+  }
+  return -1;
 }
 
 QString QtPrompts::OpenFileName(const QString& caption, const QString& folder,

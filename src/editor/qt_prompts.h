@@ -26,13 +26,14 @@ class QtPrompts : public Prompts {
   // The notices still open, oldest first.
   QList<QMessageBox*> OpenNotices() const;
   bool Question(const QString& text, PromptIcon icon, const QString& title) override;
-  int Choose(const QString& text, const QStringList& answers, PromptIcon icon,
-             const QString& title) override;
+  int ChooseAnswer(const QString& text, const QStringList& answers, PromptIcon icon,
+                   const QString& title) override;
   QString OpenFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& folder,
                        const QString& filter) override;
   bool ConfirmReport(const PromptReport& report) override;
+  int Choose(const QString& text, const QStringList& options, const QString& title) override;
 
  private:
   QString TitleOr(const QString& title) const;

@@ -41,8 +41,8 @@ void UnsentEditsQuestion::Ask() {
   }
   asking_ = true;
   while (s_.unsent.ReadWaiting()) {
-    const int answer = s_.prompts.Choose(Text(static_cast<int>(s_.unsent.Waiting().size())),
-                                         Answers(), PromptIcon::Question);
+    const int answer = s_.prompts.ChooseAnswer(Text(static_cast<int>(s_.unsent.Waiting().size())),
+                                               Answers(), PromptIcon::Question);
     if (answer == kWrite) {
       s_.unsent.WriteToProcessor();
     } else if (answer == kSave) {

@@ -41,35 +41,41 @@ std::string ExportFilterText(const ParamModel& model, const FilterTarget& target
   std::string out;
   int number = 0;
   const auto begin = [&](bool on) {
-    return "Filter " + std::to_string(++number) + ": " + (on ? "ON " : "OFF ");
+    std::string text = "Filter ";
+    text.append(std::to_string(++number)).append(": ").append(on ? "ON " : "OFF ");
+    return text;
   };
   for (int n : points.bands) {
     const CurvePoint& p = *curves.Point(n);
     const double gain = GainOfCode(p.GainCode);
     std::string line = begin(!p.Disabled);
-    const std::string fc = " Fc " + FreqIndexToText(p.FreqIndex) + " Hz";
-    const std::string gainText = " Gain " + FixedPointText(gain, 1) + " dB";
+    // Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on "literal" + string.
+    std::string fc = " Fc ";
+    fc.append(FreqIndexToText(p.FreqIndex)).append(" Hz");
+    std::string gainText = " Gain ";
+    gainText.append(FixedPointText(gain, 1)).append(" dB");
     if (p.QType == 0) {
-      line += "PK" + fc + gainText + " Q " + FixedPointText(QAt(p.QIndex), 2);
+      line.append("PK").append(fc).append(gainText).append(" Q ").append(
+          FixedPointText(QAt(p.QIndex), 2));
     } else {
       line += p.QType == 2 ? "HSC" : "LSC";
       const double slope = QAt(p.SlopeIndex);
       const double q = QOfSlope(slope, gain);
       if (std::isfinite(q)) {
-        line += fc + gainText + " Q " + RoundTripText(q, 4, [&](double back) {
-                  return SlopeIndexOfQ(back, gain).index == p.SlopeIndex;
-                });
+        line.append(fc).append(gainText).append(" Q ").append(RoundTripText(
+            q, 4, [&](double back) { return SlopeIndexOfQ(back, gain).index == p.SlopeIndex; }));
       } else {
         // No real Q has this slope at this gain: the slope itself, in dB per octave.
-        line += " " +
-                RoundTripText(slope * 12.0, 1,
-                              [&](double back) {
-                                return SlopeIndexOfDbPerOctave(back).index == p.SlopeIndex;
-                              }) +
-                "dB" + fc + gainText;
+        line.append(" ")
+            .append(RoundTripText(
+                slope * 12.0, 1,
+                [&](double back) { return SlopeIndexOfDbPerOctave(back).index == p.SlopeIndex; }))
+            .append("dB")
+            .append(fc)
+            .append(gainText);
       }
     }
-    out += line + "\n";
+    out.append(line).append("\n");
   }
   for (int n : {points.highPass, points.lowPass}) {
     if (n < 0) continue;
@@ -78,8 +84,13 @@ std::string ExportFilterText(const ParamModel& model, const FilterTarget& target
     const bool highPass = p.Kind == kPointHighPass;
     const std::string word = std::string(highPass ? "HP" : "LP") + (shape.bessel ? "Q" : "");
     for (int s = 0; s < shape.sections; ++s) {
-      out += begin(p.FreqIndex != 0) + word + " Fc " + FreqIndexToText(p.FreqIndex) + " Hz" +
-             (shape.bessel ? " Q " + FixedPointText(shape.SectionQ(), 4) : std::string()) + "\n";
+      out.append(begin(p.FreqIndex != 0))
+          .append(word)
+          .append(" Fc ")
+          .append(FreqIndexToText(p.FreqIndex))
+          .append(" Hz");
+      if (shape.bessel) out.append(" Q ").append(FixedPointText(shape.SectionQ(), 4));
+      out.append("\n");
     }
   }
   return out;

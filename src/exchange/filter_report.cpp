@@ -128,7 +128,8 @@ std::string FormatImportReport(const FilterImportPlan& plan) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text + "\n";
   };
-  out += "\n" + line(columns);
+  // Appended, not concatenated: gcc 12 warns falsely (-Wrestrict) on "literal" + string.
+  out.append("\n").append(line(columns));
   for (const auto& row : rows) out += line(row);
   const auto notes = ImportReportNotes(plan);
   if (!notes.empty()) {

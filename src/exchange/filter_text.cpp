@@ -437,6 +437,10 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
       // "Channel: L", "Channel: L R", "Channel: all": the filters below apply to these.
       const std::vector<std::string_view> names = Tokens(body);
       block = std::string(Trim(body));
+      if (std::any_of(names.begin(), names.end(),
+                      [](std::string_view n) { return Lower(n) != "all"; })) {
+        out.channelBlocks = true;
+      }
       taking = names.empty() || std::any_of(names.begin(), names.end(), [&](std::string_view n) {
                  const std::string lower = Lower(n);
                  return lower == "all" || lower == wanted;

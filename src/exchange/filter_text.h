@@ -78,6 +78,9 @@ struct FilterText {
   std::vector<SkippedLine> skipped;
   std::optional<double> preampDb;
   int preampLine = 0;
+  // A "Channel:" line names a channel other than "all": the file holds filters per channel and
+  // the caller may offer the choice of channel.
+  bool channelBlocks = false;
 };
 
 struct FilterTextResult {

@@ -29,6 +29,23 @@ DeviceLink::DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& su
   });
 }
 
+bool DeviceLink::ReplyCanAnswer(DeviceCommand command, std::span<const std::uint8_t> payload) {
+  if (payload.empty() || MatchIdentifyReply(payload)) return false;
+  const auto code = static_cast<std::uint8_t>(command);
+  switch (command) {
+    case DeviceCommand::WriteParameter:
+    case DeviceCommand::WriteBlock:
+    case DeviceCommand::StoreMode:
+    case DeviceCommand::PasswordCommand:
+    case DeviceCommand::ReadStatus:
+      return payload[0] == code;
+    default:
+      // A page block or a visibility list is longer than a status frame; a two-byte frame is
+      // this command's refusal or another command's status.
+      return payload.size() != 2 || payload[0] == code;
+  }
+}
+
 void DeviceLink::TimeOuterFired() {
   timedOut_ = replyPending_;
   replyPending_ = false;
@@ -88,6 +105,7 @@ void DeviceLink::FlushDeferred() {
   // The caller of the running request reads its reply after we return.
   const auto savedBuffer = replyBuffer_;
   const int savedLength = replyLength_;
+  const bool savedRefused = lastReplyRefused_;
   while (!deferred_.empty()) {
     const DeferredWrite write = deferred_.front();
     deferred_.erase(deferred_.begin());
@@ -100,6 +118,7 @@ void DeviceLink::FlushDeferred() {
   }
   replyBuffer_ = savedBuffer;
   replyLength_ = savedLength;
+  lastReplyRefused_ = savedRefused;
 }
 
 bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int currentMode) {
@@ -124,6 +143,8 @@ bool DeviceLink::Exchange(DeviceCommand command, int argument, int address, int 
     }
   } requestWipe{request, command == DeviceCommand::PasswordCommand};
 
+  pendingCommand_ = command;
+  lastReplyRefused_ = false;
   bool everyAttemptTimedOut = false;
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     assemblyPosition_ = 0;
@@ -223,10 +244,15 @@ void DeviceLink::CompleteFrame() {
   std::copy(payload.begin(), payload.end(), replyBuffer_.begin());
   if (payload.empty()) return;
   if (supervisor_.Online()) {
-    if (replyPending_) {
+    if (replyPending_ && ReplyCanAnswer(pendingCommand_, payload)) {
       replyPending_ = false;
       replyReceived_ = true;
       timeOuter_.stop();
+      // A status reply's second byte is the device mode, never a verdict.
+      lastReplyRefused_ = pendingCommand_ != DeviceCommand::ReadStatus && payload.size() == 2 &&
+                          payload[0] == static_cast<std::uint8_t>(pendingCommand_) &&
+                          payload[1] == kRefusedByte;
+      if (lastReplyRefused_) ++refusedReplies_;
       monitor_.ReplyReceived(payload);
     } else {
       monitor_.StrayReply(payload);

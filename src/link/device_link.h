@@ -13,6 +13,13 @@
 //       frame assembly from DataArrival: 0xFF anywhere is a sync (not stored), 0xFE restarts,
 //       checksum check, ReplyBuffer/ReplyLength, completion while online, identification reply
 //       recognition (GoOnline) while not online.
+//
+// Replies carry no sequence number, and a reply that comes after its request's time-out (or
+// an identification reply to a request repeated while searching) arrives while the next
+// request waits. A frame completes the waiting request only when it can be its answer (see
+// ReplyCanAnswer): the processor repeats the command code in the first byte of every short
+// reply, and a page block is never two bytes long. Every other frame is logged as a stray
+// (late) reply and the wait goes on.
 //   TimeOuterFired()   the TimeOuter handler; tests call it instead of waiting 600 ms
 //   EndPendingRequest  supervision's time-out: a waiting request ends as failed
 //   ResetAssembly      AssemblyPosition = 0 (before an identification request)
@@ -82,7 +89,16 @@ class DeviceLink : public QObject {
   }
   const DevicePacket& Packet() const { return packet_; }
 
+  // Whether a valid frame can be the reply to command: never the identification text; for a
+  // command answered by a short status frame ([command, result]), a frame that starts with the
+  // command's code; for the others, no two-byte frame that starts with another code.
+  static bool ReplyCanAnswer(DeviceCommand command, std::span<const std::uint8_t> payload);
+
   const std::array<std::uint8_t, kReplyBufferSize>& ReplyBuffer() const { return replyBuffer_; }
+  // The reply to the latest request was the processor's refusal ([command, 'N']).
+  bool LastReplyRefused() const { return lastReplyRefused_; }
+  // Refusals received since the link was built (a bulk write counts each refused block).
+  int RefusedReplies() const { return refusedReplies_; }
   int ReplyLength() const { return replyLength_; }
   // Payload bytes of the latest valid frame (ReplyLength - 3, never negative).
   int ReplyPayloadLength() const { return replyLength_ > 3 ? replyLength_ - 3 : 0; }
@@ -134,6 +150,9 @@ class DeviceLink : public QObject {
   bool waitInProgress_ = false;
   bool timedOut_ = false;
   bool busy_ = false;
+  DeviceCommand pendingCommand_ = DeviceCommand::Identify;
+  bool lastReplyRefused_ = false;
+  int refusedReplies_ = 0;
   QTimer timeOuter_;
   std::vector<DeferredWrite> deferred_;
   Failure lastFailure_ = Failure::None;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "link/packet.h"
+#include "params/list_choices.h"
 #include "params/model.h"
 #include "params/page_tables.h"
 #include "params/value_tables.h"
@@ -37,6 +38,18 @@ QString SceneText(int modeByte) {
   return modeByte == 0   ? QStringLiteral("SING")
          : modeByte == 1 ? QStringLiteral("DISCO")
                          : QStringLiteral("mode byte %1").arg(modeByte);
+}
+
+// Numbered from 0, as halvo-ctl's status and recall and the editor's mode list count them.
+QString MemoryModeText(int mode) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  if (mode >= 0 && mode < static_cast<int>(names.size())) {
+    const std::string_view name = names[static_cast<std::size_t>(mode)];
+    return QStringLiteral("memory mode %1 (%2)")
+        .arg(mode)
+        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  }
+  return QStringLiteral("memory mode %1").arg(mode);
 }
 
 QString PasswordOperationText(int operation) {
@@ -185,20 +198,20 @@ QString LinkTextFormatter::RequestDetail(const LinkEvent& e) const {
       case DeviceCommand::ReadBackBlock:
         text = b < kPageCount ? QString::fromLatin1(PageName(b).data())
                               : QStringLiteral("page %1").arg(b);
-        text += b < PageRecL ? QStringLiteral(", %1, Mode %2")
+        text += b < PageRecL ? QStringLiteral(", %1, %2")
                                    .arg(SceneText(a / kDeviceModeCount))
-                                   .arg(a % kDeviceModeCount + 1)
-                             : QStringLiteral(", Mode %1").arg(a + 1);
+                                   .arg(MemoryModeText(a % kDeviceModeCount))
+                             : QStringLiteral(", %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::WriteBlock:
         text = b < kPageCount ? BlockSummary(b, payload) : QStringLiteral("page %1").arg(b);
-        text += b < PageRecL ? QStringLiteral(" into %1, Mode %2")
+        text += b < PageRecL ? QStringLiteral(" into %1, %2")
                                    .arg(SceneText(a / kDeviceModeCount))
-                                   .arg(a % kDeviceModeCount + 1)
-                             : QStringLiteral(" into Mode %1").arg(a + 1);
+                                   .arg(MemoryModeText(a % kDeviceModeCount))
+                             : QStringLiteral(" into %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::StoreMode:
-        text = QStringLiteral("into Mode %1").arg(a + 1);
+        text = QStringLiteral("into %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::ReadVisibility:
         text = b < kPageCount ? QString::fromLatin1(PageName(b).data())
@@ -232,7 +245,7 @@ QString LinkTextFormatter::ReplyDetail(const LinkEvent& e) const {
         text = b < kPageCount ? BlockSummary(b, payload) : Hex(payload);
         break;
       case DeviceCommand::ReadStatus:
-        text = payload.size() >= 2 ? QStringLiteral("device in Mode %1").arg(payload[1] + 1)
+        text = payload.size() >= 2 ? QStringLiteral("device in %1").arg(MemoryModeText(payload[1]))
                                    : Hex(payload);
         break;
       case DeviceCommand::ReadVisibility: {

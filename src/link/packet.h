@@ -51,6 +51,8 @@ inline constexpr int kRequestHeaderSize = 6;
 inline constexpr int kReplyHeaderSize = 2;
 // Reply byte of an accepted password (and of every accepted command of the virtual processor).
 inline constexpr std::uint8_t kAcceptedByte = 0x53;  // 'S'
+// Reply byte of a refused command: [command, 'N'].
+inline constexpr std::uint8_t kRefusedByte = 0x4E;  // 'N'
 
 enum class DeviceCommand : std::uint8_t {
   WriteParameter = 0,

@@ -51,8 +51,8 @@ class Prompts {
   // A question with answers of its own (the buttons' captions, in order) that has to be
   // answered: closing the box is no answer. Returns the index of the answer chosen; -1 where
   // nobody can answer (the default, for prompts without dialogs).
-  virtual int Choose(const QString& text, const QStringList& answers,
-                     PromptIcon icon = PromptIcon::Question, const QString& title = {}) {
+  virtual int ChooseAnswer(const QString& text, const QStringList& answers,
+                           PromptIcon icon = PromptIcon::Question, const QString& title = {}) {
     (void)text;
     (void)answers;
     (void)icon;
@@ -68,6 +68,13 @@ class Prompts {
   // implementation asks the plain-text report as a Question.
   virtual bool ConfirmReport(const PromptReport& report) {
     return Question(report.PlainText(), PromptIcon::Question, report.title);
+  }
+  // A choice among options (one button each, and Cancel): the index chosen, -1 when
+  // cancelled. An implementation that cannot offer the choice takes the first option.
+  virtual int Choose(const QString& text, const QStringList& options, const QString& title = {}) {
+    (void)text;
+    (void)title;
+    return options.isEmpty() ? -1 : 0;
   }
 };
 

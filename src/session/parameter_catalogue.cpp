@@ -217,6 +217,20 @@ std::optional<int> ParseAddress(std::string_view text) {
   return value;
 }
 
+// The processor keeps the addresses of its page blocks and no others; bytes of an address
+// outside them (0x1FE, 2047) would even mean frame start and sync in a request's header.
+bool InPageBlock(int address) {
+  static const auto blocks = [] {
+    ParamModel model;
+    BuildDefaultImage(model);
+    return std::pair{model.state.PageFirstAddress, model.state.PageLastAddress};
+  }();
+  for (std::size_t page = 0; page < blocks.first.size(); ++page) {
+    if (address >= blocks.first[page] && address <= blocks.second[page]) return true;
+  }
+  return false;
+}
+
 int MaxOf(const ParameterInfo& info, const ParamModel& model) {
   if (info.maxValueAddress >= 0) {
     const ParamRecord* r = model.store.At(info.maxValueAddress, kSlotSing);
@@ -321,6 +335,9 @@ ParameterCatalogue::ParameterCatalogue() {
     addValue(common + "bypass-" + std::string(PageKey(page)), kBypassFirstAddress + page);
   }
   addValue(common + "scene", kSceneAddress);
+  // As 'scene' and status name it.
+  entries_.back().choices = {"sing", "disco"};
+  entries_.back().maxValue = 1;
   addValue(common + "auto-scene", kAutoControlAddress);
   addValue(common + "authority", kAuthorityAddress);
   entries_.back().passwordKind = 2;
@@ -369,9 +386,9 @@ std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,
     error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
     return std::nullopt;
   }
-  if (!ValidAddress(*address)) {
-    error = "address " + std::string(number) + " is outside the store (0.." +
-            std::to_string(kAddressCount - 1) + ")";
+  if (!ValidAddress(*address) || !InPageBlock(*address)) {
+    error = "no parameter at address " + std::to_string(*address) +
+            " (no page block holds it; halvo-ctl list shows the addresses)";
     return std::nullopt;
   }
   const bool band = IsBand(*address);

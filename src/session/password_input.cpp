@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -134,6 +136,53 @@ class EchoOff {
   }
 };
 
+// The process stays out of core files while any password is held; the state it had before
+// the first one comes back after the last.
+struct DumpGuard {
+  int holders = 0;
+  int dumpableBefore = 1;
+};
+DumpGuard gDumpGuard;
+
+std::shared_ptr<void> HoldSecret(std::string& line) {
+  line.reserve(kMaxLine);
+  if (gDumpGuard.holders++ == 0) {
+    gDumpGuard.dumpableBefore = ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+  }
+  // Best effort: the locked-memory limit may be small, and a failed lock changes nothing else.
+  void* buffer = line.data();
+  const std::size_t size = line.capacity();
+  const bool locked = ::mlock(buffer, size) == 0;
+  return std::shared_ptr<void>(buffer, [locked, size](void* lockedBuffer) {
+    if (locked) ::munlock(lockedBuffer, size);
+    if (--gDumpGuard.holders == 0 && gDumpGuard.dumpableBefore > 0) {
+      ::prctl(PR_SET_DUMPABLE, gDumpGuard.dumpableBefore, 0, 0, 0);
+    }
+  });
+}
+
+PasswordRead ReadFromTerminal(int tty, const std::string& prompt) {
+  PasswordRead result;
+  std::string& line = result.digits.emplace();
+  result.hold = HoldSecret(line);
+  termios saved{};
+  std::optional<EchoOff> echoOff;
+  if (::tcgetattr(tty, &saved) == 0) echoOff.emplace(tty, saved, prompt);
+  const ssize_t written = ::write(tty, prompt.data(), prompt.size());
+  (void)written;  // a prompt that cannot be shown still lets the password be typed
+  const bool ok = ReadLine(tty, line, EndedBySignal);
+  echoOff.reset();
+  if (!ok) {
+    WipeText(line);
+    result.digits.reset();
+    result.error = gEndedBy != 0 ? "the password was not entered"
+                                 : "the password could not be read from the terminal";
+  }
+  gEndedBy = 0;
+  return result;
+}
+
 }  // namespace
 
 void WipeText(std::string& text) {
@@ -141,14 +190,17 @@ void WipeText(std::string& text) {
   text.clear();
 }
 
-PasswordRead ReadPasswordFromFd(int fd) {
+PasswordRead ReadPasswordFromFd(int fd, const std::string& promptAtTerminal) {
   PasswordRead result;
   if (fd < 0 || ::fcntl(fd, F_GETFD) < 0) {
-    result.error = "--password-fd " + std::to_string(fd) + " is not an open file descriptor";
+    // Without the number: a password given in its place is not shown.
+    result.error = "the descriptor given to --password-fd is not an open file descriptor";
     return result;
   }
+  if (::isatty(fd)) return ReadFromTerminal(fd, promptAtTerminal);
   // Read in place: a moved short string leaves its characters in the source.
   std::string& line = result.digits.emplace();
+  result.hold = HoldSecret(line);
   if (!ReadLine(fd, line)) {
     WipeText(line);
     result.digits.reset();
@@ -158,28 +210,14 @@ PasswordRead ReadPasswordFromFd(int fd) {
 }
 
 PasswordRead ReadPasswordFromTerminal(const std::string& prompt) {
-  PasswordRead result;
   const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (tty < 0) {
+    PasswordRead result;
     result.error = "a password is needed: run from a terminal or pass --password-fd N";
     return result;
   }
-  termios saved{};
-  std::optional<EchoOff> echoOff;
-  if (::tcgetattr(tty, &saved) == 0) echoOff.emplace(tty, saved, prompt);
-  const ssize_t written = ::write(tty, prompt.data(), prompt.size());
-  (void)written;  // a prompt that cannot be shown still lets the password be typed
-  std::string& line = result.digits.emplace();
-  const bool ok = ReadLine(tty, line, EndedBySignal);
-  echoOff.reset();
+  PasswordRead result = ReadFromTerminal(tty, prompt);
   ::close(tty);
-  if (!ok) {
-    WipeText(line);
-    result.digits.reset();
-    result.error = gEndedBy != 0 ? "the password was not entered"
-                                 : "the password could not be read from the terminal";
-  }
-  gEndedBy = 0;
   return result;
 }
 

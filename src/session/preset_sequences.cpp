@@ -97,7 +97,11 @@ StoreResult StoreDeviceMode(const ModeServices& s, int index) {
     const int mode = index + kFirstUserPreset;
     // A failure has been reported by the link layer; the mode shown stays as it was.
     result = StoreResult::Failed;
-    if (s.link.SendDeviceCommand(DeviceCommand::StoreMode, mode, 0)) {
+    const bool answered = s.link.SendDeviceCommand(DeviceCommand::StoreMode, mode, 0);
+    if (answered && s.link.LastReplyRefused()) {
+      s.prompts.Message(kStoreRefused, PromptIcon::Warning);
+      result = StoreResult::Refused;
+    } else if (answered) {
       s.bulk.SetDeviceMode(mode);
       s.window.SetDeviceModeDisplay(mode);
       s.prompts.Message(kWritingCompleted, PromptIcon::Warning);

@@ -78,9 +78,12 @@ bool SavePermitted(const ParamModel& model);
 // Recalls memory mode index (0..9): a partial read of that mode. False when offline, for an
 // index outside 0..9 or when the read failed.
 bool RecallDeviceMode(const ModeServices& s, int index);
-enum class StoreResult { Done, NotPermitted, Offline, Failed, BadIndex };
+enum class StoreResult { Done, NotPermitted, Refused, Offline, Failed, BadIndex };
+inline const QString kStoreRefused =
+    QStringLiteral("The processor refused to store the preset; it keeps what it held.");
 // Stores the settings in use into user preset index (0..6, memory mode index + 3) when
-// authority management allows it.
+// authority management allows it. Refused (after kStoreRefused) when the processor answers
+// with its refusal.
 StoreResult StoreDeviceMode(const ModeServices& s, int index);
 
 }  // namespace halvo

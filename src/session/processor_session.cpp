@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <algorithm>
 
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
@@ -160,7 +161,14 @@ void ProcessorSession::NoteState() {
 }
 
 ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
   if (!usb_->IsOpen()) usb_->Connect();
+  // A processor that is not there yet may still come (plugged in, its simulator started): the
+  // transport's poll searches again every half second until the time is up.
+  if (usb_->Finding().status == DeviceFinding::Status::NoDevice) {
+    RunUntil([this] { return usb_->Finding().status != DeviceFinding::Status::NoDevice; },
+             static_cast<int>(deadline.remainingTime()));
+  }
   switch (usb_->Finding().status) {
     case DeviceFinding::Status::NoDevice:
       return Reach::NotFound;
@@ -172,10 +180,21 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
       break;
   }
   linkState_->IdentifyNow();
-  const bool over =
-      RunUntil([this] { return FullReadOver() || (fullReadStarted_ && !Online()); }, timeoutMs);
+  bool outOfTime = false;
+  const bool over = RunUntil(
+      [&] {
+        // The read is cut off where it is: a request waiting inside it ends at once, as when
+        // the program closes, and nothing further is sent.
+        if (!outOfTime && deadline.hasExpired() && (Online() || fullReadStarted_)) {
+          outOfTime = true;
+          appClosing_ = true;
+        }
+        return outOfTime || FullReadOver() || (fullReadStarted_ && !Online());
+      },
+      static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0)));
+  if (outOfTime) return Reach::OutOfTime;
   // Out of time after the processor answered: it was there, and the link gave out on the way.
-  if (!over) return Online() || fullReadStarted_ ? Reach::ReadFailed : Reach::NotFound;
+  if (!over) return Online() || fullReadStarted_ ? Reach::OutOfTime : Reach::NotFound;
   if (!Online() || MessageCount() != messagesAtReadStart_) return Reach::ReadFailed;
   return Reach::Ready;
 }

@@ -16,9 +16,9 @@
 //   on the window (caption, status button, enabling during transfers, progress, page refresh),
 //   and the window asks the session for everything that drives the link.
 //
-// Connect opens the device, sends the identification at once and waits, running the event
-// loop, until the full read that follows the handshake is over. Everything runs on this thread;
-// the waits are nested event loops.
+// Connect opens the device (waiting for it to appear), sends the identification at once and
+// waits, running the event loop, until the full read that follows the handshake is over; all of
+// it within the time given. Everything runs on this thread; the waits are nested event loops.
 
 #include <QObject>
 #include <QString>
@@ -53,8 +53,9 @@ class ProcessorSession : public QObject, public EditHost {
     NotFound,    // no processor (or none that answers)
     NoAccess,    // found, but this user may not open it
     NotUsable,   // found, but it is not the processor's interface
-    ReadFailed,  // online, but the full read failed (the link layer has said why) or did not
-                 // end in time
+    ReadFailed,  // online, but the full read failed (the link layer has said why)
+    OutOfTime,   // the processor answered, but the time was up before the full read ended; the
+                 // session has stopped talking to it (as when closing)
   };
 
   // What the link is doing, as a front end shows it.

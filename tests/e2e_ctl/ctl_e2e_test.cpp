@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -27,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -231,6 +235,12 @@ TEST_F(HalvoCtl, BadValuesAndNamesAreRefusedBeforeAnythingIsSent) {
         Case{{"store", "1"}, "store takes"}, Case{{"scene", "party"}, "scene is sing or disco"},
         Case{{"push", Path("missing.Orvane02")}, "missing.Orvane02"},
         Case{{"status", "--trace", Path("no-such-folder/trace.txt")}, "Cannot write the trace"},
+        // Addresses outside every page block name no parameter; the bytes of 0x1FE and 2047
+        // would mean frame start and sync in the request's header.
+        Case{{"set", "0x1FE", "1"}, "no parameter at address 510"},
+        Case{{"set", "2047", "5"}, "no parameter at address 2047"},
+        Case{{"get", "2040"}, "no parameter at address 2040"},
+        Case{{"pull", Path("no-such-folder/x.Orvane02")}, "no-such-folder"},
         Case{{"frobnicate"}, "unknown command"}}) {
     // With a processor, and without one: bad input is told at once, never after a search.
     for (const char* socket : {"sim.sock", "nobody.sock"}) {
@@ -290,9 +300,12 @@ TEST_F(HalvoCtl, StoreIsRefusedWithoutPermissionAndThePasswordNeverShows) {
 
   // On the command line a password is refused unread, in any spelling, and not echoed.
   const QString digits = QLatin1String(kPassword);
-  for (const QStringList& inArgv : {QStringList{"--password=" + digits}, QStringList{"-p" + digits},
-                                    QStringList{"--password", digits},
-                                    QStringList{"--pass=" + digits}, QStringList{"-p", digits}}) {
+  // A number given as the descriptor may be the password itself: it is not echoed either.
+  for (const QStringList& inArgv :
+       {QStringList{"--password=" + digits}, QStringList{"-p" + digits},
+        QStringList{"--password", digits}, QStringList{"--pass=" + digits},
+        QStringList{"-p", digits}, QStringList{"-P" + digits}, QStringList{"--password-fd", digits},
+        QStringList{"--password-fd=" + digits}, QStringList{"--Password=" + digits}}) {
     const ToolRun r = Ctl(QStringList{"set", "common.authority", "1"} + inArgv);
     EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
     EXPECT_FALSE((r.out + r.err).contains(digits)) << Text(r).toStdString();
@@ -497,8 +510,8 @@ TEST_F(HalvoCtl, CtrlZAtThePasswordPromptStopsWithTheEchoOnAndFgAsksAgain) {
   OwnTerminal terminal;
   int report[2];
   ASSERT_EQ(pipe2(report, O_CLOEXEC), 0);
-  const CtlArgv ctl(
-      {"set", "common.authority", "1", "--device-socket", Path("nobody.sock").toStdString()});
+  const CtlArgv ctl({"set", "common.authority", "1", "--timeout", "1", "--device-socket",
+                     Path("nobody.sock").toStdString()});
   const pid_t shell = fork();
   ASSERT_GE(shell, 0);
   if (shell == 0) {
@@ -694,6 +707,186 @@ TEST_F(HalvoCtl, MonitorPrintsOfflineAndOnlineAcrossARestartAndPolledModeChanges
       events.indexOf(QStringLiteral("offline")) < events.lastIndexOf(QStringLiteral("online")),
       true)
       << out.toStdString();
+}
+
+// A write the processor does not take is no success: the processor's refusal, exit 1, and no
+// value printed as if set.
+TEST_F(HalvoCtl, AWriteTheProcessorRefusesExitsOneWithItsRefusal) {
+  const QString file = Path("p.Orvane02");
+  {
+    auto open = StartSim({}, "open.sock");
+    ASSERT_EQ(Ctl({"pull", file}, Path("open.sock")).exitCode, 0);
+  }
+  auto sim = StartSim({QStringLiteral("--refuse-writes")});
+  struct Case {
+    QStringList arguments;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{{"set", "music.EQ3.gain", "-3.5"}, "refused"},
+        Case{{"set", "common.scene", "disco"}, "refused"}, Case{{"scene", "disco"}, "refused"},
+        Case{{"push", file}, "refused 16 of 16 blocks"}}) {
+    const ToolRun r = Ctl(c.arguments);
+    EXPECT_EQ(r.exitCode, 1) << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << Text(r).toStdString();
+  }
+  const ToolRun scene = Ctl({"get", "common.scene"});
+  EXPECT_EQ(scene.out, QStringLiteral("sing\n")) << Text(scene).toStdString();
+}
+
+TEST_F(HalvoCtl, TheSceneAndTheMemoryModeAreNamedAlikeEverywhere) {
+  auto sim = StartSim({QStringLiteral("--mode"), QStringLiteral("3")});
+  const ToolRun sing = Ctl({"get", "common.scene"});
+  EXPECT_EQ(sing.out, QStringLiteral("sing\n")) << Text(sing).toStdString();
+  ASSERT_EQ(Ctl({"scene", "disco"}).exitCode, 0);
+  const ToolRun disco = Ctl({"get", "common.scene", "--trace", Path("ctl-trace.txt")});
+  EXPECT_EQ(disco.out, QStringLiteral("disco\n")) << Text(disco).toStdString();
+  const ToolRun status = Ctl({"status"});
+  EXPECT_TRUE(status.out.contains(QStringLiteral("memory mode: 3 P01")))
+      << Text(status).toStdString();
+  // The connection log numbers the modes as status and recall do.
+  const QString trace = ReadAll(Path("ctl-trace.txt"));
+  EXPECT_TRUE(trace.contains(QStringLiteral("memory mode 3 (P01)"))) << trace.toStdString();
+  EXPECT_FALSE(trace.contains(QStringLiteral("Mode 4"))) << trace.toStdString();
+
+  // The eleventh mode, which recall does not take, keeps its number.
+  auto eleventh = StartSim({QStringLiteral("--mode"), QStringLiteral("10")}, "eleventh.sock");
+  const ToolRun json = Ctl({"status", "--json"}, Path("eleventh.sock"));
+  EXPECT_TRUE(json.out.contains(QStringLiteral("\"memoryMode\":10"))) << Text(json).toStdString();
+  EXPECT_FALSE(json.out.contains(QStringLiteral("M11"))) << Text(json).toStdString();
+}
+
+// --timeout is how long the processor may take to appear and to be read.
+TEST_F(HalvoCtl, ACommandStartedBeforeTheProcessorWaitsForIt) {
+  QProcess recall;
+  recall.setProcessEnvironment(CleanEnvironment());
+  recall.start(QStringLiteral(HALVO_CTL_BIN),
+               {"recall", "P03", "--timeout", "30", "--device-socket", Path("sim.sock")});
+  ASSERT_TRUE(recall.waitForStarted());
+  EXPECT_FALSE(recall.waitForFinished(1500)) << "ended before the processor was there";
+  auto sim = StartSim();
+  const ToolRun r = Finish(recall);
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("memory mode: 5 P03\n")) << Text(r).toStdString();
+}
+
+TEST_F(HalvoCtl, AReadThatOutlastsTheTimeoutEndsAtItWithExitFour) {
+  // At this latency the whole read takes several seconds.
+  auto sim = StartSim({QStringLiteral("--latency"), QStringLiteral("150")});
+  QElapsedTimer clock;
+  clock.start();
+  const ToolRun r = Ctl({"status", "--timeout", "1", "--trace", Path("ctl-trace.txt")});
+  const qint64 elapsedMs = clock.elapsed();
+  EXPECT_EQ(r.exitCode, 4) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("within 1 s"))) << Text(r).toStdString();
+  // Timed by the program's own log, from its first event to its last: the program's start and
+  // end under the sanitizers on a busy machine are no part of the wait.
+  const QStringList lines = ReadAll(Path("ctl-trace.txt")).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3) << lines.join(u'\n').toStdString();
+  const auto timeOf = [](const QString& line) {
+    return QTime::fromString(line.left(12), QStringLiteral("HH:mm:ss.zzz"));
+  };
+  const QTime first = timeOf(lines[1]);
+  const QTime last = timeOf(lines.last());
+  ASSERT_TRUE(first.isValid() && last.isValid()) << lines.join(u'\n').toStdString();
+  const int waitedMs = first.msecsTo(last);
+  EXPECT_GE(waitedMs, 950) << lines.join(u'\n').toStdString();
+  EXPECT_LE(waitedMs, 1300) << lines.join(u'\n').toStdString();
+  std::printf(
+      "status --timeout 1 at 150 ms latency: %d ms from the first to the last event, "
+      "%lld ms in all\n",
+      waitedMs, static_cast<long long>(elapsedMs));
+}
+
+// While halvo-ctl holds a password (read, then the processor searched and read), a core dump
+// forced by SIGQUIT must not hold it. The same run without a password dumps core: the machine
+// writes core files, so the first check says something.
+TEST_F(HalvoCtl, ACoreDumpedWhileThePasswordIsHeldDoesNotContainIt) {
+  constexpr const char* kPassword = "583920";
+  QFile file(Path("password"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(kPassword) + '\n');
+  file.close();
+  const QString pattern = ReadAll(QStringLiteral("/proc/sys/kernel/core_pattern")).trimmed();
+  ASSERT_FALSE(pattern.startsWith(QLatin1Char('|')) || pattern.contains(QLatin1Char('/')))
+      << "core files go elsewhere on this machine: " << pattern.toStdString();
+  const auto dumpOnQuit = [&](const QString& folder, const QStringList& arguments,
+                              const QString& stdinFile) {
+    QDir().mkpath(folder);
+    QProcess ctl;
+    QProcessEnvironment env = CleanEnvironment();
+    // The sanitizers turn core files off unless told.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":disable_coredump=0"));
+    ctl.setProcessEnvironment(env);
+    ctl.setWorkingDirectory(folder);
+    if (!stdinFile.isEmpty()) ctl.setStandardInputFile(stdinFile);
+    ctl.setChildProcessModifier([] {
+      const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+      setrlimit(RLIMIT_CORE, &unlimited);
+    });
+    ctl.start(QStringLiteral(HALVO_CTL_BIN),
+              arguments + QStringList{"--timeout", "30", "--device-socket", Path("nobody.sock")});
+    EXPECT_TRUE(ctl.waitForStarted());
+    // The password has been read once the descriptor's offset moved past it.
+    const QString fdinfo = QStringLiteral("/proc/%1/fdinfo/0").arg(ctl.processId());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return stdinFile.isEmpty() || !ReadAll(fdinfo).startsWith(QStringLiteral("pos:\t0\n"));
+        },
+        20000));
+    QTest::qWait(300);  // into the search
+    kill(static_cast<pid_t>(ctl.processId()), SIGQUIT);
+    EXPECT_TRUE(ctl.waitForFinished(30000));
+    EXPECT_EQ(ctl.exitStatus(), QProcess::CrashExit);
+    QByteArray cores;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+      QFile core(entry.filePath());
+      if (core.open(QIODevice::ReadOnly)) cores += core.readAll();
+    }
+    return cores;
+  };
+  const QByteArray without = dumpOnQuit(Path("plain"), {"status"}, QString());
+  ASSERT_FALSE(without.isEmpty()) << "no core file was written without a password";
+  const QByteArray with = dumpOnQuit(
+      Path("secret"), {"set", "common.authority", "1", "--password-fd", "0"}, Path("password"));
+  EXPECT_FALSE(with.contains(kPassword)) << "the core file holds the password";
+}
+
+// A password read from a descriptor that is a terminal is typed there: with the echo off.
+TEST_F(HalvoCtl, APasswordDescriptorThatIsATerminalReadsWithTheEchoOff) {
+  OwnTerminal terminal;
+  const CtlArgv ctl({"set", "common.authority", "1", "--password-fd", "0", "--timeout", "1",
+                     "--device-socket", Path("nobody.sock").toStdString()});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    login_tty(terminal.Slave());
+    execv(HALVO_CTL_BIN, ctl.argv.data());
+    _exit(127);
+  }
+  terminal.ShowUntil([&] { return terminal.Prompts() == 1; });
+  EXPECT_EQ(terminal.Prompts(), 1) << terminal.Shown();
+  EXPECT_FALSE(terminal.Echo());
+  terminal.Type("583920\n");
+  const std::optional<int> status = WaitForExit(child);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 3) << *status;
+  terminal.ShowUntil([] { return true; });
+  EXPECT_EQ(terminal.Shown().find("583920"), std::string::npos) << terminal.Shown();
+  EXPECT_TRUE(terminal.Echo());
+}
+
+// A descriptor number that is not open is refused before anything else, without the number.
+TEST_F(HalvoCtl, APasswordDescriptorThatIsNotOpenIsRefusedWithoutEchoingIt) {
+  for (const char* fd : {"57", "1048576", "-1"}) {
+    const ToolRun r =
+        Ctl({"set", "common.authority", "1", "--password-fd", fd}, Path("nobody.sock"));
+    EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1String(fd))) << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("open file descriptor"))) << Text(r).toStdString();
+  }
 }
 
 }  // namespace

@@ -231,6 +231,20 @@ TEST_F(MainWindowTest, GoingOnlineSelectsPageZeroAndReadsTheImage) {
   EXPECT_EQ(Fader(181)->Value(), 120) << "the microphone page shows the value read";
 }
 
+// The caption follows the link: a processor that falls silent leaves the window "offline".
+TEST_F(MainWindowTest, TheCaptionLeavesOnlineWhenTheLinkIsLost) {
+  GoOnline();
+  ASSERT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - online"));
+  processor_->Faults().silent = true;
+  LinkState& link = session_->Supervision();
+  for (int tick = 0; tick <= LinkState::kSupervisionLimitTicks && link.Online(); ++tick) {
+    link.SupervisionTick();
+  }
+  EXPECT_FALSE(link.Online());
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - offline"));
+  EXPECT_EQ(window_->ConnectStatus(), 0);
+}
+
 TEST_F(MainWindowTest, MicrophoneEqEditInSingWritesBothScenesAndSendsOnePacket) {
   GoOnline();
   Click(Button("cmdPage", 1));

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "editor/report_dialog.h"
 #include "editor_world.h"
 #include "exchange/filter_mapping.h"
+#include "params/device_addresses.h"
 #include "params/undo_history.h"
 #include "params/value_tables.h"
 
@@ -132,7 +134,8 @@ TEST_F(FilterExchangeTest, ImportFromTheMenuIsSentAndOneUndoRestoresThePage) {
   EXPECT_TRUE(confirm.text.contains(QStringLiteral("EQ4, EQ5")));
 
   // The store holds the mapping, the graph and the faders show it.
-  EXPECT_EQ(w_.Store(0, 0).FreqIndex, FreqToIndex(62.5f));
+  // Fc 63 Hz takes the first table entry at or above it (63.7 Hz), as the entry rows do.
+  EXPECT_EQ(w_.Store(0, 0).FreqIndex, FreqToIndex(63.0f));
   EXPECT_EQ(w_.Store(0, 0).GainCode, 200);
   EXPECT_EQ(w_.Store(1, 0).QType, 1);
   EXPECT_EQ(w_.Store(2, 0).QType, 2);
@@ -144,7 +147,7 @@ TEST_F(FilterExchangeTest, ImportFromTheMenuIsSentAndOneUndoRestoresThePage) {
   MScrollBar* eq1 = w_.window().Fader(w_.window().Curves().Point(0)->Fader);
   ASSERT_NE(eq1, nullptr);
   EXPECT_EQ(eq1->Value(), 200.0f);
-  EXPECT_EQ(eq1->Freq(), FreqToIndex(62.5f));
+  EXPECT_EQ(eq1->Freq(), FreqToIndex(63.0f));
 
   // Each changed band was sent once, and the processor holds what the store holds.
   const std::vector<int> sent = WrittenAddresses();
@@ -246,6 +249,90 @@ TEST_F(FilterExchangeTest, CancelledConfirmationChangesNothing) {
   EXPECT_TRUE(w_.prompts.shown[0].question);
   EXPECT_TRUE(w_.model().store == store);
   EXPECT_FALSE(w_.session.Undo().CanUndo());
+}
+
+// The link comes online while the report is open, and the full read selects DISCO: the report
+// named SING, so the import is planned again for DISCO and asked again before anything is
+// written; SING keeps what the processor holds.
+TEST_F(FilterExchangeTest, SceneChangedDuringTheReportIsAskedAgainForTheSceneShown) {
+  ASSERT_EQ(w_.model().state.CurrentMode, kSlotSing);
+  w_.processor().Record(w_.processor().DeviceMode(), kSlotSing, kSceneAddress)->Value = kSlotDisco;
+  QStringList reports;
+  bool wentOnline = false;
+  w_.prompts.whileAsking = [&] {
+    reports << w_.prompts.shown.back().text;
+    if (reports.size() == 1) wentOnline = w_.GoOnline();
+  };
+  w_.prompts.fileNames.push_back(WriteFile(QStringLiteral("room.txt"), kSample));
+  w_.prompts.answers = {true, true};
+
+  ChooseFileMenu("cmdImportFilters");
+
+  ASSERT_TRUE(wentOnline);
+  ASSERT_EQ(reports.size(), 2);
+  EXPECT_TRUE(reports[0].startsWith(
+      QStringLiteral("Import 3 filter(s) into the 15 bands of page 0 (music), SING.")));
+  EXPECT_TRUE(reports[1].startsWith(
+      QStringLiteral("Import 3 filter(s) into the 15 bands of page 0 (music), DISCO.")));
+  EXPECT_TRUE(reports[1].contains(FilterExchange::kTargetMoved));
+  EXPECT_EQ(w_.model().state.CurrentMode, kSlotDisco);
+  EXPECT_EQ(w_.Store(0, kSlotDisco).FreqIndex, FreqToIndex(63.0f));
+  EXPECT_EQ(w_.Store(0, kSlotDisco).GainCode, 200);
+  for (int a = kMusicFirst; a <= kMusicLast; ++a) {
+    const ParamRecord* device = w_.processor().Record(w_.processor().DeviceMode(), kSlotSing, a);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(w_.Store(a, kSlotSing), *device) << "address " << a;
+  }
+  ExpectProcessorHolds(0);
+}
+
+// A file with a block per channel: the editor asks which channel to take, as the command
+// line's --channel does; the filters for all channels come with either, cancel imports nothing.
+TEST_F(FilterExchangeTest, ChannelBlocksAskWhichChannelToTake) {
+  const QByteArray stereo =
+      "Preamp: -3 dB\n"
+      "Channel: all\n"
+      "Filter: ON PK Fc 8000 Hz Gain -2 dB Q 1\n"
+      "Channel: L\n"
+      "Filter: ON PK Fc 63 Hz Gain -5 dB Q 4\n"
+      "Channel: R\n"
+      "Filter: ON PK Fc 1000 Hz Gain 3 dB Q 2\n";
+  struct Row {
+    std::deque<int> choice;
+    bool imported;
+    float eq1Hz;  // the left or right filter, on EQ1 (the file's order)
+    int eq1GainCode;
+  };
+  const Row rows[] = {
+      {{0}, true, 63.0f, 200},
+      {{1}, true, 1000.0f, 280},
+      {{}, false, 0.0f, 0},
+  };
+  const ParameterStore store = w_.model().store;
+  const QString path = WriteFile(QStringLiteral("stereo.txt"), stereo);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.choice.empty() ? -1 : row.choice.front());
+    w_.model().store = store;
+    w_.prompts.shown.clear();
+    w_.prompts.choices = row.choice;
+    w_.prompts.answers = {true};
+    w_.prompts.fileNames.push_back(path);
+    ChooseFileMenu("cmdImportFilters");
+    ASSERT_FALSE(w_.prompts.shown.empty());
+    EXPECT_EQ(w_.prompts.shown[0].text,
+              FilterExchange::kChannelQuestion.arg(QStringLiteral("stereo.txt")) +
+                  QStringLiteral("\nLeft (L)\nRight (R)"));
+    ASSERT_EQ(w_.prompts.shown.size(), row.imported ? 2u : 1u);
+    if (!row.imported) {
+      EXPECT_TRUE(w_.model().store == store);
+      continue;
+    }
+    EXPECT_TRUE(w_.prompts.shown[1].text.startsWith(QStringLiteral("Import 2 filter(s)")))
+        << w_.prompts.shown[1].text.toStdString();
+    EXPECT_EQ(w_.Store(0, 0).FreqIndex, FreqToIndex(8000.0f));
+    EXPECT_EQ(w_.Store(1, 0).FreqIndex, FreqToIndex(row.eq1Hz));
+    EXPECT_EQ(w_.Store(1, 0).GainCode, row.eq1GainCode);
+  }
 }
 
 // The export of the page, read back through the import into a changed page, restores it.

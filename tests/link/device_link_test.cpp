@@ -49,7 +49,7 @@ TEST_P(ReceivePath, AssemblesFrames) {
       }
       world.link.TimeOuterFired();
     } else {
-      world.link.HandleReceivedBytes(FromHex("fe05005356"));
+      world.link.HandleReceivedBytes(FromHex("fe0509535f"));
       completedOn = attempt;
     }
   });
@@ -70,8 +70,8 @@ const ReceiveCase kReceiveCases[] = {
     {"SyncInsideFrameIsDroppedWithoutShifting", {"fe05ff0953ff5f"}, true, "0953", 5, 2},
     {"SplitOverReports", {"fe", "05", "09", "535f"}, true, "0953", 5, 0},
     {"TwoFramesInOneReportLatestWins", {"fe05005356fe0509535f"}, true, "0953", 5, 0},
-    {"SumEndingInFdCarriesZero", {"fe057d7d00"}, true, "7d7d", 5, 0},
-    {"SumEndingInFdWithFdIsRejected", {"fe057d7dfd"}, false, "", 0, 0},
+    {"SumEndingInFdCarriesZero", {"fe0509f100"}, true, "09f1", 5, 0},
+    {"SumEndingInFdWithFdIsRejected", {"fe0509f1fd"}, false, "", 0, 0},
     {"BadChecksumIsDropped", {"fe05095360"}, false, "", 0, 0},
     {"LengthThreeCarriesNoPayload", {"fe0301"}, false, "", 0, 0},
     {"LengthBelowThreeIsDropped", {"fe00", "fe01", "fe0200", "fe02"}, false, "", 0, 0},
@@ -80,6 +80,73 @@ const ReceiveCase kReceiveCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Link, ReceivePath, testing::ValuesIn(kReceiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Replies carry no sequence number: a reply that comes after its request's time-out, or the
+// identification reply to a request repeated while searching, arrives while the next request
+// waits. Such a frame is left as late, and the wait goes on for the request's own reply.
+TEST(ReceivePath, FramesThatAnswerAnotherRequestDoNotCompleteTheWaitingOne) {
+  const std::string_view full = kIdentifyReplyFull;
+  const std::string_view reduced = kIdentifyReplyReduced;
+  const std::vector<std::uint8_t> identification(full.begin(), full.end());
+  const std::vector<std::uint8_t> reducedIdentification(reduced.begin(), reduced.end());
+  struct Row {
+    const char* name;
+    DeviceCommand command;
+    int argument;
+    int address;
+    std::vector<std::uint8_t> late;
+    std::vector<std::uint8_t> reply;
+  };
+  const std::vector<std::uint8_t> visibility(2 * 16, 0);
+  const Row rows[] = {
+      {"identification during the status read",
+       DeviceCommand::ReadStatus,
+       0,
+       0,
+       identification,
+       {9, 3}},
+      {"a write's reply during the status read", DeviceCommand::ReadStatus, 0, 0, {0, 'S'}, {9, 3}},
+      {"the status during a write", DeviceCommand::WriteParameter, 0, 1024, {9, 0}, {0, 'S'}},
+      {"a write's reply during a store", DeviceCommand::StoreMode, 4, 0, {0, 'S'}, {3, 'N'}},
+      {"the status during the visibility read",
+       DeviceCommand::ReadVisibility,
+       0,
+       0,
+       {9, 0},
+       visibility},
+      {"identification during the visibility read", DeviceCommand::ReadVisibility, 0, 0,
+       identification, visibility},
+      {"a write's reply during a block read",
+       DeviceCommand::ReadBlock,
+       0,
+       1024,
+       {0, 'S'},
+       {0, 100, 0, 100}},
+      {"identification during a password request",
+       DeviceCommand::PasswordCommand,
+       0,
+       kPasswordClose,
+       reducedIdentification,
+       {8, 'S'}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    LinkWorld world;
+    world.processor.Faults().silent = true;
+    bool pendingAfterLate = false;
+    QObject::connect(&world.link, &DeviceLink::RequestSent, &world.link, [&](auto, int attempt) {
+      if (attempt != 1) return;
+      world.link.HandleReceivedBytes(BuildReplyFrame(row.late));
+      pendingAfterLate = world.link.ReplyPending();
+      world.link.HandleReceivedBytes(BuildReplyFrame(row.reply));
+    });
+    ASSERT_TRUE(world.link.SendDeviceCommand(row.command, row.argument, row.address));
+    EXPECT_TRUE(pendingAfterLate);
+    EXPECT_EQ(world.link.ReplyPayloadLength(), static_cast<int>(row.reply.size()));
+    EXPECT_TRUE(std::equal(row.reply.begin(), row.reply.end(), world.link.ReplyBuffer().begin()));
+    EXPECT_EQ(world.supervisor.goOnlineCalls, 0);
+  }
+}
 
 TEST(ReceivePath, IdentificationReplyWhileOfflineGoesOnline) {
   struct Row {
@@ -115,6 +182,29 @@ TEST(SendDeviceCommand, WriteParameterReachesTheProcessor) {
   EXPECT_EQ(world.processor.Record(0, 1, 1024)->Value, 42);
   EXPECT_EQ(world.processor.Record(0, 0, 1024)->Value, 100);
   EXPECT_EQ(world.link.ReplyBuffer()[1], kAcceptedByte);
+}
+
+// The processor answers a write it does not take with [command, 'N']: a reply, and a refusal.
+TEST(SendDeviceCommand, ARefusalIsToldApartFromAnAcceptance) {
+  LinkWorld world;
+  WriteValue(world.model.store, 1024, 0, 42);
+  ASSERT_TRUE(world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 1024));
+  EXPECT_FALSE(world.link.LastReplyRefused());
+  world.processor.Faults().refuseWrites = true;
+  for (const DeviceCommand command : {DeviceCommand::WriteParameter, DeviceCommand::StoreMode}) {
+    ASSERT_TRUE(
+        world.link.SendDeviceCommand(command, 4, command == DeviceCommand::StoreMode ? 0 : 1024));
+    EXPECT_TRUE(world.link.LastReplyRefused());
+  }
+  EXPECT_EQ(world.link.RefusedReplies(), 2);
+  // A status reply's mode byte is no verdict, whatever its value.
+  world.processor.Faults().silent = true;
+  QObject::connect(&world.link, &DeviceLink::RequestSent, &world.link, [&] {
+    world.link.HandleReceivedBytes(BuildReplyFrame(std::vector<std::uint8_t>{9, kRefusedByte}));
+  });
+  ASSERT_TRUE(world.link.SendDeviceCommand(DeviceCommand::ReadStatus, 0, 0));
+  EXPECT_FALSE(world.link.LastReplyRefused());
+  EXPECT_EQ(world.processor.Record(0, 0, 1024)->Value, 42);
 }
 
 TEST(SendDeviceCommand, PageBlockReplyHasThePagesRecordSizes) {

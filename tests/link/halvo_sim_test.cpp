@@ -90,6 +90,12 @@ TEST(HalvoSim, RefusesBadOptionsWithAMessage) {
       {{"--socket", socket, "--mode", "11"}, "--mode is 0..10"},
       {{"--socket", socket, "--hide", "0:16"}, "--hide takes PAGE:ITEM"},
       {{"--socket", socket, "--lock-password", "12a4"}, "--lock-password takes 4 digits"},
+      // Options are named as such, never taken for a missing value.
+      {{"--socket", socket, "--frobnicate"}, "unknown option --frobnicate"},
+      {{"--socket", socket, "--frobnicate", "1"}, "unknown option --frobnicate"},
+      {{"--socket", socket, "--mode"}, "--mode needs a value"},
+      {{"--socket", socket, "--hide", "music:EQ99"}, "--hide takes PAGE:ITEM"},
+      {{"--socket", socket, "--hide", "disco:EQ3"}, "--hide takes PAGE:ITEM"},
   };
   for (const Row& row : rows) {
     QProcess sim;
@@ -99,6 +105,68 @@ TEST(HalvoSim, RefusesBadOptionsWithAMessage) {
     EXPECT_TRUE(sim.readAllStandardError().contains(row.message)) << row.message;
   }
   EXPECT_FALSE(QFile::exists(socket)) << "a refused start leaves no socket behind";
+}
+
+TEST(HalvoSim, AnswersVersionAndHelpWithoutASocket) {
+  for (const char* option : {"--version", "--help", "-h"}) {
+    QProcess sim;
+    sim.start(QStringLiteral(HALVO_SIM_PATH), {QLatin1String(option)});
+    ASSERT_TRUE(sim.waitForFinished(5000));
+    EXPECT_EQ(sim.exitCode(), 0) << option;
+    const QByteArray out = sim.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith(std::string_view(option) == "--version" ? "halvo-sim " : "usage:"))
+        << option << ": " << out.toStdString();
+    EXPECT_TRUE(sim.readAllStandardError().isEmpty()) << option;
+  }
+}
+
+// An item is hidden by the names halvo-ctl uses (page and item) as well as by its numbers; the
+// numbering of memory modes is the one recall and status use, from 0.
+TEST(HalvoSim, HidesItemsByNameAndNumbersModesFromZero) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString socketPath = folder.filePath(QStringLiteral("sim.sock"));
+  QProcess sim;
+  sim.start(QStringLiteral(HALVO_SIM_PATH), {"--socket", socketPath, "--hide", "music:EQ3",
+                                             "--hide", "main:Left-Volume", "--hide", "0:5"});
+  ASSERT_TRUE(sim.waitForStarted());
+  SocketBackend backend({socketPath.toStdString()});
+  test::ScriptedPrompts prompts;
+  test::FlagSupervisor supervisor;
+  ParamModel model;
+  BuildDefaultImage(model);
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  DeviceLink link(model, usb, supervisor, prompts);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!usb.Connect() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(usb.IsOpen());
+  usb.Start();
+  const auto hiddenItems = [&](int page) {
+    std::vector<int> hidden;
+    EXPECT_TRUE(link.SendDeviceCommand(DeviceCommand::ReadVisibility, 0, page));
+    for (int item = 0; 2 * item + 1 < link.ReplyPayloadLength(); ++item) {
+      if (link.ReplyBuffer()[static_cast<std::size_t>(2 * item + 1)] & 1) hidden.push_back(item);
+    }
+    return hidden;
+  };
+  // Item 3 of the music page's list is its band EQ3; the main page's left volume is its fifth.
+  EXPECT_EQ(hiddenItems(PageMusic), (std::vector<int>{3, 5}));
+  EXPECT_EQ(hiddenItems(PageMain), (std::vector<int>{4}));
+  usb.Stop();
+  usb.Close();
+  sim.terminate();
+  ASSERT_TRUE(sim.waitForFinished(5000));
+
+  QProcess help;
+  help.start(QStringLiteral(HALVO_SIM_PATH), {"--help"});
+  ASSERT_TRUE(help.waitForFinished(5000));
+  const QByteArray usage = help.readAllStandardOutput();
+  EXPECT_TRUE(usage.contains("3..9 P01..P07")) << usage.toStdString();
+  EXPECT_FALSE(usage.contains("M11")) << usage.toStdString();
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ TEST(ParameterCatalogue, ValuesInUnitsAreConvertedAndClampedAsTheEditorDoes) {
       {"music.highpass-freq", "off", "OFF"},
       {"music.highpass-freq", "OFF", "OFF"},
       {"effect.reverb-time", "4321 ms", "4320"},
-      {"common.scene", "1", "1"},
-      {"common.scene", "7", "1"},
+      {"common.scene", "1", "disco"},
+      {"common.scene", "7", "disco"},
+      {"common.scene", "SING", "sing"},
       {"main.left-delay", "12.34", "12.3"},
       // A drop-down takes its item, in any case and spacing, or its position.
       {"sub.lowpass-type", "bessel 24DB", "Bessel 24dB"},
@@ -208,7 +209,7 @@ TEST(ParameterCatalogue, ListsShowTheirItemsInListAndLog) {
       {1812, 500, "50.0 ms"},  // sub.sub-delay
       {1028, 40, "40"},        // main.left-volume: steps carry no unit
       {1043, 40, "4.0:1"},     // main.comp-ratio
-      {kSceneAddress, 1, "1"},
+      {kSceneAddress, 1, "disco"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(log.PlainValueText(c.address, c.value).toStdString(), c.text) << c.address;

@@ -1,5 +1,6 @@
 // Passwords come from a descriptor the caller opened, one line, and nothing else is read.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <string>
@@ -57,6 +58,29 @@ TEST(PasswordInput, ADescriptorThatIsNotOpenIsRefusedWithoutEchoingAnything) {
   EXPECT_FALSE(read.digits.has_value());
   EXPECT_NE(read.error.find("not an open file descriptor"), std::string::npos) << read.error;
   EXPECT_FALSE(ReadPasswordFromFd(-1).digits.has_value());
+}
+
+// A core file forced while a password is held would carry it (and every copy on its way to
+// the processor): the process writes none until the last password read is released.
+TEST(PasswordInput, NoCoreFileIsWrittenWhileAPasswordIsHeld) {
+  const auto dumpable = [] { return ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0); };
+  ASSERT_EQ(dumpable(), 1);
+  {
+    Pipe pipe;
+    pipe.Write("583920\n1234\n");
+    const PasswordRead first = ReadPasswordFromFd(pipe.fds[0]);
+    ASSERT_TRUE(first.digits.has_value());
+    EXPECT_EQ(dumpable(), 0);
+    {
+      const PasswordRead second = ReadPasswordFromFd(pipe.fds[0]);
+      EXPECT_EQ(*second.digits, "1234");
+    }
+    EXPECT_EQ(dumpable(), 0) << "the first password is still held";
+  }
+  EXPECT_EQ(dumpable(), 1);
+  // A descriptor that is no password source holds nothing.
+  EXPECT_FALSE(ReadPasswordFromFd(-1).hold);
+  EXPECT_EQ(dumpable(), 1);
 }
 
 // The bytes themselves, in the string's own buffer (short strings keep them inside the object,

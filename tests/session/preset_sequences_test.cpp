@@ -111,6 +111,23 @@ TEST_F(Sequences, StoringNeedsTheAuthoritySwitch) {
   EXPECT_FALSE(RecallDeviceMode(s, 10));
 }
 
+// A store the processor answers with its refusal is no success: the mode shown stays, and the
+// refusal is told instead of "Writing completed!".
+TEST_F(Sequences, AStoreTheProcessorRefusesIsToldAsRefused) {
+  ModeServices s{session.Model(),       prompts,        session.Window(), session.Link(),
+                 session.Supervision(), session.Bulk(), session.Undo()};
+  session.Model().store.At(kAuthorityAddress, kSlotSing)->Value = 1;
+  processor->Faults().refuseWrites = true;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(StoreDeviceMode(s, 1), StoreResult::Refused);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find(kStoreRefused.toStdString()), std::string::npos) << told;
+  EXPECT_EQ(told.find(kWritingCompleted.toStdString()), std::string::npos) << told;
+  EXPECT_EQ(processor->RequestCount(DeviceCommand::StoreMode), 1);
+  EXPECT_EQ(processor->DeviceMode(), 0);
+  EXPECT_EQ(session.Window().DeviceMode(), 0);
+}
+
 // What status explains: a processor this user may not open is told apart from none, with the fix.
 TEST(SessionReach, NoneAndNoAccessAreToldApart) {
   ConsolePrompts prompts(QStringLiteral("test"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #include <span>
 #include <thread>
@@ -22,9 +23,9 @@ bool IsRequest(std::span<const std::uint8_t> report, DeviceCommand command) {
          report[3] == static_cast<std::uint8_t>(command);
 }
 
-// The deadline passes while the full read waits for a reply; the read then ends well, and the
-// processor is ready, not "not found".
-TEST(SessionConnect, AFullReadThatRunsPastTheDeadlineStillEndsReady) {
+// The deadline passes while the full read waits for a reply: the read is cut off there, and
+// the processor is told as out of time, not as "not found".
+TEST(SessionConnect, AFullReadThatRunsPastTheDeadlineIsCutOffThere) {
   ConsolePrompts prompts(QStringLiteral("test"));
   ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
   constexpr auto kTimeout = std::chrono::milliseconds(1000);
@@ -36,10 +37,28 @@ TEST(SessionConnect, AFullReadThatRunsPastTheDeadlineStillEndsReady) {
       std::this_thread::sleep_until(start + kTimeout + std::chrono::milliseconds(500));
     }
   });
-  EXPECT_EQ(session.Connect(static_cast<int>(kTimeout.count())), ProcessorSession::Reach::Ready);
+  EXPECT_EQ(session.Connect(static_cast<int>(kTimeout.count())),
+            ProcessorSession::Reach::OutOfTime);
   EXPECT_TRUE(held);
   EXPECT_TRUE(session.FullReadOver());
-  EXPECT_TRUE(session.Online());
+  EXPECT_EQ(session.DemoProcessor()->RequestCount(DeviceCommand::ReadVisibility), 0)
+      << "nothing is sent after the deadline";
+}
+
+// A processor that appears after the command started is waited for, within the deadline.
+TEST(SessionConnect, AProcessorThatAppearsLaterIsWaitedFor) {
+  ConsolePrompts prompts(QStringLiteral("test"));
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
+  session.InProcess()->Unplug(0);
+  QTimer::singleShot(600, [&] { session.InProcess()->Replug(0); });
+  EXPECT_EQ(session.Connect(10000), ProcessorSession::Reach::Ready);
+  // None within the time: not found, once the time is up.
+  ProcessorSession absent(DeviceOptions{true, {}, {}}, prompts);
+  absent.InProcess()->Unplug(0);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(absent.Connect(700), ProcessorSession::Reach::NotFound);
+  EXPECT_GE(clock.elapsed(), 700);
 }
 
 // monitor waits without a deadline for as long as it runs.

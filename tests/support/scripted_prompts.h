@@ -30,20 +30,30 @@ class ScriptedPrompts : public Prompts {
   }
   bool Question(const QString& text, PromptIcon icon, const QString& title) override {
     shown.push_back({text, icon, title, true});
+    if (whileAsking) whileAsking();
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
   }
   // Answered from choices (a queued -1, or none queued: no answer).
-  int Choose(const QString& text, const QStringList& answers, PromptIcon icon,
-             const QString& title) override {
+  int ChooseAnswer(const QString& text, const QStringList& answers, PromptIcon icon,
+                   const QString& title) override {
     shown.push_back({text, icon, title, true});
     choiceAnswers.push_back(answers);
     if (choices.empty()) return -1;
     const int choice = choices.front();
     choices.pop_front();
     if (onChoose) onChoose(choice);
+    return choice;
+  }
+  // Records the text with the options, one per line, after it.
+  int Choose(const QString& text, const QStringList& options, const QString& title) override {
+    shown.push_back({text + QStringLiteral("\n") + options.join(QLatin1Char('\n')),
+                     PromptIcon::Question, title, true});
+    if (choices.empty()) return -1;
+    const int choice = choices.front();
+    choices.pop_front();
     return choice;
   }
   QString OpenFileName(const QString& caption, const QString& folder,
@@ -63,10 +73,14 @@ class ScriptedPrompts : public Prompts {
 
   std::vector<Shown> shown;
   std::deque<bool> answers;
+  // Chosen indexes, for Choose and ChooseAnswer; none queued cancels the choice.
   std::deque<int> choices;
-  // The answers each Choose offered.
+  // The answers each ChooseAnswer offered.
   std::vector<QStringList> choiceAnswers;
   std::function<void(int)> onChoose;
+  // Runs while a question is open, before it is answered: what happens meanwhile (the link
+  // comes online, a full read switches the scene).
+  std::function<void()> whileAsking;
   std::deque<QString> fileNames;
   struct FileDialog {
     QString caption, folder, filter;

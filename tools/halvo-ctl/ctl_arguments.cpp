@@ -1,5 +1,7 @@
 #include "ctl_arguments.h"
 
+#include <fcntl.h>
+
 #include <cctype>
 #include <map>
 
@@ -15,8 +17,10 @@ const char* kCommon =
     "                        several paths separated by ':' are searched in order\n"
     "                        (default: HALVO_DEVICE_SOCKET, else the processor on USB)\n"
     "  --demo                use the built-in virtual processor\n"
-    "  --timeout SECONDS     how long to wait for the processor to be online and read\n"
-    "                        (default 10; one that answers but is not read in time exits 4)\n"
+    "  --timeout SECONDS     how long to wait for the processor to appear, answer and be\n"
+    "                        read (default 10); a command started before it is there waits\n"
+    "                        for it (none in time exits 3; one that answers but is not read\n"
+    "                        in time exits 4, with the read cut off there)\n"
     "  --trace FILE          write the connection log to FILE as it happens (password digits\n"
     "                        are never written; a FILE that cannot be written exits 2)\n"
     "  -h, --help            show the help of the program or of a command\n"
@@ -24,7 +28,7 @@ const char* kCommon =
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  the processor refused, or a check failed\n"
+    "  1  the processor refused (its refusal is printed), or a check failed\n"
     "  2  bad usage or bad input\n"
     "  3  no processor found, or no access to it\n"
     "  4  the link was lost mid-way\n";
@@ -44,20 +48,23 @@ const std::map<std::string, CommandText>& Commands() {
       {"pull",
        {"pull FILE",
         "Read every setting of the processor, as the editor does after connecting, and save\n"
-        "them as a preset file (written atomically: an interrupted save leaves FILE intact).\n"}},
+        "them as a preset file (written atomically: an interrupted save leaves FILE intact).\n"
+        "A FILE whose folder does not exist or may not be written exits 2 at once.\n"}},
       {"push",
        {"push FILE",
         "Open a preset file into the processor's current memory mode as the editor's\n"
         "\"Preset Open...\" does: the file is checked (a wrong size is refused), written, and the\n"
         "processor read back. The read-back is compared with the file; the addresses that\n"
-        "differ are listed and the exit status is 1. An interrupted push says how far it got\n"
-        "and exits 4; pushing again repairs the processor.\n"}},
+        "differ are listed and the exit status is 1, as when the processor refuses blocks. An\n"
+        "interrupted push says how far it got and exits 4; pushing again repairs the "
+        "processor.\n"}},
       {"get",
        {"get NAME|ADDRESS [--slot S] [--raw]",
         "Print a parameter's value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,\n"
         "steps; a drop-down's item). NAME is as 'list' prints it, e.g. music.EQ3.gain or "
         "main.left-volume; an\n"
-        "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain).\n"
+        "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain); an\n"
+        "address that no page block holds is no parameter and exits 2 at once.\n"
         "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
         "  --raw                 print the record's fields instead\n"}},
       {"set",
@@ -66,12 +73,14 @@ const std::map<std::string, CommandText>& Commands() {
         "clamped, written into the settings and sent to the processor. Prints the value set.\n"
         "A drop-down or option group takes one of its items by name, or its position from 0.\n"
         "The value is checked before the processor is looked for (bad input exits 2 at once).\n"
+        "A write the processor refuses prints its refusal and exits 1.\n"
         "common.authority and common.front-panel-lock need the installer password of their\n"
         "kind, which is asked at the terminal without echo (before connecting) or read from\n"
         "descriptor N; it is never taken from the command line. common.scene is refused, as\n"
-        "'scene' is, while the processor chooses the scene itself.\n"
+        "'scene' is, while the processor chooses the scene itself; it takes sing or disco.\n"
         "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
-        "  --password-fd N       read the password from the first line of file descriptor N\n"}},
+        "  --password-fd N       read the password from the first line of file descriptor N,\n"
+        "                        an open one (a terminal is asked with the echo off)\n"}},
       {"list",
        {"list [PAGE] [--json]",
         "The names, addresses, units and ranges that get and set accept; PAGE is one of music,\n"
@@ -82,7 +91,8 @@ const std::map<std::string, CommandText>& Commands() {
       {"recall",
        {"recall N",
         "Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names\n"
-        "are accepted too).\n"}},
+        "are accepted too). status and the connection log number the modes so; a processor\n"
+        "in its eleventh mode, which only it selects, shows as mode 10.\n"}},
       {"store",
        {"store N",
         "Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit\n"
@@ -107,6 +117,25 @@ std::optional<int> ParseNumber(const std::string& text, int low, int high) {
 }
 
 }  // namespace
+
+std::string ShownArgument(const std::string& text) {
+  std::string shown;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = i;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end - i >= 4) {
+      shown += "...";
+      i = end;
+    } else if (end > i) {
+      shown.append(text, i, end - i);
+      i = end;
+    } else {
+      shown += text[i++];
+    }
+  }
+  return shown;
+}
 
 std::string ProgramHelp() {
   std::string text =
@@ -149,8 +178,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    // Never echoed: it may hold the password itself (-p583920, --password=583920, --pass ...).
-    if (arg.starts_with("-p") || (arg.starts_with("--pass") && name != "--password-fd")) {
+    // Never echoed: it may hold the password itself (-p583920, -P583920, --Password=583920,
+    // --pass ...).
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((lower.starts_with("-p") && !lower.starts_with("--")) ||
+        (lower.starts_with("--pass") && name != "--password-fd")) {
       return fail(
           "passwords are never taken from the command line (every user can read it); give "
           "--password-fd N or type it when asked");
@@ -191,12 +224,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     } else if (name == "--password-fd") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 0, 1 << 20) : std::nullopt;
-      if (!n) return fail("--password-fd takes a file descriptor number");
+      // Told without the number: a password given here by mistake is not shown on the screen.
+      if (!n || ::fcntl(*n, F_GETFD) < 0) {
+        return fail(
+            "--password-fd takes the number of an open file descriptor (the number given is "
+            "not one, and is not shown: it may be the password itself)");
+      }
       a.passwordFd = n;
     } else if (arg.size() > 1 && arg[0] == '-') {
       // A negative number is a value (set music.EQ3.gain -3.5), anything else an option.
       const bool number = std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.';
-      if (!number) return fail("unknown option '" + name + "'");
+      if (!number) return fail("unknown option '" + ShownArgument(name) + "'");
       a.operands.push_back(arg);
     } else if (a.command.empty()) {
       a.command = arg;
@@ -209,7 +247,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     return parsed;
   }
   if (a.command.empty()) return fail("no command given");
-  if (!Commands().contains(a.command)) return fail("unknown command '" + a.command + "'");
+  if (!Commands().contains(a.command))
+    return fail("unknown command '" + ShownArgument(a.command) + "'");
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kOperands = {
       {"status", {0, 0}}, {"pull", {1, 1}},   {"push", {1, 1}},   {"get", {1, 1}},
       {"set", {2, 2}},    {"list", {0, 1}},   {"recall", {1, 1}}, {"store", {1, 1}},

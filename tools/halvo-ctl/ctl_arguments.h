@@ -40,6 +40,10 @@ struct ParsedArguments {
 // argv without the program name.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
+// An argument as a message may show it: a run of four or more digits could be a password
+// typed in the wrong place, and is left out.
+std::string ShownArgument(const std::string& text);
+
 // The whole program's help, and one command's ("" when the command is unknown).
 std::string ProgramHelp();
 std::string CommandHelp(const std::string& command);

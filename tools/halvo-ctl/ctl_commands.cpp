@@ -3,6 +3,8 @@
 #include <csignal>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,8 +39,6 @@ namespace halvo::ctl {
 namespace {
 
 const QString kProgram = QStringLiteral("halvo-ctl");
-// The eleventh memory mode is not in the editor's list; halvo-sim and the processor know it.
-constexpr int kUnlistedMode = 10;
 
 std::atomic<bool> gStopRequested{false};
 
@@ -58,7 +58,14 @@ std::string ModeName(int mode) {
   if (mode >= 0 && mode < static_cast<int>(names.size())) {
     return std::string(names[static_cast<std::size_t>(mode)]);
   }
-  return mode == kUnlistedMode ? "M11" : std::to_string(mode);
+  // The eleventh mode (10) is the processor's own and has no name in the editor's list: its
+  // number alone, as recall and store count.
+  return {};
+}
+
+std::string ModeLine(int mode) {
+  const std::string name = ModeName(mode);
+  return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
 }
 
 std::optional<int> ParseMode(const std::string& text) {
@@ -95,6 +102,11 @@ std::optional<int> TraceFailure(ProcessorSession& s) {
   return kExitUsage;
 }
 
+QString ReadOutOfTime(const Arguments& a) {
+  return QStringLiteral("the processor answered, but its settings were not read within %1 s.")
+      .arg(a.timeoutSeconds);
+}
+
 // The processor, online and read; otherwise the exit code after the explanation.
 std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
   if (const auto exit = TraceFailure(s)) return *exit;
@@ -114,8 +126,17 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
     case ProcessorSession::Reach::ReadFailed:
       s.UserPrompts().PrintLine(QStringLiteral("the processor's settings could not be read."));
       return kExitLinkLost;
+    case ProcessorSession::Reach::OutOfTime:
+      s.UserPrompts().PrintLine(ReadOutOfTime(a));
+      return kExitLinkLost;
   }
   return kExitLinkLost;
+}
+
+// A write the processor answered with its refusal: it keeps what it held.
+int RefusedExit(ConsolePrompts& prompts, const QString& what) {
+  prompts.PrintLine(QStringLiteral("the processor refused %1; it keeps what it held.").arg(what));
+  return kExitRefused;
 }
 
 // A request failed: the link layer has said why; lost or refused decides the exit code.
@@ -156,6 +177,10 @@ int Status(const Arguments& a) {
     prompts.PrintLine(QStringLiteral("the processor's settings could not be read."));
     return kExitLinkLost;
   }
+  if (reach == ProcessorSession::Reach::OutOfTime) {
+    prompts.PrintLine(ReadOutOfTime(a));
+    return kExitLinkLost;
+  }
   const bool reduced = s.Supervision().ModelVariant();
   const std::string identification(reduced ? kIdentifyReplyReduced : kIdentifyReplyFull);
   const int mode = s.Bulk().DeviceMode();
@@ -176,7 +201,7 @@ int Status(const Arguments& a) {
     Out(std::string("variant: ") + (reduced ? "reduced" : "full"));
     Out("scene: " + SceneName(m.state.CurrentMode) +
         (m.state.AutoModeControl ? " (chosen by the processor)" : ""));
-    Out("memory mode: " + std::to_string(mode) + " " + ModeName(mode));
+    Out(ModeLine(mode));
   }
   return kExitDone;
 }
@@ -186,6 +211,21 @@ int Status(const Arguments& a) {
 int Pull(const Arguments& a) {
   const QString path = QString::fromStdString(a.operands[0]);
   ConsolePrompts prompts(kProgram);
+  // A file that cannot be saved is bad input: told before the processor is looked for.
+  const QFileInfo target(path);
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
+    prompts.PrintLine(
+        QStringLiteral("Cannot save %1: %2.")
+            .arg(path, target.isDir()     ? QStringLiteral("it is a folder")
+                       : !folder.exists() ? QStringLiteral("the folder %1 does not exist")
+                                                .arg(QDir::toNativeSeparators(folder.filePath()))
+                       : !folder.isDir() ? QStringLiteral("%1 is not a folder")
+                                               .arg(QDir::toNativeSeparators(folder.filePath()))
+                                         : QStringLiteral("the folder %1 may not be written")
+                                               .arg(QDir::toNativeSeparators(folder.filePath()))));
+    return kExitUsage;
+  }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   return SaveStoreToFile(s.Model(), prompts, path) ? kExitDone : kExitUsage;
@@ -211,6 +251,7 @@ int Push(const Arguments& a) {
   });
   const int mode = s.Bulk().DeviceMode();
   const int blocks = BlockCount();
+  const int refusedBefore = s.Link().RefusedReplies();
   const PresetOpenResult result =
       OpenPresetIntoProcessor(PresetLink{s.Model(), s.Bulk(), s.Undo(), prompts}, path);
   switch (result) {
@@ -247,6 +288,13 @@ int Push(const Arguments& a) {
     }
     case PresetOpenResult::Done:
       break;
+  }
+  if (const int refused = s.Link().RefusedReplies() - refusedBefore; refused > 0) {
+    return RefusedExit(prompts, QStringLiteral("%1 of %2 blocks of %3 (memory mode %4)")
+                                    .arg(refused)
+                                    .arg(blocks)
+                                    .arg(path)
+                                    .arg(mode));
   }
   const std::vector<RecordDifference> differences = ReadBackDifferences(s.Model());
   if (differences.empty()) {
@@ -303,9 +351,10 @@ int Get(const Arguments& a) {
 // out (a short string's move leaves its characters behind): it stays where it was read until
 // PasswordWipe clears it.
 PasswordRead ReadPassword(int kind, const Arguments& a) {
-  return a.passwordFd ? ReadPasswordFromFd(*a.passwordFd)
-                      : ReadPasswordFromTerminal(kind == 2 ? "System authority password: "
-                                                           : "Front panel lock password: ");
+  const std::string prompt =
+      kind == 2 ? "System authority password: " : "Front panel lock password: ";
+  return a.passwordFd ? ReadPasswordFromFd(*a.passwordFd, prompt)
+                      : ReadPasswordFromTerminal(prompt);
 }
 
 struct PasswordWipe {
@@ -352,8 +401,9 @@ const QString kSceneChosenByProcessor = QStringLiteral(
     "the processor chooses the scene itself (automatic scene control is on; set "
     "common.auto-scene 0 first).");
 
-// The rest of set, with the processor; password is the checked entry when one is needed.
-int SetOnProcessor(const Arguments& a, const ParameterInfo& info, const std::string* password,
+// The rest of set, with the processor; password is the checked entry when one is needed,
+// wiped as soon as the processor has checked it.
+int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* password,
                    ConsolePrompts& prompts) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
@@ -388,6 +438,7 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, const std::str
   }
   if (password != nullptr) {
     const std::optional<int> refused = VerifyPassword(s, info.passwordKind, *password);
+    WipeText(*password);
     if (refused) return *refused;
   }
   const bool sent = s.Edits().EditRecord(info.address, UndoStep::Snapshot, [&](ParamRecord& r) {
@@ -407,6 +458,8 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, const std::str
         break;
     }
   });
+  // Read before the password requests that follow replace the reply.
+  const bool refused = sent && s.Link().LastReplyRefused();
   if (info.passwordKind >= 0 && s.Online()) {
     // As the password window does when it closes: the processor locks its settings again.
     if (s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 0, kPasswordClose)) {
@@ -414,6 +467,11 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, const std::str
     }
   }
   if (!sent) return FailureExit(s);
+  if (refused) {
+    return RefusedExit(prompts, QStringLiteral("the write of %1 (address %2)")
+                                    .arg(QString::fromStdString(a.operands[0]))
+                                    .arg(info.address));
+  }
   Out(ValueLine(info, *m.store.At(info.address, slot), m));
   return kExitDone;
 }
@@ -495,7 +553,7 @@ int Recall(const Arguments& a) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   if (!RecallDeviceMode(Modes(s), *mode)) return FailureExit(s);
-  Out("memory mode: " + std::to_string(*mode) + " " + ModeName(*mode));
+  Out(ModeLine(*mode));
   return kExitDone;
 }
 
@@ -510,9 +568,10 @@ int Store(const Arguments& a) {
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   switch (StoreDeviceMode(Modes(s), *mode - kFirstUserPreset)) {
     case StoreResult::Done:
-      Out("memory mode: " + std::to_string(*mode) + " " + ModeName(*mode));
+      Out(ModeLine(*mode));
       return kExitDone;
     case StoreResult::NotPermitted:
+    case StoreResult::Refused:
       return kExitRefused;
     case StoreResult::BadIndex:
       return kExitUsage;
@@ -542,6 +601,10 @@ int Scene(const Arguments& a) {
   // The undo snapshots hold one scene only.
   s.Undo().ClearUndoHistory();
   if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return FailureExit(s);
+  if (s.Link().LastReplyRefused()) {
+    return RefusedExit(
+        prompts, QStringLiteral("the switch to %1").arg(QString::fromStdString(SceneName(scene))));
+  }
   Out("scene: " + SceneName(scene));
   return kExitDone;
 }

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         a.command.empty() ? halvo::ctl::ProgramHelp() : halvo::ctl::CommandHelp(a.command);
     if (help.empty()) {
       std::fprintf(stderr, "halvo-ctl: unknown command '%s'\nTry 'halvo-ctl --help'.\n",
-                   a.command.c_str());
+                   halvo::ctl::ShownArgument(a.command).c_str());
       return halvo::ctl::kExitUsage;
     }
     std::fputs(help.c_str(), stdout);

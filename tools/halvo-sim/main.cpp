@@ -1,11 +1,14 @@
 // halvo-sim: serves one virtual processor on a report socket, so the editor (started with
 // --device-socket PATH) talks to it as to the real processor.
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 #include "device/virtual_processor.h"
 #include "params/page_tables.h"
 #include "params/preset_file.h"
+#include "session/parameter_catalogue.h"
 
 namespace {
 
@@ -20,16 +24,24 @@ const char* kUsage =
     "usage: halvo-sim --socket PATH [options]\n"
     "  --socket PATH            Unix socket to serve on (required)\n"
     "  --variant full|reduced   identification text HLV-88K1 (full, default) or HLV-88_1\n"
-    "  --mode N                 current memory mode, 0..10 (default 0)\n"
-    "  --hide PAGE:ITEM         hide an item of a page's list from the operator (repeatable)\n"
+    "  --mode N                 current memory mode (default 0), numbered as halvo-ctl status\n"
+    "                           and recall number them: 0 POP, 1 PRO, 2 STE, 3..9 P01..P07;\n"
+    "                           10 is the eleventh mode, which only the processor itself\n"
+    "                           selects (the editor refuses Program Management in it)\n"
+    "  --hide PAGE:ITEM         hide an item of a page's list from the operator (repeatable);\n"
+    "                           PAGE and ITEM by the names halvo-ctl list prints (music:EQ3,\n"
+    "                           main:left-volume) or by number (0:3, the list's fourth item)\n"
     "  --lock-password DIGITS   factory password of kind 0 (4 digits, default 1234)\n"
     "  --authority-password DIGITS  factory password of kind 2 (6 digits, default 123456)\n"
     "  --latency MS             delay of every input report (default 0)\n"
+    "  --refuse-writes          refuse every parameter write, block write and preset store\n"
     "  --product-id HEX         USB product id announced (default 0042)\n"
     "  --report-lengths IN:OUT  input and output report lengths (default 65:65)\n"
     "  --trace FILE             log every request and reply, decoded (password digits hidden)\n"
     "  --image-out FILE         on a clean stop, save the current memory mode's settings as a\n"
-    "                           preset file (what the processor holds, for checks)\n";
+    "                           preset file (what the processor holds, for checks)\n"
+    "  -h, --help               show this help\n"
+    "  --version                show the version\n";
 
 halvo::ReportSocketServer* gServer = nullptr;
 
@@ -58,6 +70,36 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// A page by halvo-ctl's name for it ("music") or its number; only pages with an item list.
+std::optional<int> HidePage(std::string_view text) {
+  int page = 0;
+  if (ParseInt(text, 0, halvo::PageRecR, page)) return page;
+  const std::optional<int> named = halvo::PageFromKey(Lower(text));
+  if (named && *named <= halvo::PageRecR) return named;
+  return std::nullopt;
+}
+
+// An item of the page's list by its position or by the name halvo-ctl gives it ("EQ3").
+std::optional<int> HideItem(int page, std::string_view text) {
+  const int count = halvo::PageItemCount(page);
+  int item = 0;
+  if (ParseInt(text, 0, 255, item)) return item < count ? std::optional<int>(item) : std::nullopt;
+  const std::string wanted = Lower(std::string(halvo::PageKey(page)) + "." + std::string(text));
+  const auto& items = halvo::PageItems(page);
+  const halvo::ParameterCatalogue& names = halvo::ParameterCatalogue::Instance();
+  for (int i = 0; i < count; ++i) {
+    const int address = page * halvo::kPageSize + items[static_cast<std::size_t>(i)].Local;
+    if (Lower(names.NameOfAddress(address)) == wanted) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,13 +109,30 @@ int main(int argc, char** argv) {
   std::string imagePath;
   int latency = 0;
 
+  static const std::set<std::string_view> kWithValue = {
+      "--socket",     "--variant",           "--mode",
+      "--hide",       "--lock-password",     "--latency",
+      "--product-id", "--report-lengths",    "--trace",
+      "--image-out",  "--authority-password"};
+  bool refuseWrites = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
-    if (i + 1 >= argc) return Fail("missing value after " + std::string(arg) + "\n" + kUsage);
+    if (arg == "--version") {
+      std::cout << "halvo-sim " << HALVO_VERSION << "\n";
+      return 0;
+    }
+    if (arg == "--refuse-writes") {
+      refuseWrites = true;
+      continue;
+    }
+    if (!kWithValue.contains(arg)) {
+      return Fail("unknown option " + std::string(arg) + "\nTry 'halvo-sim --help'.");
+    }
+    if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value\nTry 'halvo-sim --help'.");
     const std::string_view value = argv[++i];
     if (arg == "--socket") {
       socketPath = value;
@@ -84,14 +143,17 @@ int main(int argc, char** argv) {
       if (!ParseInt(value, 0, 10, options.deviceMode)) return Fail("--mode is 0..10");
     } else if (arg == "--hide") {
       const auto colon = value.find(':');
-      int page = 0;
-      int item = 0;
-      if (colon == std::string_view::npos || !ParseInt(value.substr(0, colon), 0, 9, page) ||
-          !ParseInt(value.substr(colon + 1), 0, 255, item) || item >= halvo::PageItemCount(page)) {
-        return Fail("--hide takes PAGE:ITEM with an item of the page's list: " +
-                    std::string(value));
+      const std::optional<int> page =
+          colon == std::string_view::npos ? std::nullopt : HidePage(value.substr(0, colon));
+      const std::optional<int> item =
+          page ? HideItem(*page, value.substr(colon + 1)) : std::nullopt;
+      if (!item) {
+        return Fail(
+            "--hide takes PAGE:ITEM with an item of the page's list (halvo-ctl list "
+            "PAGE shows the names): " +
+            std::string(value));
       }
-      options.hiddenItems.emplace_back(page, item);
+      options.hiddenItems.emplace_back(*page, *item);
     } else if (arg == "--lock-password") {
       if (!Digits(value, 4)) return Fail("--lock-password takes 4 digits");
       options.lockPassword = value;
@@ -115,14 +177,13 @@ int main(int argc, char** argv) {
       tracePath = value;
     } else if (arg == "--image-out") {
       imagePath = value;
-    } else {
-      return Fail("unknown option " + std::string(arg) + "\n" + kUsage);
     }
   }
   if (socketPath.empty()) return Fail(std::string("--socket is required\n") + kUsage);
 
   halvo::VirtualProcessor processor(options);
   processor.Faults().latencyMs = latency;
+  processor.Faults().refuseWrites = refuseWrites;
 
   std::ofstream trace;
   if (!tracePath.empty()) {

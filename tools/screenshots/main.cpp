@@ -149,8 +149,8 @@ bool SaveEditorStates(halvo::EditorSession& session, const QDir& out, const QStr
     ok &= SaveWidget(*box, out.filePath(QStringLiteral("unsent-edits.png")));
     box->buttons().last()->click();
   });
-  boxes.Choose(halvo::UnsentEditsQuestion::Text(3), halvo::UnsentEditsQuestion::Answers(),
-               halvo::PromptIcon::Question, QString());
+  boxes.ChooseAnswer(halvo::UnsentEditsQuestion::Text(3), halvo::UnsentEditsQuestion::Answers(),
+                     halvo::PromptIcon::Question, QString());
   return ok;
 }
 
