@@ -122,8 +122,12 @@ void MScrollBar::SetMaxValue(int maxValue) {
   Refresh();
 }
 
+int MScrollBar::ShownPosition() const {
+  return beyond_ && position_ == ClampPosition(*beyond_) ? *beyond_ : position_;
+}
+
 float MScrollBar::Value() const {
-  const float value = FaderValueFromPosition(valueType_, position_);
+  const float value = FaderValueFromPosition(valueType_, ShownPosition());
   if (valueType_ < 0 || valueType_ >= kValueTypeCount) return value;
   return CarriesMute() ? value + static_cast<float>(kMuteOffsetInValue * muteFlag_) : value;
 }
@@ -137,8 +141,11 @@ void MScrollBar::SetValue(float value) {
   }
   const double raw = FaderPositionFromValue(valueType_, v);
   const int p = RoundHalfEven(std::clamp(raw, 0.0, static_cast<double>(maxValue_)));
-  if (p == position_ && mute == muteFlag_) return;
+  std::optional<int> beyond;
+  if (raw > maxValue_ + 0.5) beyond = RoundHalfEven(raw);
+  if (p == position_ && mute == muteFlag_ && beyond == beyond_) return;
   position_ = p;
+  beyond_ = beyond;
   muteFlag_ = mute;
   Refresh();
 }
@@ -213,9 +220,9 @@ double MScrollBar::KnobCentre() const {
 
 QString MScrollBar::ValueText() const {
   if (IsStrip()) {
-    return ToQString(GainCodeToText(position_ + 10, LocaleDecimalByte()));
+    return ToQString(GainCodeToText(ShownPosition() + 10, LocaleDecimalByte()));
   }
-  return FaderValueText(valueType_, position_, LocaleDecimalPoint());
+  return FaderValueText(valueType_, ShownPosition(), LocaleDecimalPoint());
 }
 
 int MScrollBar::PointerToPosition(QPointF pointer) const {
@@ -378,7 +385,10 @@ void MScrollBar::mouseMoveEvent(QMouseEvent* event) {
   if (dragging_) {
     const int before = position_;
     position_ = PointerToPosition(pt);
-    if (position_ != before) dragMoved_ = true;
+    if (position_ != before) {
+      dragMoved_ = true;
+      beyond_.reset();
+    }
     Refresh();
     // The knob kind reports every move; the others only a position not reported yet.
     if (layout_.IsRotary() || position_ != lastReported_) {
@@ -450,8 +460,10 @@ void MScrollBar::RepeatTick() {
   if (!Interactive() || eqDisabled_) return;
   if (position_ < repeatTarget_) {
     ++position_;
+    beyond_.reset();
   } else if (position_ > repeatTarget_) {
     --position_;
+    beyond_.reset();
   }
   Refresh();
   emit Scroll();
@@ -511,6 +523,7 @@ void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
   } else {
     return;
   }
+  beyond_.reset();
   emit Scroll();
   Refresh();
 }

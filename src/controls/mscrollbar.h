@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
+#include <optional>
 
 #include "controls/fader_layout.h"
 #include "controls/skinned_control.h"
@@ -110,7 +111,9 @@ class MScrollBar : public SkinnedControl {
   const FaderLayout& Layout() const { return layout_; }
   // Knob centre along the track (pixels), or the knob angle in degrees for the rotary knob.
   double KnobCentre() const;
-  // The printed value text of the current position (the strip prints its gain instead).
+  // The printed value text of the current position (the strip prints its gain instead). A
+  // value set beyond the travel (the default image has some) is printed as it is while the
+  // knob rests at the end it was put at, and Value reads it back unchanged.
   QString ValueText() const;
   QLineEdit* EntryBox() const { return entry_; }
   EntryRow EntryRowOpen() const { return entryRow_; }
@@ -158,6 +161,8 @@ class MScrollBar : public SkinnedControl {
   bool OnStripButton(QPointF pt) const;
   void ApplyLayout();
   int ClampPosition(int p) const;
+  // position_, or the position beyond the travel while the knob rests at its end.
+  int ShownPosition() const;
   int PointerToPosition(QPointF pointer) const;
   bool KnobHit(QPointF pointer) const;
   EntryRow RowAt(double y, bool withGain) const;
@@ -187,6 +192,9 @@ class MScrollBar : public SkinnedControl {
   FaderKind kind_ = FaderKind::kChannel;
   int valueType_ = 0;
   int maxValue_ = 80;
+  // The position a value set by SetValue would have beyond the top of the travel; the
+  // operator moving the fader forgets it.
+  std::optional<int> beyond_;
   int hScrollSize_ = 0;
   bool tVisible_ = true;
   int labelId_ = 105;

@@ -32,9 +32,12 @@ MScrollBar::EntryRow MScrollBar::RowAt(double y, bool withGain) const {
 void MScrollBar::StepRow(EntryRow row, Step step) {
   const int delta = step == Step::kUp ? 1 : -1;
   switch (row) {
-    case EntryRow::kGain:
+    case EntryRow::kGain: {
+      const int before = position_;
       position_ = ClampGainCode(position_ + 10 + delta) - 10;
+      if (position_ != before) beyond_.reset();
       break;
+    }
     case EntryRow::kFreq:
       freq_ = ClampFreqIndex(freq_ + delta, false);
       break;
@@ -100,6 +103,7 @@ void MScrollBar::CommitEntry() {
     case EntryRow::kGain: {
       const int fallback = ClampGainCode(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));
       position_ = EntryGainCode(text, point).value_or(fallback) - 10;
+      beyond_.reset();
       break;
     }
     case EntryRow::kFreq: {

@@ -442,10 +442,35 @@ std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record
                                                            : std::to_string(record.Value);
   }
   if (info.valueType < 0) return std::to_string(record.Value);
-  const int position = FaderPositionOfValue(info.valueType, MaxOf(info, model), record.Value);
+  int position = FaderPositionOfValue(info.valueType, MaxOf(info, model), record.Value);
+  // Beyond the top of the travel the fader's encoding still names the stored value.
+  position =
+      std::max(position, RoundHalfEven(FaderPositionFromValue(info.valueType, record.Value)));
   std::string text = FaderValueString(info.valueType, position);
   if (!text.empty() && text.back() == '%') text.pop_back();
   return text;
+}
+
+bool ParameterOutsideRange(const ParameterInfo& info, const ParamRecord& record,
+                           const ParamModel& model) {
+  switch (info.field) {
+    case ParameterField::Frequency:
+      return record.FreqIndex != ClampFreqIndex(record.FreqIndex, false);
+    case ParameterField::Gain:
+      return record.GainCode != ClampGainCode(record.GainCode);
+    case ParameterField::Q:
+      return record.QType != 0 ? record.SlopeIndex != ClampSlopeIndex(record.SlopeIndex)
+                               : record.QIndex != ClampQIndex(record.QIndex);
+    case ParameterField::Value:
+      break;
+  }
+  if (!info.choices.empty()) {
+    return record.Value < 0 || record.Value >= static_cast<int>(info.choices.size());
+  }
+  const int max = MaxOf(info, model);
+  if (info.valueType < 0) return record.Value < 0 || record.Value > max;
+  const int position = RoundHalfEven(FaderPositionFromValue(info.valueType, record.Value));
+  return position < 0 || position > max;
 }
 
 std::string ParameterRange(const ParameterInfo& info, const ParamModel& model) {

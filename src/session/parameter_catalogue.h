@@ -71,6 +71,11 @@ std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& rec
 // no such item.
 std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record,
                             const ParamModel& model);
+// Whether the record holds a value beyond what set accepts: the processor's default image has
+// a few (a band at +15 dB, the subwoofer's low-pass at 321 Hz). FormatParameter tells such a
+// value as stored, not as the end of the range it would be clamped to.
+bool ParameterOutsideRange(const ParameterInfo& info, const ParamRecord& record,
+                           const ParamModel& model);
 // "first .. last unit" of what set accepts.
 std::string ParameterRange(const ParameterInfo& info, const ParamModel& model);
 // Converts the text (in the parameter's unit, '.' as decimal point; "off" where the fader

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             EncodingCase{0, 80, 37, 37, 37, "37"}, EncodingCase{0, 80, 2.5f, 2, 2, "2"},
             EncodingCase{0, 80, 3.5f, 4, 4, "4"}, EncodingCase{0, 80, -5, 0, 0, "0"},
-            EncodingCase{0, 80, 900, 80, 80, "80"}, EncodingCase{1, 142, 1, 0, 1, "19.7"},
+            EncodingCase{0, 80, 900, 80, 900, "900"}, EncodingCase{1, 142, 1, 0, 1, "19.7"},
             EncodingCase{1, 142, 143, 142, 143, "303"}, EncodingCase{2, 400, 400, 0, 400, "-40.0"},
             EncodingCase{2, 400, 135, 265, 135, "-13.5"}, EncodingCase{2, 400, 0, 400, 0, "0.0"},
             EncodingCase{3, 180, 40, 30, 40, "4.0"}, EncodingCase{3, 180, 99, 89, 99, "9.9"},

@@ -256,6 +256,37 @@ TEST_F(FaderTest, KeysStopAtTheLimitsWithoutEvents) {
   EXPECT_EQ(Scrolls(), 0);
 }
 
+// A gain beyond the strip's travel (the default image's +15 dB, gain code 400): the knob rests
+// at the top while the readout and Value tell the stored gain. Once the operator moves it, the
+// top of the travel is +12 dB again.
+TEST_F(FaderTest, GainBeyondTheTravelIsToldUntilTheStripMoves) {
+  MScrollBar* strip = Strip();
+  strip->SetValue(400);
+  EXPECT_EQ(strip->Position(), strip->MaxValue());
+  EXPECT_EQ(strip->ValueText(), QStringLiteral("15.0"));
+  EXPECT_EQ(strip->Value(), 400.0f);
+  QTest::mouseMove(strip, QPoint(strip->width() / 2, strip->height() / 3));
+  ASSERT_TRUE(strip->MouseInside());
+  struct Step {
+    int delta;
+    int position;
+    const char* text;
+    float value;
+  };
+  const Step steps[] = {
+      {120, 360, "15.0", 400.0f},   // already at the top: nothing moves
+      {-120, 359, "11.9", 369.0f},  // the operator's gain
+      {120, 360, "12.0", 370.0f},   // back at the top: the operator's +12 dB
+  };
+  for (const Step& s : steps) {
+    Wheel(strip, s.delta);
+    EXPECT_EQ(strip->Position(), s.position) << s.delta;
+    EXPECT_EQ(strip->ValueText(), QLatin1String(s.text)) << s.delta;
+    EXPECT_EQ(strip->Value(), s.value) << s.delta;
+  }
+  EXPECT_EQ(Scrolls(), 2);
+}
+
 TEST_F(FaderTest, WheelTakesOnlyPlainNotches) {
   MScrollBar* fader = Slider();
   QTest::mouseMove(fader, QPoint(100, 5));

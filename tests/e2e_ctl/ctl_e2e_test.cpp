@@ -269,6 +269,30 @@ TEST_F(HalvoCtl, ListTellsWhichParametersEachSceneHoldsItsOwn) {
   }
 }
 
+// The processor's default image holds EQ8 at +15 dB and the subwoofer's low-pass at 321 Hz,
+// beyond what set accepts: get prints what is stored, list marks it.
+TEST_F(HalvoCtl, StoredValuesBeyondTheRangeArePrintedAsStored) {
+  auto sim = StartSim();
+  for (const auto& [name, shown] :
+       {std::pair{"music.EQ8.gain", "15.0 dB\n"}, std::pair{"sub.lowpass-freq", "321 Hz\n"},
+        std::pair{"music.EQ3.gain", "10.0 dB\n"}}) {
+    const ToolRun get = Ctl({"get", name});
+    EXPECT_EQ(get.exitCode, 0) << Text(get).toStdString();
+    EXPECT_EQ(get.out, QLatin1String(shown)) << name << " " << Text(get).toStdString();
+  }
+  const ToolRun list = Ctl({"list"}, Path("nobody.sock"));
+  ASSERT_EQ(list.exitCode, 0) << Text(list).toStdString();
+  QStringList marked;
+  for (const QString& line : list.out.split(QLatin1Char('\n'))) {
+    if (line.contains(QStringLiteral("outside the range"))) marked << line.simplified();
+  }
+  ASSERT_EQ(marked.size(), 2) << marked.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(marked[0].startsWith(QStringLiteral("music.EQ8.gain 7 ")));
+  EXPECT_TRUE(marked[0].endsWith(QStringLiteral("(default 15.0 dB, outside the range)")));
+  EXPECT_TRUE(marked[1].startsWith(QStringLiteral("sub.lowpass-freq 1802 ")));
+  EXPECT_TRUE(marked[1].endsWith(QStringLiteral("(default 321 Hz, outside the range)")));
+}
+
 TEST_F(HalvoCtl, ItemsLockedInTheEditorAreRefused) {
   // Item 3 of the music page's list is its band EQ3.
   auto sim = StartSim({QStringLiteral("--hide"), QStringLiteral("0:3")});

@@ -138,13 +138,16 @@ TEST_F(MainWindowTest, StartsOnPageZeroWithTheDefaultImageInSing) {
   for (int p = 1; p < 8; ++p) EXPECT_FALSE(window_->Panel(p)->isVisible()) << p;
   EXPECT_EQ(Button("cmdPage", 0)->Value(), 1);
   EXPECT_EQ(window_->windowTitle(), QStringLiteral("Orvane Entertainment - offline"));
-  // The six raised and lowered bands of the SING default; the strips show gain codes, and
-  // hold them within +12 dB (code 370): the default's +15 dB band stands at the top.
+  // The six raised and lowered bands of the SING default; the strips show gain codes. The
+  // default's +15 dB band stands at the top of the travel (+12 dB, code 370) and still tells
+  // its stored gain.
   const int gains[15] = {330, 250, 350, 250, 250, 250, 250, 400, 250, 60, 250, 320, 250, 250, 300};
   for (int band = 0; band < 15; ++band) {
     EXPECT_EQ(Record(band, 0).GainCode, gains[band]) << "band " << band;
-    EXPECT_EQ(Fader(3 + band)->Value(), std::min(gains[band], 370)) << "band " << band;
+    EXPECT_EQ(Fader(3 + band)->Value(), gains[band]) << "band " << band;
+    EXPECT_EQ(Fader(3 + band)->Position(), std::min(gains[band], 370) - 10) << "band " << band;
   }
+  EXPECT_EQ(Fader(3 + 7)->ValueText(), QStringLiteral("15.0"));
   EXPECT_EQ(Fader(181)->Addr(), 276);  // "Group,1,&H14"
   EXPECT_EQ(Fader(181)->property("Addr").toInt(), 276);
   // 980 wide, 520 high plus half the screen height above 520: the offscreen screen is 800

@@ -515,6 +515,10 @@ int List(const Arguments& a) {
     const ParamRecord& record = *model.store.At(info.address, kSlotSing);
     const std::string unit(ParameterUnit(info, record));
     const std::string range = ParameterRange(info, model);
+    // The processor's default image holds a few values beyond the editable range: named, so
+    // that a get printing them does not look like a fault.
+    const bool outside = ParameterOutsideRange(info, record, model);
+    const std::string stored = outside ? ValueLine(info, record, model) : std::string();
     if (a.json) {
       QJsonObject entry{{"name", QString::fromStdString(info.name)},
                         {"address", info.address},
@@ -522,6 +526,8 @@ int List(const Arguments& a) {
                         {"range", QString::fromStdString(range)},
                         {"perScene", info.address < kFirstSharedAddress && IsTrue(record.PerMode)},
                         {"password", info.passwordKind >= 0}};
+      if (outside)
+        entry.insert(QStringLiteral("defaultOutsideRange"), QString::fromStdString(stored));
       if (!info.choices.empty()) {
         QJsonArray choices;
         for (const std::string& item : info.choices) choices.append(QString::fromStdString(item));
@@ -529,9 +535,12 @@ int List(const Arguments& a) {
       }
       array.append(entry);
     } else {
-      char line[160];
-      std::snprintf(line, sizeof line, "%-36s %5d  %s%s", info.name.c_str(), info.address,
-                    range.c_str(), info.passwordKind >= 0 ? "  (installer password)" : "");
+      std::string note;
+      if (outside) note.append("  (default ").append(stored).append(", outside the range)");
+      char line[200];
+      std::snprintf(line, sizeof line, "%-36s %5d  %s%s%s", info.name.c_str(), info.address,
+                    range.c_str(), info.passwordKind >= 0 ? "  (installer password)" : "",
+                    note.c_str());
       Out(line);
     }
   }
