@@ -128,8 +128,8 @@ TEST(FilterMapping, SnapsLikeTheEditorsEntryRows) {
   for (const char* hz : {"63", "150", "1001", "19", "25000", "39.4"}) {
     for (const char* q : {"3.3", "0.1", "1", "0.72", "500"}) {
       SCOPED_TRACE(std::string(hz) + " Hz Q " + q);
-      const FilterImportPlan plan = Plan(
-          *model, std::string("Filter 1: ON PK Fc ") + hz + " Hz Gain 1 dB Q " + q + "\n");
+      const FilterImportPlan plan =
+          Plan(*model, std::string("Filter 1: ON PK Fc ") + hz + " Hz Gain 1 dB Q " + q + "\n");
       ASSERT_FALSE(plan.refused) << plan.refusal;
       auto after = std::make_unique<ParamModel>(*model);
       ApplyFilterImport(after->store, kSlotSing, plan);
