@@ -96,7 +96,8 @@ Columns ReadColumns(std::string_view text, std::string_view commentMarks, bool a
     const std::optional<double> hz = Number(fields[0]);
     const std::optional<double> db = Number(fields[1]);
     if (!db) return fail("the level is not a number");
-    if (!(*hz > 0.0)) return fail("the frequency must be above 0 Hz");
+    // The written form keeps three decimals: a frequency below 0.001 Hz would come back as 0.
+    if (!(*hz >= 0.001)) return fail("the frequency must be at least 0.001 Hz");
     if (!c.hz.empty() && *hz <= c.hz.back()) return fail("the frequencies must rise line by line");
     std::optional<double> phase =
         allowPhase && fields.size() >= 3 ? Number(fields[2]) : std::nullopt;

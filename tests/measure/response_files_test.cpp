@@ -42,7 +42,10 @@ TEST(Calibration, RefusesLinesThatClaimToBeDataButAreNot) {
     int line;
   };
   for (const Case& c : {Case{"* x\n100 0\n200\n", 3}, Case{"100 0\n200 abc\n", 2},
-                        Case{"100 0\n90 1\n", 2}, Case{"0 1\n", 1}, Case{"* only comments\n", 0}}) {
+                        Case{"100 0\n90 1\n", 2}, Case{"0 1\n", 1}, Case{"* only comments\n", 0},
+                        // Below what the written form's three decimals carry: it would be
+                        // written as 0 and refused on reading back.
+                        Case{".2e-8 8\n", 1}}) {
     const CalibrationResult r = ParseCalibration(c.text);
     EXPECT_FALSE(r.ok) << c.text;
     EXPECT_EQ(r.errorLine, c.line) << c.text << ": " << r.error;
