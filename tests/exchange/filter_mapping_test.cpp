@@ -534,6 +534,21 @@ TEST(FilterMapping, ShelfQReadsBackIntoTheSameSlope) {
   EXPECT_GT(slopeForm, 0) << "no shelf needed the dB-per-octave form";
 }
 
+// The processor's default image holds EQ8 at +15 dB, beyond what an edit may set: a round trip
+// through a filter file cannot keep it, and the report says so instead of changing it quietly.
+TEST(FilterMapping, RoundTripNamesTheStoredGainItCannotKeep) {
+  const auto model = DefaultModel();
+  ASSERT_EQ(Rec(*model, 7).GainCode, 400);
+  const FilterImportPlan plan = Plan(*model, ExportFilterText(*model, {PageMusic, 0, 0}));
+  ASSERT_FALSE(plan.refused) << plan.refusal;
+  EXPECT_NE(FormatImportReport(plan).find("gain +15.0 dB outside -24.0..+12.0 dB: clamped"),
+            std::string::npos);
+  auto after = std::make_unique<ParamModel>(*model);
+  ApplyFilterImport(after->store, kSlotSing, plan);
+  EXPECT_EQ(Rec(*after, 7).GainCode, 370);
+  EXPECT_EQ(Rec(*after, 6), Rec(*model, 6));
+}
+
 TEST(FilterMapping, ExportLines) {
   auto model = DefaultModel();
   ParamRecord& shelf = *model->store.At(1, 0);
