@@ -39,7 +39,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* && "$depends" == *libfftw3* &&
-  "$depends" == *libsndfile* ]] ||
+  "$depends" == *libsndfile* && "$depends" == *libmosquitto* ]] ||
   problem "Depends lacks the shared libraries: $depends"
 for script in postinst postrm; do
   dpkg-deb -I "$deb" "$script" >/dev/null || problem "no $script"
