@@ -54,8 +54,8 @@ RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics t
   connect(&client_, &MqttClient::MessageArrived, this, &RoomAgent::Arrived);
   connect(&s_, &ProcessorSession::StateChanged, this, &RoomAgent::SessionChanged);
   connect(&s_, &ProcessorSession::ImageMatchesProcessor, this, [this] {
-    SessionChanged();
     PublishChangedState();
+    SessionChanged();
     DrainLater();
   });
   retry_.setSingleShot(true);
@@ -82,10 +82,8 @@ void RoomAgent::BrokerConnected(int reasonCode) {
   if (reasonCode != 0) return;
   client_.Subscribe(topics_.SetFilter(), 1);
   published_.clear();
+  if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
   PublishStatus();
-  if (s_.CurrentState() == ProcessorSession::State::Online) {
-    PublishChangedState();
-  }
 }
 
 void RoomAgent::SessionChanged() {
@@ -106,6 +104,8 @@ void RoomAgent::SessionChanged() {
   }
   now.changed = Now();
   status_ = now;
+  // The state before the status: whoever sees the processor online finds its state current.
+  if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
   PublishStatus();
 }
 

@@ -99,6 +99,9 @@ class BusClient {
     EXPECT_TRUE(mid.has_value());
     return mid.value_or(-1);
   }
+  int Publish(const std::string& topic, const QByteArray& payload) {
+    return client_->Publish(topic, payload, 1, false).value_or(-1);
+  }
   QJsonObject WaitAnswer(const QByteArray& correlation, int timeoutMs = 15000) {
     (void)QTest::qWaitFor([&] { return answers_.contains(correlation); }, timeoutMs);
     return answers_.contains(correlation) ? answers_[correlation] : QJsonObject();
@@ -195,6 +198,10 @@ TEST_F(HalvoAgent, SetByNameReachesProcessorAndComesBackAsStateAndAnswer) {
   QProcess sim;
   sim.setProcessChannelMode(QProcess::ForwardedChannels);
   sim.start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+  const std::unique_ptr<QProcess, void (*)(QProcess*)> stop(&sim, [](QProcess* p) {
+    p->terminate();
+    p->waitForFinished();
+  });
   ASSERT_TRUE(sim.waitForStarted());
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
 
@@ -205,10 +212,9 @@ TEST_F(HalvoAgent, SetByNameReachesProcessorAndComesBackAsStateAndAnswer) {
   EXPECT_EQ(status.value(QStringLiteral("scene")), QStringLiteral("sing"));
   EXPECT_TRUE(status.value(QStringLiteral("memoryMode")).isDouble());
   EXPECT_FALSE(status.value(QStringLiteral("changed")).toString().isEmpty());
-  ASSERT_FALSE(desk.WaitFor(Base("room1") + "state/main.music-volume",
-                            [](const QByteArray& p) { return !p.isEmpty(); })
-                   .isEmpty());
-  ASSERT_NE(desk.Latest(Base("room1") + "state/main.music-volume"), "150 %");
+  // Published before the status said online: the simulator's own value, not one a run before
+  // this left retained.
+  EXPECT_EQ(desk.Latest(Base("room1") + "state/main.music-volume"), "100 %");
 
   // Names are matched as halvo-ctl matches them; the state is published under its own name.
   desk.Set("room1", "Main.Music-Volume", "150", "c1");
@@ -236,8 +242,6 @@ TEST_F(HalvoAgent, SetByNameReachesProcessorAndComesBackAsStateAndAnswer) {
   ASSERT_TRUE(ctl.waitForFinished(60000));
   EXPECT_EQ(ctl.exitCode(), 0);
   EXPECT_EQ(QString::fromUtf8(ctl.readAllStandardOutput()).trimmed(), QStringLiteral("150 %"));
-  sim.terminate();
-  sim.waitForFinished();
 }
 
 TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
@@ -301,9 +305,11 @@ TEST_F(HalvoAgent, RoomAccountWritesOnlyItsOwnRoomAndWrongPasswordIsRefused) {
   ASSERT_EQ(room1.WaitConnectAnswer(), 0);
   const int mid = room1.Set("room2", "main.music-volume", "90", "intruder");
   EXPECT_EQ(room1.WaitAck(mid), 0x87);  // not authorised
-  // Its own room it may write.
-  const int own = room1.Set("room1", "main.music-volume", "90", "own");
-  EXPECT_EQ(room1.WaitAck(own), 0);
+  // Its own room it may write (a reply, not a set its agent would take up later).
+  const int own = room1.Publish(Base("room1") + "reply/desk", "{}");
+  const int ownAck = room1.WaitAck(own);
+  // Accepted: 0, or 0x10 when nobody listens.
+  EXPECT_TRUE(ownAck == 0 || ownAck == 0x10) << ownAck;
 
   // The desk's next request is answered after anything published before it.
   desk.Set("room2", "main.mic-volume", "33", "after");
