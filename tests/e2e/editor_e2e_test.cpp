@@ -274,7 +274,14 @@ TEST(EditorEndToEnd, ARefusedReportSocketGetsAdviceAboutTheSocket) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(HALVO_EDITOR_BIN), editor));
   ASSERT_TRUE(QFile::setPermissions(editor, QFile::Permissions(0x7755)));
   QProcess check;
-  check.setProcessEnvironment(WithoutDisplay());
+  QProcessEnvironment env = WithoutDisplay();
+  if (root) {
+    // The leak check reads its suppressions from the source tree, which the other user may not
+    // be allowed to read; the same path runs with the leak check as root elsewhere.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.remove(QStringLiteral("LSAN_OPTIONS"));
+  }
+  check.setProcessEnvironment(env);
   QStringList arguments{editor, QStringLiteral("--check-device"), QStringLiteral("--device-socket"),
                         socket};
   if (root) {
