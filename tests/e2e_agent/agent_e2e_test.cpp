@@ -99,6 +99,12 @@ class BusClient {
     EXPECT_TRUE(mid.has_value());
     return mid.value_or(-1);
   }
+  // Sends a command request (cmd/<command>) as Set sends a set.
+  void Command(const std::string& room, const std::string& command, const QByteArray& value,
+               const QByteArray& correlation) {
+    client_->Publish(Base(room) + "cmd/" + command, value, 1, false, 60, Base(room) + "reply/desk",
+                     correlation);
+  }
   int Publish(const std::string& topic, const QByteArray& payload) {
     return client_->Publish(topic, payload, 1, false).value_or(-1);
   }
@@ -285,6 +291,51 @@ TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
   desk.Set("room2", "main.music-volume", "12", "good");
   EXPECT_EQ(desk.WaitAnswer("good").value(QStringLiteral("code")).toInt(-1), 0);
   EXPECT_FALSE(desk.WaitFor(volume, Equals("12 %")).isEmpty());
+}
+
+TEST_F(HalvoAgent, SceneAndRecallCommandsAreAnsweredAndShowInStatus) {
+  const auto agent = StartDemo("room3");
+  const std::string status = Base("room3") + "status";
+  ASSERT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("sing"));
+  desk.Command("room3", "scene", "DISCO", "scene");
+  const QJsonObject scene = desk.WaitAnswer("scene");
+  EXPECT_EQ(scene.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(scene.value(QStringLiteral("value")), QStringLiteral("disco"));
+  EXPECT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("disco"));
+  EXPECT_EQ(desk.Latest(Base("room3") + "state/common.scene"), "disco");
+
+  desk.Command("room3", "recall", "p01", "recall");
+  const QJsonObject recall = desk.WaitAnswer("recall");
+  EXPECT_EQ(recall.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(recall.value(QStringLiteral("value")), QStringLiteral("3 P01"));
+  const QJsonObject after = Json(desk.Latest(status));
+  EXPECT_EQ(after.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  EXPECT_EQ(after.value(QStringLiteral("memoryModeName")), QStringLiteral("P01"));
+
+  struct Case {
+    const char* command;
+    QByteArray value;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"scene", "party", "sing or disco"},
+      {"recall", "10", "0..9"},
+      {"recall", "P08", "0..9"},
+      {"explode", "1", "no command 'explode'"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "badcmd" + QByteArray::number(n++);
+    desk.Command("room3", c.command, c.value, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.command;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << c.command << ": " << answer.value(QStringLiteral("message")).toString().toStdString();
+  }
+  const QJsonObject unchanged = Json(desk.Latest(status));
+  EXPECT_EQ(unchanged.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  // The recalled mode brought its own scene.
+  EXPECT_EQ(unchanged.value(QStringLiteral("scene")), after.value(QStringLiteral("scene")));
 }
 
 TEST_F(HalvoAgent, KilledAgentIsMarkedOfflineByItsLastWill) {
