@@ -29,6 +29,7 @@
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
 #include "session/parameter_catalogue.h"
+#include "session/parameter_set.h"
 #include "session/password_checks.h"
 #include "session/password_input.h"
 #include "session/preset_sequences.h"
@@ -53,37 +54,10 @@ void OutJson(const QJsonObject& object) {
   Out(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
 }
 
-std::string ModeName(int mode) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  if (mode >= 0 && mode < static_cast<int>(names.size())) {
-    return std::string(names[static_cast<std::size_t>(mode)]);
-  }
-  // The eleventh mode (10) is the processor's own and has no name in the editor's list: its
-  // number alone, as recall and store count.
-  return {};
-}
-
 std::string ModeLine(int mode) {
   const std::string name = ModeName(mode);
   return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
 }
-
-std::optional<int> ParseMode(const std::string& text) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const QString name =
-        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
-    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
-      return static_cast<int>(i);
-    }
-  }
-  bool ok = false;
-  const int n = QString::fromStdString(text).toInt(&ok);
-  if (!ok) return std::nullopt;
-  return n;
-}
-
-std::string SceneName(int scene) { return scene == kSlotDisco ? "disco" : "sing"; }
 
 int BlockCount() {
   return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
@@ -137,12 +111,6 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
 int RefusedExit(ConsolePrompts& prompts, const QString& what) {
   prompts.PrintLine(QStringLiteral("the processor refused %1; it keeps what it held.").arg(what));
   return kExitRefused;
-}
-
-// A request failed: the link layer has said why; lost or refused decides the exit code.
-int FailureExit(ProcessorSession& s) {
-  return !s.Online() || s.Link().LastFailure() == DeviceLink::Failure::NoReply ? kExitLinkLost
-                                                                               : kExitRefused;
 }
 
 // ---- status ----
@@ -326,14 +294,6 @@ std::optional<ParameterInfo> FindOrExplain(const std::string& text, ConsolePromp
   return info;
 }
 
-std::string ValueLine(const ParameterInfo& info, const ParamRecord& record,
-                      const ParamModel& model) {
-  const std::string value = FormatParameter(info, record, model);
-  const std::string_view unit = ParameterUnit(info, record);
-  if (value == "OFF" || unit.empty()) return value;
-  return value + " " + std::string(unit);
-}
-
 int Get(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
@@ -382,98 +342,16 @@ std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, Console
   return kExitUsage;
 }
 
-// Checks the installer password of kind with the processor; the exit code when it fails.
-std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const std::string& digits) {
-  ConsolePrompts& prompts = s.UserPrompts();
-  // The link wipes its copy once the request is over.
-  s.Link().StorePasswordDigits(digits, 0);
-  if (!s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, kind, kPasswordVerify)) {
-    return FailureExit(s);
-  }
-  if (s.Link().ReplyBuffer()[1] != kAcceptedByte) {
-    prompts.PrintLine(PasswordMessages::kWrongPassword);
-    return kExitRefused;
-  }
-  return std::nullopt;
-}
-
-const QString kSceneChosenByProcessor = QStringLiteral(
-    "the processor chooses the scene itself (automatic scene control is on; set "
-    "common.auto-scene 0 first).");
-
 // The rest of set, with the processor; password is the checked entry when one is needed,
 // wiped as soon as the processor has checked it.
 int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* password,
                    ConsolePrompts& prompts) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  ParamModel& m = s.Model();
-  // The editor's controls are locked for these: an item the installer hid from the operator,
-  // and, while the processor chooses the scene itself, a fader's value that belongs to a scene.
-  if (m.visibility.AddressHidden(info.address)) {
-    prompts.PrintLine(QStringLiteral("%1 is hidden from the operator on this processor.")
-                          .arg(QString::fromStdString(a.operands[0])));
-    return kExitRefused;
-  }
-  const ParamRecord* first = m.store.At(info.address, kSlotSing);
-  const bool fader = info.valueType >= 0 || info.field != ParameterField::Value;
-  if (fader && m.state.AutoModeControl && IsTrue(first->PerMode)) {
-    prompts.PrintLine(QStringLiteral("%1 belongs to a scene, and the processor chooses the scene "
-                                     "itself (set common.auto-scene 0 first).")
-                          .arg(QString::fromStdString(a.operands[0])));
-    return kExitRefused;
-  }
-  // As 'scene' and the editor's scene buttons.
-  if (info.address == kSceneAddress && m.state.AutoModeControl) {
-    prompts.PrintLine(kSceneChosenByProcessor);
-    return kExitRefused;
-  }
-  if (a.slot) m.state.CurrentMode = *a.slot;
-  const int slot = ReadSlot(info.address, m.state.CurrentMode);
-  ParamRecord wanted = *m.store.At(info.address, slot);
-  std::string error;
-  if (!ApplyParameterText(info, a.operands[1], wanted, m, error)) {
-    prompts.PrintLine(QString::fromStdString(error));
-    return kExitUsage;
-  }
-  if (password != nullptr) {
-    const std::optional<int> refused = VerifyPassword(s, info.passwordKind, *password);
-    WipeText(*password);
-    if (refused) return *refused;
-  }
-  const bool sent = s.Edits().EditRecord(info.address, UndoStep::Snapshot, [&](ParamRecord& r) {
-    switch (info.field) {
-      case ParameterField::Value:
-        r.Value = wanted.Value;
-        break;
-      case ParameterField::Frequency:
-        r.FreqIndex = wanted.FreqIndex;
-        break;
-      case ParameterField::Gain:
-        r.GainCode = wanted.GainCode;
-        break;
-      case ParameterField::Q:
-        r.QIndex = wanted.QIndex;
-        r.SlopeIndex = wanted.SlopeIndex;
-        break;
-    }
-  });
-  // Read before the password requests that follow replace the reply.
-  const bool refused = sent && s.Link().LastReplyRefused();
-  if (info.passwordKind >= 0 && s.Online()) {
-    // As the password window does when it closes: the processor locks its settings again.
-    if (s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 0, kPasswordClose)) {
-      s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 2, kPasswordClose);
-    }
-  }
-  if (!sent) return FailureExit(s);
-  if (refused) {
-    return RefusedExit(prompts, QStringLiteral("the write of %1 (address %2)")
-                                    .arg(QString::fromStdString(a.operands[0]))
-                                    .arg(info.address));
-  }
-  Out(ValueLine(info, *m.store.At(info.address, slot), m));
-  return kExitDone;
+  const SetResult result = SetParameter(s, info, a.operands[0], a.operands[1], a.slot, password);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out(result.value);
+  return result.code;
 }
 
 int Set(const Arguments& a) {
@@ -554,21 +432,22 @@ ModeServices Modes(ProcessorSession& s) { return s.Modes(); }
 
 int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
-  if (!mode || *mode < 0 || *mode >= kRecallableModes) {
-    prompts.PrintLine(QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07)."));
+  const std::optional<int> mode = ParseRecallMode(a.operands[0]);
+  if (!mode) {
+    prompts.PrintLine(kRecallUsage);
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  if (!RecallDeviceMode(Modes(s), *mode)) return FailureExit(s);
-  Out(ModeLine(*mode));
-  return kExitDone;
+  const SetResult result = RecallMode(s, *mode);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out(ModeLine(*mode));
+  return result.code;
 }
 
 int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
+  const std::optional<int> mode = ParseMemoryMode(a.operands[0]);
   if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
     prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
     return kExitUsage;
@@ -593,29 +472,17 @@ int Store(const Arguments& a) {
 
 int Scene(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const QString wanted = QString::fromStdString(a.operands[0]).toLower();
-  if (wanted != QLatin1String("sing") && wanted != QLatin1String("disco")) {
-    prompts.PrintLine(QStringLiteral("scene is sing or disco."));
+  const std::optional<int> scene = ParseScene(a.operands[0]);
+  if (!scene) {
+    prompts.PrintLine(kSceneUsage);
     return kExitUsage;
   }
-  const int scene = wanted == QLatin1String("disco") ? kSlotDisco : kSlotSing;
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  ParamModel& m = s.Model();
-  if (m.state.AutoModeControl) {
-    prompts.PrintLine(kSceneChosenByProcessor);
-    return kExitRefused;
-  }
-  m.state.CurrentMode = scene;
-  // The undo snapshots hold one scene only.
-  s.Undo().ClearUndoHistory();
-  if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return FailureExit(s);
-  if (s.Link().LastReplyRefused()) {
-    return RefusedExit(
-        prompts, QStringLiteral("the switch to %1").arg(QString::fromStdString(SceneName(scene))));
-  }
-  Out("scene: " + SceneName(scene));
-  return kExitDone;
+  const SetResult result = SwitchScene(s, *scene);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out("scene: " + result.value);
+  return result.code;
 }
 
 // ---- monitor ----
