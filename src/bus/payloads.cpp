@@ -19,6 +19,12 @@ std::string RoomTopics::SetName(const std::string& topic) const {
   return topic.substr(prefix.size());
 }
 
+std::string RoomTopics::CommandName(const std::string& topic) const {
+  const std::string prefix = base_ + "cmd/";
+  if (!topic.starts_with(prefix)) return {};
+  return topic.substr(prefix.size());
+}
+
 QByteArray StatusPayload(const RoomStatus& status) {
   QJsonObject object{
       {"agent", status.agentOnline ? QStringLiteral("online") : QStringLiteral("offline")},

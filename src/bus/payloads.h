@@ -6,6 +6,8 @@
 //   state/<name>  retained: a parameter's value as halvo-ctl get prints it
 //   set/<name>    requests: the value as halvo-ctl set takes it, answered by ResultPayload on
 //                 the request's response topic
+//   cmd/scene     requests: sing or disco, answered likewise
+//   cmd/recall    requests: a memory mode 0..9 or its name, answered likewise
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +25,11 @@ class RoomTopics {
   std::string Status() const { return base_ + "status"; }
   std::string State(const std::string& name) const { return base_ + "state/" + name; }
   std::string SetFilter() const { return base_ + "set/#"; }
+  std::string CommandFilter() const { return base_ + "cmd/#"; }
   // The parameter name of a set topic; "" when topic is none.
   std::string SetName(const std::string& topic) const;
+  // The command of a cmd topic; "" when topic is none.
+  std::string CommandName(const std::string& topic) const;
 
  private:
   std::string base_;  // "halvo/v1/<venue>/<room>/"

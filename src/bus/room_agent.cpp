@@ -81,6 +81,7 @@ void RoomAgent::PublishOffline() { client_.Publish(topics_.Status(), OfflineStat
 void RoomAgent::BrokerConnected(int reasonCode) {
   if (reasonCode != 0) return;
   client_.Subscribe(topics_.SetFilter(), 1);
+  client_.Subscribe(topics_.CommandFilter(), 1);
   published_.clear();
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
   PublishStatus();
@@ -157,7 +158,7 @@ void RoomAgent::Drain() {
     }
     const MqttMessage message = std::move(pending_.front().message);
     pending_.pop_front();
-    HandleSet(message);
+    Handle(message);
   }
   draining_ = false;
 }
@@ -169,12 +170,13 @@ void RoomAgent::Answer(const MqttMessage& request, int code, const QString& mess
                   request.correlation);
 }
 
-void RoomAgent::HandleSet(const MqttMessage& message) {
+void RoomAgent::Handle(const MqttMessage& message) {
   const std::string name = topics_.SetName(message.topic);
-  if (name.empty()) return;
+  const std::string command = topics_.CommandName(message.topic);
+  if (name.empty() && command.empty()) return;
   if (message.payload.size() > kMaxRequestBytes) {
     Answer(message, kExitUsage,
-           QStringLiteral("the value is %1 bytes long; a set takes at most %2.")
+           QStringLiteral("the value is %1 bytes long; a request takes at most %2.")
                .arg(message.payload.size())
                .arg(kMaxRequestBytes),
            {});
@@ -186,13 +188,61 @@ void RoomAgent::HandleSet(const MqttMessage& message) {
     Answer(message, kExitUsage, QStringLiteral("the value is not UTF-8 text."), {});
     return;
   }
+  const std::string value = text.trimmed().toStdString();
+  if (!name.empty()) {
+    HandleSet(message, name, value);
+  } else {
+    HandleCommand(message, command, value);
+  }
+}
+
+bool RoomAgent::NotReady(const MqttMessage& message) {
+  if (Ready()) return false;
+  Answer(message, kExitNotFound,
+         QStringLiteral("the processor is %1; nothing was done.")
+             .arg(ProcessorText(s_.CurrentState())),
+         {});
+  return true;
+}
+
+void RoomAgent::Finished(const MqttMessage& message, const SetResult& result) {
+  const QString why = result.message.isEmpty() ? lastLinkMessage_ : result.message;
+  // The state first: whoever has the answer finds the state already changed.
+  PublishChangedState();
+  SessionChanged();
+  Answer(message, result.code, why, result.value);
+}
+
+void RoomAgent::HandleCommand(const MqttMessage& message, const std::string& command,
+                              const std::string& value) {
+  if (command == "scene") {
+    const std::optional<int> scene = ParseScene(value);
+    if (!scene) return Answer(message, kExitUsage, kSceneUsage, {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    return Finished(message, SwitchScene(s_, *scene));
+  }
+  if (command == "recall") {
+    const std::optional<int> mode = ParseRecallMode(value);
+    if (!mode) return Answer(message, kExitUsage, kRecallUsage, {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    return Finished(message, RecallMode(s_, *mode));
+  }
+  Answer(message, kExitUsage,
+         QStringLiteral("no command '%1'; commands: scene, recall.")
+             .arg(QString::fromStdString(command)),
+         {});
+}
+
+void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name,
+                          const std::string& value) {
   std::string error;
   const std::optional<ParameterInfo> info = ParameterCatalogue::Instance().Find(name, error);
   if (!info) {
     Answer(message, kExitUsage, QString::fromStdString(error), {});
     return;
   }
-  const std::string value = text.trimmed().toStdString();
   if (!ParameterTextAccepted(*info, value, error)) {
     Answer(message, kExitUsage, QString::fromStdString(error), {});
     return;
@@ -205,20 +255,9 @@ void RoomAgent::HandleSet(const MqttMessage& message) {
            {});
     return;
   }
-  if (!Ready()) {
-    Answer(message, kExitNotFound,
-           QStringLiteral("the processor is %1; nothing was set.")
-               .arg(ProcessorText(s_.CurrentState())),
-           {});
-    return;
-  }
+  if (NotReady(message)) return;
   lastLinkMessage_.clear();
-  const SetResult result = SetParameter(s_, *info, name, value, std::nullopt, nullptr);
-  const QString why = result.message.isEmpty() ? lastLinkMessage_ : result.message;
-  // The state first: whoever has the answer finds the state already changed.
-  PublishChangedState();
-  SessionChanged();
-  Answer(message, result.code, why, result.value);
+  Finished(message, SetParameter(s_, *info, name, value, std::nullopt, nullptr));
 }
 
 }  // namespace halvo::bus

@@ -1,7 +1,7 @@
 #pragma once
 
 // One room on the venue bus: a processor session published under the room's topics, and the
-// set requests of the bus applied to it with halvo-ctl set's checks and edit rule.
+// requests of the bus applied to it with halvo-ctl's checks and edit rule (set, scene, recall).
 //
 // Requests arrive one at a time: a request that waits for the processor runs a nested event
 // loop, in which the next one only queues up.
@@ -15,6 +15,7 @@
 
 #include "bus/mqtt_client.h"
 #include "bus/payloads.h"
+#include "session/parameter_set.h"
 
 namespace halvo {
 class ProcessorSession;
@@ -45,7 +46,11 @@ class RoomAgent : public QObject {
   void Arrived(const MqttMessage& message);
   void Drain();
   void DrainLater();
-  void HandleSet(const MqttMessage& message);
+  void Handle(const MqttMessage& message);
+  void HandleSet(const MqttMessage& message, const std::string& name, const std::string& value);
+  void HandleCommand(const MqttMessage& message, const std::string& command,
+                     const std::string& value);
+  void Finished(const MqttMessage& message, const SetResult& result);
   void Answer(const MqttMessage& request, int code, const QString& message,
               const std::string& value);
   void SessionChanged();
@@ -61,6 +66,8 @@ class RoomAgent : public QObject {
     QElapsedTimer age;
   };
   bool Ready();
+  // Answers that the processor is not there, when it is not.
+  bool NotReady(const MqttMessage& message);
   std::deque<Pending> pending_;
   QTimer retry_;
   bool draining_ = false;

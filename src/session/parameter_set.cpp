@@ -1,13 +1,18 @@
 #include "session/parameter_set.h"
 
+#include <span>
+#include <string_view>
+
 #include "link/device_link.h"
 #include "link/packet.h"
 #include "params/device_addresses.h"
+#include "params/list_choices.h"
 #include "params/model.h"
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/password_checks.h"
 #include "session/password_input.h"
+#include "session/preset_sequences.h"
 #include "session/processor_session.h"
 
 namespace halvo {
@@ -114,6 +119,68 @@ SetResult SetParameter(ProcessorSession& s, const ParameterInfo& info, const std
             {}};
   }
   return {kExitDone, {}, ValueLine(info, *m.store.At(info.address, slot), m)};
+}
+
+std::string SceneName(int scene) { return scene == kSlotDisco ? "disco" : "sing"; }
+
+std::optional<int> ParseScene(const std::string& text) {
+  const QString wanted = QString::fromStdString(text).toLower();
+  if (wanted == QLatin1String("sing")) return kSlotSing;
+  if (wanted == QLatin1String("disco")) return kSlotDisco;
+  return std::nullopt;
+}
+
+std::string ModeName(int mode) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  if (mode >= 0 && mode < static_cast<int>(names.size())) {
+    return std::string(names[static_cast<std::size_t>(mode)]);
+  }
+  // The eleventh mode (10) is the processor's own and has no name in the editor's list: its
+  // number alone, as recall and store count.
+  return {};
+}
+
+std::optional<int> ParseMemoryMode(const std::string& text) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString name =
+        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
+    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  bool ok = false;
+  const int n = QString::fromStdString(text).toInt(&ok);
+  if (!ok) return std::nullopt;
+  return n;
+}
+
+std::optional<int> ParseRecallMode(const std::string& text) {
+  const std::optional<int> mode = ParseMemoryMode(text);
+  if (!mode || *mode < 0 || *mode >= kRecallableModes) return std::nullopt;
+  return mode;
+}
+
+SetResult SwitchScene(ProcessorSession& s, int scene) {
+  ParamModel& m = s.Model();
+  if (m.state.AutoModeControl) return {kExitRefused, kSceneChosenByProcessor, {}};
+  m.state.CurrentMode = scene;
+  // The undo snapshots hold one scene only.
+  s.Undo().ClearUndoHistory();
+  if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return {FailureExit(s), {}, {}};
+  if (s.Link().LastReplyRefused()) {
+    return {kExitRefused,
+            QStringLiteral("the processor refused the switch to %1; it keeps what it held.")
+                .arg(QString::fromStdString(SceneName(scene))),
+            {}};
+  }
+  return {kExitDone, {}, SceneName(scene)};
+}
+
+SetResult RecallMode(ProcessorSession& s, int mode) {
+  if (!RecallDeviceMode(s.Modes(), mode)) return {FailureExit(s), {}, {}};
+  const std::string name = ModeName(mode);
+  return {kExitDone, {}, std::to_string(mode) + (name.empty() ? "" : " " + name)};
 }
 
 }  // namespace halvo

@@ -51,4 +51,28 @@ SetResult SetParameter(ProcessorSession& session, const ParameterInfo& info,
                        const std::string& shownName, const std::string& text,
                        std::optional<int> slot, std::string* password);
 
+// ---- the scene and the memory modes ----
+
+inline const QString kSceneUsage = QStringLiteral("scene is sing or disco.");
+inline const QString kRecallUsage =
+    QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07).");
+
+// "sing" or "disco".
+std::string SceneName(int scene);
+// The scene slot of "sing" or "disco" (any case).
+std::optional<int> ParseScene(const std::string& text);
+// A memory mode's name in the editor's list; "" for the processor's own eleventh mode (10).
+std::string ModeName(int mode);
+// A memory mode by its name (any case) or its number, which is not range-checked.
+std::optional<int> ParseMemoryMode(const std::string& text);
+// A mode that may be recalled (0..9).
+std::optional<int> ParseRecallMode(const std::string& text);
+
+// Switches the online processor's scene as the editor's scene buttons do; refused while it
+// chooses the scene itself. The value is the scene's name.
+SetResult SwitchScene(ProcessorSession& session, int scene);
+// Recalls memory mode 0..9 of the online processor and reads it. The value is its number and
+// name ("3 P01").
+SetResult RecallMode(ProcessorSession& session, int mode);
+
 }  // namespace halvo

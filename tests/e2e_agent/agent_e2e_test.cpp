@@ -99,6 +99,12 @@ class BusClient {
     EXPECT_TRUE(mid.has_value());
     return mid.value_or(-1);
   }
+  // Sends a command request (cmd/<command>) as Set sends a set.
+  void Command(const std::string& room, const std::string& command, const QByteArray& value,
+               const QByteArray& correlation) {
+    client_->Publish(Base(room) + "cmd/" + command, value, 1, false, 60, Base(room) + "reply/desk",
+                     correlation);
+  }
   int Publish(const std::string& topic, const QByteArray& payload) {
     return client_->Publish(topic, payload, 1, false).value_or(-1);
   }
@@ -287,6 +293,51 @@ TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
   EXPECT_FALSE(desk.WaitFor(volume, Equals("12 %")).isEmpty());
 }
 
+TEST_F(HalvoAgent, SceneAndRecallCommandsAreAnsweredAndShowInStatus) {
+  const auto agent = StartDemo("room3");
+  const std::string status = Base("room3") + "status";
+  ASSERT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("sing"));
+  desk.Command("room3", "scene", "DISCO", "scene");
+  const QJsonObject scene = desk.WaitAnswer("scene");
+  EXPECT_EQ(scene.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(scene.value(QStringLiteral("value")), QStringLiteral("disco"));
+  EXPECT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("disco"));
+  EXPECT_EQ(desk.Latest(Base("room3") + "state/common.scene"), "disco");
+
+  desk.Command("room3", "recall", "p01", "recall");
+  const QJsonObject recall = desk.WaitAnswer("recall");
+  EXPECT_EQ(recall.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(recall.value(QStringLiteral("value")), QStringLiteral("3 P01"));
+  const QJsonObject after = Json(desk.Latest(status));
+  EXPECT_EQ(after.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  EXPECT_EQ(after.value(QStringLiteral("memoryModeName")), QStringLiteral("P01"));
+
+  struct Case {
+    const char* command;
+    QByteArray value;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"scene", "party", "sing or disco"},
+      {"recall", "10", "0..9"},
+      {"recall", "P08", "0..9"},
+      {"explode", "1", "no command 'explode'"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "badcmd" + QByteArray::number(n++);
+    desk.Command("room3", c.command, c.value, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.command;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << c.command << ": " << answer.value(QStringLiteral("message")).toString().toStdString();
+  }
+  const QJsonObject unchanged = Json(desk.Latest(status));
+  EXPECT_EQ(unchanged.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  // The recalled mode brought its own scene.
+  EXPECT_EQ(unchanged.value(QStringLiteral("scene")), after.value(QStringLiteral("scene")));
+}
+
 TEST_F(HalvoAgent, KilledAgentIsMarkedOfflineByItsLastWill) {
   auto agent = StartDemo("room3");
   agent->Kill();
@@ -337,6 +388,82 @@ TEST_F(HalvoAgent, QueuedSetIsAppliedOnlyWithinItsExpiry) {
   // The older request was queued first: had it been delivered, it would have been answered first.
   EXPECT_FALSE(desk.Answered("expired"));
   EXPECT_NE(desk.Latest(Base("room4") + "state/main.music-volume"), "21 %");
+}
+
+bool ProcessorAbsent(const QByteArray& status) {
+  const QJsonObject o = Json(status);
+  return o.value(QStringLiteral("agent")) == QStringLiteral("online") &&
+         o.value(QStringLiteral("processor")) == QStringLiteral("absent");
+}
+
+TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
+  const QString socket = dir.filePath(QStringLiteral("plug.sock"));
+  auto startSim = [&] {
+    auto sim = std::make_unique<QProcess>();
+    sim->setProcessChannelMode(QProcess::ForwardedChannels);
+    sim->start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+    EXPECT_TRUE(sim->waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+    return sim;
+  };
+  auto sim = startSim();
+  desk.Subscribe(Base("room4") + "#");
+  Agent agent("room4", {QStringLiteral("--device-socket"), socket});
+  ASSERT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOnline).isEmpty());
+  desk.Set("room4", "main.music-volume", "60", "before");
+  ASSERT_EQ(desk.WaitAnswer("before").value(QStringLiteral("code")).toInt(-1), 0);
+
+  sim->terminate();
+  sim->waitForFinished();
+  EXPECT_FALSE(desk.WaitFor(Base("room4") + "status", ProcessorAbsent).isEmpty());
+  desk.Set("room4", "main.music-volume", "70", "absent");
+  const QJsonObject refused = desk.WaitAnswer("absent");
+  EXPECT_EQ(refused.value(QStringLiteral("code")).toInt(-1), 3);
+  EXPECT_TRUE(
+      refused.value(QStringLiteral("message")).toString().contains(QLatin1String("absent")));
+
+  // Plugged in again: a fresh simulator with its own image, read and published.
+  QFile::remove(socket);
+  sim = startSim();
+  EXPECT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOnline, 30000).isEmpty());
+  EXPECT_EQ(desk.Latest(Base("room4") + "state/main.music-volume"), "100 %");
+  sim->terminate();
+  sim->waitForFinished();
+}
+
+TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("agent.conf"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("broker = mqtt://127.0.0.1:1\nvenue = test\nroom = r1\npassword = 583920\n");
+  file.close();
+  struct Case {
+    QStringList arguments;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {{"--venue", "v", "--room", "r"}, "no broker"},
+      {{"--broker", "http://x", "--venue", "v", "--room", "r"}, "mqtt://HOST"},
+      {{"--broker", "mqtt://x", "--venue", "a/b", "--room", "r"}, "venue is a name"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--password", "583920"},
+       "never taken from the command line"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "-p583920"},
+       "never taken from the command line"},
+      {{"--config", config}, "holds a password"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
+        dir.filePath(QStringLiteral("missing"))},
+       "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    QProcess agent;
+    agent.start(QStringLiteral(HALVO_AGENT_BIN), c.arguments);
+    ASSERT_TRUE(agent.waitForFinished(30000));
+    const QString err = QString::fromUtf8(agent.readAllStandardError());
+    EXPECT_EQ(agent.exitCode(), 2) << c.why;
+    EXPECT_TRUE(err.contains(QLatin1String(c.why))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QLatin1String("583920"))) << err.toStdString();
+  }
 }
 
 }  // namespace

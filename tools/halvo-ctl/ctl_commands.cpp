@@ -54,37 +54,10 @@ void OutJson(const QJsonObject& object) {
   Out(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
 }
 
-std::string ModeName(int mode) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  if (mode >= 0 && mode < static_cast<int>(names.size())) {
-    return std::string(names[static_cast<std::size_t>(mode)]);
-  }
-  // The eleventh mode (10) is the processor's own and has no name in the editor's list: its
-  // number alone, as recall and store count.
-  return {};
-}
-
 std::string ModeLine(int mode) {
   const std::string name = ModeName(mode);
   return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
 }
-
-std::optional<int> ParseMode(const std::string& text) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const QString name =
-        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
-    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
-      return static_cast<int>(i);
-    }
-  }
-  bool ok = false;
-  const int n = QString::fromStdString(text).toInt(&ok);
-  if (!ok) return std::nullopt;
-  return n;
-}
-
-std::string SceneName(int scene) { return scene == kSlotDisco ? "disco" : "sing"; }
 
 int BlockCount() {
   return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
@@ -459,21 +432,22 @@ ModeServices Modes(ProcessorSession& s) { return s.Modes(); }
 
 int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
-  if (!mode || *mode < 0 || *mode >= kRecallableModes) {
-    prompts.PrintLine(QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07)."));
+  const std::optional<int> mode = ParseRecallMode(a.operands[0]);
+  if (!mode) {
+    prompts.PrintLine(kRecallUsage);
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  if (!RecallDeviceMode(Modes(s), *mode)) return FailureExit(s);
-  Out(ModeLine(*mode));
-  return kExitDone;
+  const SetResult result = RecallMode(s, *mode);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out(ModeLine(*mode));
+  return result.code;
 }
 
 int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
+  const std::optional<int> mode = ParseMemoryMode(a.operands[0]);
   if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
     prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
     return kExitUsage;
@@ -498,29 +472,17 @@ int Store(const Arguments& a) {
 
 int Scene(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const QString wanted = QString::fromStdString(a.operands[0]).toLower();
-  if (wanted != QLatin1String("sing") && wanted != QLatin1String("disco")) {
-    prompts.PrintLine(QStringLiteral("scene is sing or disco."));
+  const std::optional<int> scene = ParseScene(a.operands[0]);
+  if (!scene) {
+    prompts.PrintLine(kSceneUsage);
     return kExitUsage;
   }
-  const int scene = wanted == QLatin1String("disco") ? kSlotDisco : kSlotSing;
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  ParamModel& m = s.Model();
-  if (m.state.AutoModeControl) {
-    prompts.PrintLine(kSceneChosenByProcessor);
-    return kExitRefused;
-  }
-  m.state.CurrentMode = scene;
-  // The undo snapshots hold one scene only.
-  s.Undo().ClearUndoHistory();
-  if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return FailureExit(s);
-  if (s.Link().LastReplyRefused()) {
-    return RefusedExit(
-        prompts, QStringLiteral("the switch to %1").arg(QString::fromStdString(SceneName(scene))));
-  }
-  Out("scene: " + SceneName(scene));
-  return kExitDone;
+  const SetResult result = SwitchScene(s, *scene);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out("scene: " + result.value);
+  return result.code;
 }
 
 // ---- monitor ----
