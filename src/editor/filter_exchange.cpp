@@ -122,26 +122,8 @@ bool FilterExchange::ImportFile(const QString& path) {
     moved = true;
   }
 
-  // One undo step for the whole file, then each changed record by the edit rule. A failed send
-  // puts the link offline: the rest of the file is still stored (no half-imported page), and
-  // the next full read or edit brings the processor along.
-  std::vector<FilterRecordWrite> writes;
-  for (const FilterRecordWrite& w : plan.writes) {
-    const ParamRecord* current = ReadRecord(s_.model.store, w.address, target.slot);
-    if (current == nullptr) continue;
-    ParamRecord next = *current;
-    ApplyFilterWrite(w, next);
-    if (!(next == *current)) writes.push_back(w);
-  }
-  if (writes.empty()) return true;
-  std::stable_sort(writes.begin(), writes.end(),
-                   [](const auto& a, const auto& b) { return a.address < b.address; });
-  s_.edits.BeginUndoStep(writes.front().address, UndoStep::Snapshot);
   if (s_.busy) s_.busy(true);
-  for (const FilterRecordWrite& w : writes) {
-    s_.edits.EditRecord(w.address, UndoStep::None,
-                        [&w](ParamRecord& r) { ApplyFilterWrite(w, r); });
-  }
+  ApplyImportByEditRule(s_.edits, plan);
   if (s_.busy) s_.busy(false);
   if (s_.refresh) s_.refresh();
   return true;

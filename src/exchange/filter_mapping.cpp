@@ -9,6 +9,7 @@
 
 #include "exchange/filter_mapping_parts.h"
 #include "params/number_text.h"
+#include "params/parameter_editor.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
@@ -585,6 +586,31 @@ std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const Filter
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
   return changed;
+}
+
+std::vector<int> ApplyImportByEditRule(ParameterEditor& edits, const FilterImportPlan& plan) {
+  std::vector<int> written;
+  ParamModel& model = edits.Model();
+  if (plan.refused || plan.target.slot != model.state.CurrentMode) return written;
+  std::vector<FilterRecordWrite> writes;
+  for (const FilterRecordWrite& w : plan.writes) {
+    const ParamRecord* current = ReadRecord(model.store, w.address, plan.target.slot);
+    if (current == nullptr) continue;
+    ParamRecord next = *current;
+    ApplyFilterWrite(w, next);
+    if (!(next == *current)) writes.push_back(w);
+  }
+  if (writes.empty()) return written;
+  std::stable_sort(writes.begin(), writes.end(),
+                   [](const auto& a, const auto& b) { return a.address < b.address; });
+  edits.BeginUndoStep(writes.front().address, UndoStep::Snapshot);
+  // A failed send puts the link offline; the rest is still stored, so the page is never half
+  // fitted, and the next full read brings the processor along.
+  for (const FilterRecordWrite& w : writes) {
+    edits.EditRecord(w.address, UndoStep::None, [&w](ParamRecord& r) { ApplyFilterWrite(w, r); });
+    written.push_back(w.address);
+  }
+  return written;
 }
 
 }  // namespace halvo

@@ -13,6 +13,11 @@
 //   ApplyFilterImport(store, slot, plan)
 //                                     the plan's records written by the scene-slot rule; the
 //                                     addresses whose records changed, in address order
+//   ApplyImportByEditRule(edits, plan)
+//                                     the editor's way: one undo step, then every record the plan
+//                                     changes by the edit rule (curve updated, sent while online);
+//                                     the addresses written. The plan's slot must be the current
+//                                     scene slot (nothing is written otherwise).
 //   FormatImportReport(plan)          the report as text (command line, plain prompts)
 //   ExportFilterText(model, target)   "Filter N: ON PK Fc ... Hz Gain ... dB Q ..." lines
 //
@@ -32,6 +37,8 @@
 #include "params/model.h"
 
 namespace halvo {
+
+class ParameterEditor;
 
 struct FilterTarget {
   int page = 0;
@@ -100,6 +107,7 @@ FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& t
 // The fields one write sets in a record (a band's six fields, or the Value).
 void ApplyFilterWrite(const FilterRecordWrite& write, ParamRecord& record);
 std::vector<int> ApplyFilterImport(ParameterStore& store, int slot, const FilterImportPlan& plan);
+std::vector<int> ApplyImportByEditRule(ParameterEditor& edits, const FilterImportPlan& plan);
 std::string FormatImportReport(const FilterImportPlan& plan);
 // The parts of the report, for a dialog: one sentence, the table and the notes (skipped
 // lines included).

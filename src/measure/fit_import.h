@@ -8,21 +8,17 @@
 //
 //   FitFilterText(fit)                 the filter set
 //   PlanFitImport(model, fit)          the import's plan for the fit's page and slot
-//   ApplyImportByEditRule(edits, plan) one undo step, then every record the plan changes; the
-//                                      addresses written. The plan's slot must be the editor's
-//                                      current scene slot (nothing is written otherwise).
+// The editor applies the plan with ApplyImportByEditRule (exchange/filter_mapping.h).
 
 #include <vector>
 
 #include "exchange/filter_mapping.h"
 #include "exchange/filter_text.h"
 #include "measure/equaliser_fit.h"
-#include "params/parameter_editor.h"
 
 namespace halvo {
 
 FilterText FitFilterText(const EqualiserFit& fit);
 FilterImportPlan PlanFitImport(const ParamModel& model, const EqualiserFit& fit);
-std::vector<int> ApplyImportByEditRule(ParameterEditor& edits, const FilterImportPlan& plan);
 
 }  // namespace halvo
