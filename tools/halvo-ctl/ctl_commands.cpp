@@ -19,6 +19,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
 #include "session/preset_sequences.h"
 #include "session/processor_session.h"
 
