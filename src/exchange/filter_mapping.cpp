@@ -1,6 +1,7 @@
 #include "exchange/filter_mapping.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -84,6 +85,25 @@ double RequestedShelfSlope(const FilterLine& f) {
   return 1.0;
 }
 
+// Equaliser programs read LS and HS with a Q or a slope as given by the corner frequency, and
+// LSC, HSC and a bare LS or HS by the centre (halfway through the shelf in dB), which is what
+// the processor's band means.
+bool ShelfGivenByCorner(const FilterLine& f) {
+  if (f.shape != FilterShape::kLowShelf && f.shape != FilterShape::kHighShelf) return false;
+  if (!f.q && !f.slopeDbPerOct) return false;
+  std::string type = f.typeText;
+  for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return type == "ls" || type == "hs";
+}
+
+// The centre of a shelf given by its corner: corner * 10^(|gain| / 80 / S) for a low shelf (at
+// S = 1 the corner is the shelf's pole), divided for a high shelf.
+double ShelfCentreOfCorner(const FilterLine& f) {
+  const double slope = RequestedShelfSlope(f);
+  const double factor = std::pow(10.0, std::abs(*f.gainDb) / 80.0 / slope);
+  return f.shape == FilterShape::kLowShelf ? *f.fcHz * factor : *f.fcHz / factor;
+}
+
 // The curve a filter of the file asks for; false for shapes the curve math does not model.
 bool AddRequested(const FilterLine& f, int sections, const CompareGrid& grid,
                   std::vector<float>& out) {
@@ -144,6 +164,12 @@ class Planner {
     for (const FilterLine& f : text_.filters) {
       MappedFilter m;
       m.source = f;
+      if (ShelfGivenByCorner(f)) {
+        m.source.fcHz = ShelfCentreOfCorner(f);
+        m.notes.push_back(f.typeText + " with a " + (f.q ? "Q" : "slope") +
+                          " gives the corner frequency: " + Hz(*f.fcHz) + " Hz is the centre " +
+                          Hz(*m.source.fcHz) + " Hz");
+      }
       plan_.filters.push_back(std::move(m));
     }
     if (!MapBands()) return plan_;

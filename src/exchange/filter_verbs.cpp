@@ -97,7 +97,7 @@ const char* ExportFiltersHelp() {
       "Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]\n"
       "Prints the equaliser bands and crossovers of page P in scene slot S of the preset as\n"
       "filter lines ('Filter N: ON PK Fc ... Hz Gain ... dB Q ...'; shelves as LSC/HSC with\n"
-      "their corner frequency and Q, switched-off bands as OFF, crossovers as HP/LP lines, one\n"
+      "their centre frequency and Q, switched-off bands as OFF, crossovers as HP/LP lines, one\n"
       "per section), as room-measurement programs and equaliser configurations read them.\n" +
       PageOptionsHelp(PageSub) + "Exit status 0 done, 2 bad arguments or file.\n";
   return help.c_str();

@@ -350,15 +350,20 @@ ParameterCatalogue::ParameterCatalogue() {
       info.maxValue = 1;
     }
   }
+  // Reports name every record of a file or of the traffic: one scan here, not one per record.
+  for (const ParameterInfo& info : entries_) {
+    if (info.address < 0) continue;
+    if (static_cast<std::size_t>(info.address) >= recordNames_.size())
+      recordNames_.resize(info.address + 1);
+    if (!recordNames_[info.address].empty()) continue;
+    recordNames_[info.address] =
+        info.field == ParameterField::Value ? info.name : info.name.substr(0, info.name.rfind('.'));
+  }
 }
 
 std::string ParameterCatalogue::NameOfAddress(int address) const {
-  for (const ParameterInfo& info : entries_) {
-    if (info.address != address) continue;
-    if (info.field == ParameterField::Value) return info.name;
-    return info.name.substr(0, info.name.rfind('.'));
-  }
-  return {};
+  if (address < 0 || static_cast<std::size_t>(address) >= recordNames_.size()) return {};
+  return recordNames_[address];
 }
 
 std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,

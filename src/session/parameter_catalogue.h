@@ -62,6 +62,7 @@ class ParameterCatalogue {
  private:
   ParameterCatalogue();
   std::vector<ParameterInfo> entries_;
+  std::vector<std::string> recordNames_;  // by address; "" where no entry has the address
 };
 
 // The value's unit: "Hz", "dB", "Q", "ms", "%", "ratio", "steps"; "" for a choice.

@@ -286,10 +286,21 @@ TEST(EditorEndToEnd, ARefusedReportSocketGetsAdviceAboutTheSocket) {
   ASSERT_TRUE(QFile::setPermissions(
       socket, root ? QFile::Permissions(0x7755) : QFile::Permissions(QFile::ReadOwner)));
 
+  // A copy beside the socket: the build tree may sit in a folder the other user cannot enter.
+  const QString editor = dir.filePath(QStringLiteral("halvo-editor"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(HALVO_EDITOR_BIN), editor));
+  ASSERT_TRUE(QFile::setPermissions(editor, QFile::Permissions(0x7755)));
   QProcess check;
-  check.setProcessEnvironment(WithoutDisplay());
-  QStringList arguments{QStringLiteral(HALVO_EDITOR_BIN), QStringLiteral("--check-device"),
-                        QStringLiteral("--device-socket"), socket};
+  QProcessEnvironment env = WithoutDisplay();
+  if (root) {
+    // The leak check reads its suppressions from the source tree, which the other user may not
+    // be allowed to read; the same path runs with the leak check as root elsewhere.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    env.remove(QStringLiteral("LSAN_OPTIONS"));
+  }
+  check.setProcessEnvironment(env);
+  QStringList arguments{editor, QStringLiteral("--check-device"), QStringLiteral("--device-socket"),
+                        socket};
   if (root) {
     arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                             QStringLiteral("--clear-groups")} +

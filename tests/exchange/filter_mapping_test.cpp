@@ -165,9 +165,19 @@ TEST(FilterMapping, BandRecordsAndClamps) {
       {"ON LSC Fc 100 Hz Gain 0 dB Q 0.5", f101, 250, q1, 4, 1, false, ""},
       // Q 1/sqrt(2) is S 1 at every gain.
       {"ON LSC Fc 100 Hz Gain 6 dB Q 0.70710678", f101, 310, q1, 16, 1, false, ""},
-      {"ON HS 6dB Fc 8000 Hz Gain -3 dB", 313, 220, q1, 4, 2, false, "slope 6.0 dB/oct"},
       {"ON HSC Fc 8000 Hz Gain -3 dB", 313, 220, q1, 16, 2, false, "S 1.00 (12 dB/oct) assumed"},
-      {"ON LS Fc 100 Hz Gain 12 dB Q 5", f101, 370, q1, 28, 1, false, "shelf slope beyond"},
+      // LS and HS with a Q or a slope give the corner: the centre is 10^(|gain| / 80 / S) away.
+      {"ON HS 6dB Fc 8000 Hz Gain -3 dB", FreqToIndex(6731.16f), 220, q1, 4, 2, false,
+       "HS with a slope gives the corner frequency: 8000 Hz is the centre 6731.2 Hz"},
+      {"ON LS Fc 100 Hz Gain 6 dB Q 0.70710678", FreqToIndex(118.85f), 310, q1, 16, 1, false,
+       "LS with a Q gives the corner frequency: 100 Hz is the centre 118.9 Hz"},
+      {"ON ls Fc 1000 Hz Gain -6 dB Q 0.70710678", FreqToIndex(1188.5f), 190, q1, 16, 1, false,
+       "centre 1188.5 Hz"},
+      // Without a Q or a slope, LS gives the centre as LSC does.
+      {"ON LS Fc 100 Hz Gain 6 dB", f101, 310, q1, 16, 1, false, "S 1.00 (12 dB/oct) assumed"},
+      // Q 5 at +12 dB is S 4.65, beyond the table; the corner still moves by that S.
+      {"ON LS Fc 100 Hz Gain 12 dB Q 5", FreqToIndex(107.7f), 370, q1, 28, 1, false,
+       "shelf slope beyond"},
   };
   const auto model = DefaultModel();
   for (const Row& row : rows) {
@@ -522,6 +532,21 @@ TEST(FilterMapping, ShelfQReadsBackIntoTheSameSlope) {
     }
   }
   EXPECT_GT(slopeForm, 0) << "no shelf needed the dB-per-octave form";
+}
+
+// The processor's default image holds EQ8 at +15 dB, beyond what an edit may set: a round trip
+// through a filter file cannot keep it, and the report says so instead of changing it quietly.
+TEST(FilterMapping, RoundTripNamesTheStoredGainItCannotKeep) {
+  const auto model = DefaultModel();
+  ASSERT_EQ(Rec(*model, 7).GainCode, 400);
+  const FilterImportPlan plan = Plan(*model, ExportFilterText(*model, {PageMusic, 0, 0}));
+  ASSERT_FALSE(plan.refused) << plan.refusal;
+  EXPECT_NE(FormatImportReport(plan).find("gain +15.0 dB outside -24.0..+12.0 dB: clamped"),
+            std::string::npos);
+  auto after = std::make_unique<ParamModel>(*model);
+  ApplyFilterImport(after->store, kSlotSing, plan);
+  EXPECT_EQ(Rec(*after, 7).GainCode, 370);
+  EXPECT_EQ(Rec(*after, 6), Rec(*model, 6));
 }
 
 TEST(FilterMapping, ExportLines) {

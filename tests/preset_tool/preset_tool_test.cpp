@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -66,7 +67,7 @@ TEST_F(PresetTool, ShowsTheHighPassOfTheFirstMicrophonePage) {
   const auto r = Run({"show", path, "--address", "256", "--slot", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "256\t0\tPageMic1\t高通滤波器\tKind=2 (high-pass) Value=74 (80.3 Hz) QType=0 "
+            "256\t0\tmic1\tmic1.highpass-freq\tKind=2 (high-pass) Value=74 (80.3 Hz) QType=0 "
             "FreqIndex=0 GainCode=0 QIndex=0 SlopeIndex=0 Defined=-1 PerMode=0 EQdisabled=0\n");
 }
 
@@ -92,7 +93,7 @@ TEST_F(PresetTool, ShowsBandsInPhysicalUnits) {
   const auto path = Write("x", model.store);
   const auto r = Run({"show", path, "--address", "&H0", "--slot", "0"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("\tPageMusic\tEQ1\t"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\tmusic\tmusic.EQ1\t"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("FreqIndex=14 (25.3 Hz) GainCode=330 (8.0 dB) QIndex=16 (Q 1.00)"),
             std::string::npos)
       << r.out;
@@ -101,6 +102,20 @@ TEST_F(PresetTool, ShowsBandsInPhysicalUnits) {
   EXPECT_EQ(type.out.find("Hz"), std::string::npos) << type.out;
   const auto freq = Run({"show", path, "--address", "1031", "--slot", "1"});
   EXPECT_NE(freq.out.find("Value=1 (19.7 Hz)"), std::string::npos) << freq.out;
+}
+
+// The page and item columns carry the names halvo-ctl takes, the common page's items too.
+TEST_F(PresetTool, ShowNamesRecordsAsHalvoCtlDoes) {
+  const auto path = Write("x", model.store);
+  const std::pair<const char*, const char*> cases[] = {
+      {"2590", "2590\t0\tcommon\tcommon.scene\t"},
+      {"2999", "2999\t0\t-\t-\t"},
+  };
+  for (const auto& [address, line] : cases) {
+    const auto r = Run({"show", path, "--address", address, "--slot", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(line, 0), 0u) << r.out;
+  }
 }
 
 TEST_F(PresetTool, ShowListsTheNonEmptyRecordsOrAll) {
@@ -122,9 +137,9 @@ TEST_F(PresetTool, DiffListsChangedFields) {
   const auto r = Run({"diff", a, b});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.out,
-            "276\t0\tPageMic1\t话筒音量\tValue\t100\t42\n"
-            "276\t1\tPageMic1\t话筒音量\tValue\t100\t42\n"
-            "1032\t1\tPageMain\tEQ1\tGainCode\t250\t300\n");
+            "276\t0\tmic1\tmic1.mic-volume\tValue\t100\t42\n"
+            "276\t1\tmic1\tmic1.mic-volume\tValue\t100\t42\n"
+            "1032\t1\tmain\tmain.EQ1\tGainCode\t250\t300\n");
 }
 
 TEST_F(PresetTool, BadInputExitsTwoWithOneLine) {

@@ -2,14 +2,18 @@
 
 #include "params/page_tables.h"
 #include "params/value_tables.h"
+#include "session/parameter_catalogue.h"
 
 namespace halvo::preset_tool {
 namespace {
 
+// The page and the record under the names halvo-ctl takes, so a line can be pasted into a
+// halvo-ctl command; "-" for a record no command reaches.
 std::string Location(int address, int slot) {
-  const auto item = ItemNameOfAddress(address);
+  const std::string_view page = PageKey(address / kPageSize);
+  const std::string name = ParameterCatalogue::Instance().NameOfAddress(address);
   return std::to_string(address) + "\t" + std::to_string(slot) + "\t" +
-         std::string(PageName(address / kPageSize)) + "\t" + (item ? *item : std::string("-"));
+         (page.empty() ? std::string("-") : std::string(page)) + "\t" + (name.empty() ? "-" : name);
 }
 
 const char* KindName(int kind) {
