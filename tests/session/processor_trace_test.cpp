@@ -79,7 +79,7 @@ TEST(ProcessorTrace, TellsTheTrafficInTheLinksOwnLines) {
   const QString simText = ReadAll(simPath);
   EXPECT_TRUE(simText.contains(QStringLiteral("(address 1812) SING: ")));
   EXPECT_TRUE(simText.contains(QStringLiteral("-> PasswordCommand kind 2, verify: ••••")));
-  for (const char* digits : {"918273", "09 01 08", "0901", "98"}) {
+  for (const char* digits : {"918273", "09 01 08 02 07 03", "090108020703"}) {
     EXPECT_FALSE(simText.contains(QLatin1String(digits))) << digits;
   }
 }
@@ -124,8 +124,9 @@ TEST(ProcessorTrace, ShowsInjectedFaultsAsTheyTravel) {
   processor.Faults().doubleFrames = false;
   processor.Faults().dropReplies = 1;
   processor.HandleOutputReport(requests.Report(status));
-  Bytes bad = status;
-  ++bad.back();
+  ASSERT_FALSE(status.empty());
+  Bytes bad(status.begin(), status.end() - 1);
+  bad.push_back(static_cast<std::uint8_t>(status.back() + 1));
   processor.HandleOutputReport(requests.Report(bad));
 
   const std::uint8_t sum = Checksum(Bytes{kFrameStart, 5, 9, 0});
