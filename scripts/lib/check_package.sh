@@ -39,7 +39,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* && "$depends" == *libfftw3* &&
-  "$depends" == *libsndfile* ]] ||
+  "$depends" == *libsndfile* && "$depends" == *libmosquitto* ]] ||
   problem "Depends lacks the shared libraries: $depends"
 for script in postinst postrm; do
   dpkg-deb -I "$deb" "$script" >/dev/null || problem "no $script"
@@ -52,6 +52,7 @@ version=$("$root/usr/bin/halvo-editor" --version) || problem "halvo-editor --ver
 "$root/usr/bin/halvo-preset" --help >/dev/null || problem "halvo-preset --help failed"
 "$root/usr/bin/halvo-sim" --help >/dev/null || problem "halvo-sim --help failed"
 "$root/usr/bin/halvo-ctl" --help >/dev/null || problem "halvo-ctl --help failed"
+"$root/usr/bin/halvo-agent" --help >/dev/null || problem "halvo-agent --help failed"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || problem "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" ||

@@ -3,12 +3,15 @@
 # The Latin fonts ship with the program (fonts/); fonts-wqy-microhei gives the CJK glyphs. The
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 # libfftw3-dev, libsndfile1-dev, qt6-multimedia-dev: the room measurement's transforms, sound
-# files and audio devices. ccache keeps scripts/test's builds short when little has changed.
+# files and audio devices. libmosquitto-dev: the venue bus's MQTT client. ccache keeps
+# scripts/test's builds short when little has changed.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
   libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev qt6-multimedia-dev
-  fonts-wqy-microhei locales clang-format ccache)
+  fonts-wqy-microhei locales clang-format ccache libmosquitto-dev)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
+# The MQTT broker the venue bus's tests run against (scripts/test, scripts/lib/broker.sh).
+HALVO_BROKER_PACKAGES=(mosquitto)
 # The fuzz targets: clang with libFuzzer (scripts/test).
 HALVO_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "session/parameter_set.h"
+
 namespace halvo::ctl {
 
 // Exit codes: stable, documented in --help, the manual page and the README.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitNotFound = 3;
-inline constexpr int kExitLinkLost = 4;
+using ::halvo::kExitDone;
+using ::halvo::kExitLinkLost;
+using ::halvo::kExitNotFound;
+using ::halvo::kExitRefused;
+using ::halvo::kExitUsage;
 
 struct Arguments {
   std::string command;

@@ -20,6 +20,9 @@
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
 #include "session/parameter_catalogue.h"
+#include "session/parameter_set.h"
+#include "session/password_checks.h"
+#include "session/password_input.h"
 #include "session/preset_sequences.h"
 #include "session/processor_session.h"
 
@@ -205,21 +208,22 @@ ModeServices Modes(ProcessorSession& s) { return s.Modes(); }
 
 int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
-  if (!mode || *mode < 0 || *mode >= kRecallableModes) {
-    prompts.PrintLine(QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07)."));
+  const std::optional<int> mode = ParseRecallMode(a.operands[0]);
+  if (!mode) {
+    prompts.PrintLine(kRecallUsage);
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  if (!RecallDeviceMode(Modes(s), *mode)) return FailureExit(s);
-  Out(ModeLine(*mode));
-  return kExitDone;
+  const SetResult result = RecallMode(s, *mode);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out(ModeLine(*mode));
+  return result.code;
 }
 
 int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMode(a.operands[0]);
+  const std::optional<int> mode = ParseMemoryMode(a.operands[0]);
   if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
     prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
     return kExitUsage;
@@ -244,29 +248,17 @@ int Store(const Arguments& a) {
 
 int Scene(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const QString wanted = QString::fromStdString(a.operands[0]).toLower();
-  if (wanted != QLatin1String("sing") && wanted != QLatin1String("disco")) {
-    prompts.PrintLine(QStringLiteral("scene is sing or disco."));
+  const std::optional<int> scene = ParseScene(a.operands[0]);
+  if (!scene) {
+    prompts.PrintLine(kSceneUsage);
     return kExitUsage;
   }
-  const int scene = wanted == QLatin1String("disco") ? kSlotDisco : kSlotSing;
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  ParamModel& m = s.Model();
-  if (m.state.AutoModeControl) {
-    prompts.PrintLine(kSceneChosenByProcessor);
-    return kExitRefused;
-  }
-  m.state.CurrentMode = scene;
-  // The undo snapshots hold one scene only.
-  s.Undo().ClearUndoHistory();
-  if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return FailureExit(s);
-  if (s.Link().LastReplyRefused()) {
-    return RefusedExit(
-        prompts, QStringLiteral("the switch to %1").arg(QString::fromStdString(SceneName(scene))));
-  }
-  Out("scene: " + SceneName(scene));
-  return kExitDone;
+  const SetResult result = SwitchScene(s, *scene);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out("scene: " + result.value);
+  return result.code;
 }
 
 }  // namespace

@@ -3,22 +3,15 @@
 #include <QJsonDocument>
 #include <cstdio>
 #include <numeric>
-#include <span>
-#include <string_view>
 
 #include "link/bulk_transfer.h"
-#include "link/device_link.h"
 #include "link/usb_comm.h"
-#include "params/list_choices.h"
 #include "params/model.h"
 #include "session/console_prompts.h"
+#include "session/parameter_set.h"
 #include "session/processor_session.h"
 
 namespace halvo::ctl {
-
-const QString kSceneChosenByProcessor = QStringLiteral(
-    "the processor chooses the scene itself (automatic scene control is on; set "
-    "common.auto-scene 0 first).");
 
 void Out(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
@@ -29,37 +22,10 @@ void OutJson(const QJsonObject& object) {
   Out(QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
 }
 
-std::string ModeName(int mode) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  if (mode >= 0 && mode < static_cast<int>(names.size())) {
-    return std::string(names[static_cast<std::size_t>(mode)]);
-  }
-  // The eleventh mode (10) is the processor's own and has no name in the editor's list: its
-  // number alone, as recall and store count.
-  return {};
-}
-
 std::string ModeLine(int mode) {
   const std::string name = ModeName(mode);
   return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
 }
-
-std::optional<int> ParseMode(const std::string& text) {
-  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const QString name =
-        QString::fromLatin1(names[i].data(), static_cast<qsizetype>(names[i].size()));
-    if (QString::fromStdString(text).compare(name, Qt::CaseInsensitive) == 0) {
-      return static_cast<int>(i);
-    }
-  }
-  bool ok = false;
-  const int n = QString::fromStdString(text).toInt(&ok);
-  if (!ok) return std::nullopt;
-  return n;
-}
-
-std::string SceneName(int scene) { return scene == kSlotDisco ? "disco" : "sing"; }
 
 int BlockCount() {
   return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
@@ -110,11 +76,6 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
 int RefusedExit(ConsolePrompts& prompts, const QString& what) {
   prompts.PrintLine(QStringLiteral("the processor refused %1; it keeps what it held.").arg(what));
   return kExitRefused;
-}
-
-int FailureExit(ProcessorSession& s) {
-  return !s.Online() || s.Link().LastFailure() == DeviceLink::Failure::NoReply ? kExitLinkLost
-                                                                               : kExitRefused;
 }
 
 }  // namespace halvo::ctl

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the commands of halvo-ctl share: printing results, naming memory modes and scenes, and
-// reaching the processor with the exit code that explains why not.
+// What the commands of halvo-ctl share: printing results, and reaching the processor with the
+// exit code that explains why not.
 
 #include <QJsonObject>
 #include <QString>
@@ -20,16 +20,11 @@ namespace halvo::ctl {
 
 inline const QString kProgram = QStringLiteral("halvo-ctl");
 
-extern const QString kSceneChosenByProcessor;
-
 // Results go to stdout, a line at a time and flushed: a script reads them as they come.
 void Out(const std::string& line);
 void OutJson(const QJsonObject& object);
 
-std::string ModeName(int mode);
 std::string ModeLine(int mode);
-std::optional<int> ParseMode(const std::string& text);
-std::string SceneName(int scene);
 // The blocks of one memory mode, every bulk pass together.
 int BlockCount();
 
@@ -41,8 +36,6 @@ QString ReadOutOfTime(const Arguments& a);
 std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a);
 // A write the processor answered with its refusal: it keeps what it held.
 int RefusedExit(ConsolePrompts& prompts, const QString& what);
-// A request failed: the link layer has said why; lost or refused decides the exit code.
-int FailureExit(ProcessorSession& s);
 
 // The commands that have a file of their own.
 int Get(const Arguments& a);

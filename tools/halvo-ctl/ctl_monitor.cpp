@@ -13,7 +13,17 @@
 #include "link/link_state.h"
 #include "link/packet.h"
 #include "link/usb_comm.h"
+#include "params/device_addresses.h"
+#include "params/list_choices.h"
+#include "params/preset_file.h"
+#include "params/store_ops.h"
+#include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
+#include "session/parameter_set.h"
+#include "session/password_checks.h"
+#include "session/password_input.h"
+#include "session/preset_sequences.h"
 #include "session/processor_session.h"
 
 namespace halvo::ctl {

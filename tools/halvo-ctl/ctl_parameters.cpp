@@ -5,14 +5,22 @@
 #include <cstdio>
 
 #include "ctl_common.h"
+#include "link/bulk_transfer.h"
 #include "link/device_link.h"
+#include "link/link_state.h"
 #include "link/packet.h"
+#include "link/usb_comm.h"
 #include "params/device_addresses.h"
+#include "params/list_choices.h"
+#include "params/preset_file.h"
 #include "params/store_ops.h"
+#include "params/undo_history.h"
 #include "session/console_prompts.h"
 #include "session/parameter_catalogue.h"
+#include "session/parameter_set.h"
 #include "session/password_checks.h"
 #include "session/password_input.h"
+#include "session/preset_sequences.h"
 #include "session/processor_session.h"
 
 namespace halvo::ctl {
@@ -24,14 +32,6 @@ std::optional<ParameterInfo> FindOrExplain(const std::string& text, ConsolePromp
   std::optional<ParameterInfo> info = ParameterCatalogue::Instance().Find(text, error);
   if (!info) prompts.PrintLine(QString::fromStdString(error));
   return info;
-}
-
-std::string ValueLine(const ParameterInfo& info, const ParamRecord& record,
-                      const ParamModel& model) {
-  const std::string value = FormatParameter(info, record, model);
-  const std::string_view unit = ParameterUnit(info, record);
-  if (value == "OFF" || unit.empty()) return value;
-  return value + " " + std::string(unit);
 }
 
 // The installer password of kind, from the descriptor or the terminal. Never moved or copied
@@ -69,94 +69,16 @@ std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, Console
   return kExitUsage;
 }
 
-// Checks the installer password of kind with the processor; the exit code when it fails.
-std::optional<int> VerifyPassword(ProcessorSession& s, int kind, const std::string& digits) {
-  ConsolePrompts& prompts = s.UserPrompts();
-  // The link wipes its copy once the request is over.
-  s.Link().StorePasswordDigits(digits, 0);
-  if (!s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, kind, kPasswordVerify)) {
-    return FailureExit(s);
-  }
-  if (s.Link().ReplyBuffer()[1] != kAcceptedByte) {
-    prompts.PrintLine(PasswordMessages::kWrongPassword);
-    return kExitRefused;
-  }
-  return std::nullopt;
-}
-
 // The rest of set, with the processor; password is the checked entry when one is needed,
 // wiped as soon as the processor has checked it.
 int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* password,
                    ConsolePrompts& prompts) {
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  ParamModel& m = s.Model();
-  // The editor's controls are locked for these: an item the installer hid from the operator,
-  // and, while the processor chooses the scene itself, a fader's value that belongs to a scene.
-  if (m.visibility.AddressHidden(info.address)) {
-    prompts.PrintLine(QStringLiteral("%1 is hidden from the operator on this processor.")
-                          .arg(QString::fromStdString(a.operands[0])));
-    return kExitRefused;
-  }
-  const ParamRecord* first = m.store.At(info.address, kSlotSing);
-  const bool fader = info.valueType >= 0 || info.field != ParameterField::Value;
-  if (fader && m.state.AutoModeControl && IsTrue(first->PerMode)) {
-    prompts.PrintLine(QStringLiteral("%1 belongs to a scene, and the processor chooses the scene "
-                                     "itself (set common.auto-scene 0 first).")
-                          .arg(QString::fromStdString(a.operands[0])));
-    return kExitRefused;
-  }
-  // As 'scene' and the editor's scene buttons.
-  if (info.address == kSceneAddress && m.state.AutoModeControl) {
-    prompts.PrintLine(kSceneChosenByProcessor);
-    return kExitRefused;
-  }
-  if (a.slot) m.state.CurrentMode = *a.slot;
-  const int slot = ReadSlot(info.address, m.state.CurrentMode);
-  ParamRecord wanted = *m.store.At(info.address, slot);
-  std::string error;
-  if (!ApplyParameterText(info, a.operands[1], wanted, m, error)) {
-    prompts.PrintLine(QString::fromStdString(error));
-    return kExitUsage;
-  }
-  if (password != nullptr) {
-    const std::optional<int> refused = VerifyPassword(s, info.passwordKind, *password);
-    WipeText(*password);
-    if (refused) return *refused;
-  }
-  const bool sent = s.Edits().EditRecord(info.address, UndoStep::Snapshot, [&](ParamRecord& r) {
-    switch (info.field) {
-      case ParameterField::Value:
-        r.Value = wanted.Value;
-        break;
-      case ParameterField::Frequency:
-        r.FreqIndex = wanted.FreqIndex;
-        break;
-      case ParameterField::Gain:
-        r.GainCode = wanted.GainCode;
-        break;
-      case ParameterField::Q:
-        r.QIndex = wanted.QIndex;
-        r.SlopeIndex = wanted.SlopeIndex;
-        break;
-    }
-  });
-  // Read before the password requests that follow replace the reply.
-  const bool refused = sent && s.Link().LastReplyRefused();
-  if (info.passwordKind >= 0 && s.Online()) {
-    // As the password window does when it closes: the processor locks its settings again.
-    if (s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 0, kPasswordClose)) {
-      s.Link().SendDeviceCommand(DeviceCommand::PasswordCommand, 2, kPasswordClose);
-    }
-  }
-  if (!sent) return FailureExit(s);
-  if (refused) {
-    return RefusedExit(prompts, QStringLiteral("the write of %1 (address %2)")
-                                    .arg(QString::fromStdString(a.operands[0]))
-                                    .arg(info.address));
-  }
-  Out(ValueLine(info, *m.store.At(info.address, slot), m));
-  return kExitDone;
+  const SetResult result = SetParameter(s, info, a.operands[0], a.operands[1], a.slot, password);
+  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (result.code == kExitDone) Out(result.value);
+  return result.code;
 }
 
 }  // namespace

@@ -1,0 +1,263 @@
+#include "bus/room_agent.h"
+
+#include <QDateTime>
+#include <QStringDecoder>
+#include <span>
+#include <string_view>
+
+#include "link/bulk_transfer.h"
+#include "link/link_state.h"
+#include "params/list_choices.h"
+#include "params/store_ops.h"
+#include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
+#include "session/parameter_set.h"
+#include "session/processor_session.h"
+
+namespace halvo::bus {
+
+namespace {
+
+QString Now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+
+QString ProcessorText(ProcessorSession::State state) {
+  switch (state) {
+    case ProcessorSession::State::Online:
+      return QStringLiteral("online");
+    case ProcessorSession::State::Reading:
+      return QStringLiteral("reading");
+    case ProcessorSession::State::AccessDenied:
+      return QStringLiteral("no-access");
+    case ProcessorSession::State::Searching:
+    case ProcessorSession::State::Offline:
+    case ProcessorSession::State::Lost:
+      break;
+  }
+  return QStringLiteral("absent");
+}
+
+QString ModeName(int mode) {
+  const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
+  if (mode < 0 || mode >= static_cast<int>(names.size())) return {};
+  const std::string_view name = names[static_cast<std::size_t>(mode)];
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics topics)
+    : s_(session), client_(client), topics_(std::move(topics)) {
+  status_.agentOnline = true;
+  status_.processor = ProcessorText(s_.CurrentState());
+  status_.changed = Now();
+  connect(&client_, &MqttClient::ConnectionAnswered, this, &RoomAgent::BrokerConnected);
+  connect(&client_, &MqttClient::MessageArrived, this, &RoomAgent::Arrived);
+  connect(&s_, &ProcessorSession::StateChanged, this, &RoomAgent::SessionChanged);
+  connect(&s_, &ProcessorSession::ImageMatchesProcessor, this, [this] {
+    PublishChangedState();
+    SessionChanged();
+    DrainLater();
+  });
+  retry_.setSingleShot(true);
+  retry_.setInterval(100);
+  connect(&retry_, &QTimer::timeout, this, &RoomAgent::DrainLater);
+  // The link's own messages (a time-out, a refusal) explain a failed request in its answer.
+  s_.UserPrompts().SetFilter([this](const QString& text) {
+    lastLinkMessage_ = text.trimmed();
+    return true;
+  });
+}
+
+QByteArray RoomAgent::OfflineStatus() const {
+  RoomStatus offline = status_;
+  offline.agentOnline = false;
+  offline.processor.clear();
+  offline.changed = Now();
+  return StatusPayload(offline);
+}
+
+void RoomAgent::PublishOffline() { client_.Publish(topics_.Status(), OfflineStatus(), 1, true); }
+
+void RoomAgent::BrokerConnected(int reasonCode) {
+  if (reasonCode != 0) return;
+  client_.Subscribe(topics_.SetFilter(), 1);
+  client_.Subscribe(topics_.CommandFilter(), 1);
+  published_.clear();
+  if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  PublishStatus();
+}
+
+void RoomAgent::SessionChanged() {
+  RoomStatus now = status_;
+  now.processor = ProcessorText(s_.CurrentState());
+  // Online is after the full read (before it, reading): model, memory mode and scene known.
+  if (s_.CurrentState() == ProcessorSession::State::Online) {
+    now.model =
+        s_.Supervision().ModelVariant() ? QStringLiteral("reduced") : QStringLiteral("full");
+    now.memoryMode = s_.Bulk().DeviceMode();
+    now.memoryModeName = ModeName(now.memoryMode);
+    now.scene = s_.Model().state.CurrentMode == kSlotDisco ? QStringLiteral("disco")
+                                                           : QStringLiteral("sing");
+  }
+  if (now.processor == status_.processor && now.model == status_.model &&
+      now.memoryMode == status_.memoryMode && now.scene == status_.scene) {
+    return;
+  }
+  now.changed = Now();
+  status_ = now;
+  // The state before the status: whoever sees the processor online finds its state current.
+  if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  PublishStatus();
+}
+
+void RoomAgent::PublishStatus() {
+  if (client_.Connected()) client_.Publish(topics_.Status(), StatusPayload(status_), 1, true);
+}
+
+void RoomAgent::PublishChangedState() {
+  if (!client_.Connected()) return;
+  const ParamModel& m = s_.Model();
+  for (const ParameterInfo& info : ParameterCatalogue::Instance().All()) {
+    if (info.name.empty()) continue;
+    const ParamRecord* record =
+        m.store.At(info.address, ReadSlot(info.address, m.state.CurrentMode));
+    if (record == nullptr) continue;
+    std::string value = ValueLine(info, *record, m);
+    auto [it, added] = published_.try_emplace(info.name, value);
+    if (!added && it->second == value) continue;
+    it->second = value;
+    client_.Publish(topics_.State(info.name), QByteArray::fromStdString(value), 1, true);
+  }
+}
+
+bool RoomAgent::Ready() {
+  return s_.CurrentState() == ProcessorSession::State::Online && s_.FullReadOver();
+}
+
+void RoomAgent::Arrived(const MqttMessage& message) {
+  Pending request{message, {}};
+  request.age.start();
+  pending_.push_back(std::move(request));
+  Drain();
+}
+
+void RoomAgent::DrainLater() {
+  // A request waits for its reply in a nested event loop: never inside a timer's handler or the
+  // session's signal, but from the event loop itself.
+  QMetaObject::invokeMethod(this, &RoomAgent::Drain, Qt::QueuedConnection);
+}
+
+void RoomAgent::Drain() {
+  // A request waiting for the processor runs the event loop: the next one waits its turn.
+  if (draining_) return;
+  draining_ = true;
+  while (!pending_.empty()) {
+    if (!Ready() && !pending_.front().age.hasExpired(kProcessorWaitMs)) {
+      retry_.start();
+      break;
+    }
+    const MqttMessage message = std::move(pending_.front().message);
+    pending_.pop_front();
+    Handle(message);
+  }
+  draining_ = false;
+}
+
+void RoomAgent::Answer(const MqttMessage& request, int code, const QString& message,
+                       const std::string& value) {
+  if (request.responseTopic.empty()) return;
+  client_.Publish(request.responseTopic, ResultPayload(code, message, value), 1, false, 0, {},
+                  request.correlation);
+}
+
+void RoomAgent::Handle(const MqttMessage& message) {
+  const std::string name = topics_.SetName(message.topic);
+  const std::string command = topics_.CommandName(message.topic);
+  if (name.empty() && command.empty()) return;
+  if (message.payload.size() > kMaxRequestBytes) {
+    Answer(message, kExitUsage,
+           QStringLiteral("the value is %1 bytes long; a request takes at most %2.")
+               .arg(message.payload.size())
+               .arg(kMaxRequestBytes),
+           {});
+    return;
+  }
+  QStringDecoder decode(QStringDecoder::Utf8);
+  const QString text = decode(message.payload);
+  if (decode.hasError() || text.contains(QChar(0))) {
+    Answer(message, kExitUsage, QStringLiteral("the value is not UTF-8 text."), {});
+    return;
+  }
+  const std::string value = text.trimmed().toStdString();
+  if (!name.empty()) {
+    HandleSet(message, name, value);
+  } else {
+    HandleCommand(message, command, value);
+  }
+}
+
+bool RoomAgent::NotReady(const MqttMessage& message) {
+  if (Ready()) return false;
+  Answer(message, kExitNotFound,
+         QStringLiteral("the processor is %1; nothing was done.")
+             .arg(ProcessorText(s_.CurrentState())),
+         {});
+  return true;
+}
+
+void RoomAgent::Finished(const MqttMessage& message, const SetResult& result) {
+  const QString why = result.message.isEmpty() ? lastLinkMessage_ : result.message;
+  // The state first: whoever has the answer finds the state already changed.
+  PublishChangedState();
+  SessionChanged();
+  Answer(message, result.code, why, result.value);
+}
+
+void RoomAgent::HandleCommand(const MqttMessage& message, const std::string& command,
+                              const std::string& value) {
+  if (command == "scene") {
+    const std::optional<int> scene = ParseScene(value);
+    if (!scene) return Answer(message, kExitUsage, kSceneUsage, {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    return Finished(message, SwitchScene(s_, *scene));
+  }
+  if (command == "recall") {
+    const std::optional<int> mode = ParseRecallMode(value);
+    if (!mode) return Answer(message, kExitUsage, kRecallUsage, {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    return Finished(message, RecallMode(s_, *mode));
+  }
+  Answer(message, kExitUsage,
+         QStringLiteral("no command '%1'; commands: scene, recall.")
+             .arg(QString::fromStdString(command)),
+         {});
+}
+
+void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name,
+                          const std::string& value) {
+  std::string error;
+  const std::optional<ParameterInfo> info = ParameterCatalogue::Instance().Find(name, error);
+  if (!info) {
+    Answer(message, kExitUsage, QString::fromStdString(error), {});
+    return;
+  }
+  if (!ParameterTextAccepted(*info, value, error)) {
+    Answer(message, kExitUsage, QString::fromStdString(error), {});
+    return;
+  }
+  if (info->passwordKind >= 0) {
+    Answer(message, kExitUsage,
+           QStringLiteral("%1 needs an installer password, which a set over the bus does not "
+                          "take; use halvo-ctl on the room's computer.")
+               .arg(QString::fromStdString(name)),
+           {});
+    return;
+  }
+  if (NotReady(message)) return;
+  lastLinkMessage_.clear();
+  Finished(message, SetParameter(s_, *info, name, value, std::nullopt, nullptr));
+}
+
+}  // namespace halvo::bus

@@ -1,0 +1,394 @@
+// halvo-agent on a real broker (started by scripts/test with its accounts and ACL, see
+// scripts/lib/broker.sh): set requests by name, their answers and the retained state, bad
+// requests, the last will, the accounts' limits and the expiry of queued requests.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bus/mqtt_client.h"
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace halvo::bus {
+namespace {
+
+QString BrokerUrl() { return qEnvironmentVariable("HALVO_TEST_BROKER"); }
+QString BrokerDir() { return qEnvironmentVariable("HALVO_TEST_BROKER_DIR"); }
+
+QString PasswordFile(const QString& account) {
+  return QDir(BrokerDir()).filePath(account + QStringLiteral(".password"));
+}
+
+QString ReadPassword(const QString& account) {
+  QFile file(PasswordFile(account));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+std::string Base(const std::string& room) { return "halvo/v1/test/" + room + "/"; }
+
+QJsonObject Json(const QByteArray& payload) { return QJsonDocument::fromJson(payload).object(); }
+
+// A client of the bus as the front desk (or a room's account) uses it: everything it receives
+// is kept, the latest payload per topic and the answers by correlation data.
+class BusClient {
+ public:
+  explicit BusClient(const QString& account, const QString& password = {}) {
+    const QUrl url(BrokerUrl());
+    MqttSettings settings;
+    settings.host = url.host();
+    settings.port = url.port();
+    settings.user = account;
+    settings.password = password.isEmpty() ? ReadPassword(account) : password;
+    client_ = std::make_unique<MqttClient>(settings);
+    QObject::connect(client_.get(), &MqttClient::ConnectionAnswered,
+                     [this](int rc) { connectAnswer_ = rc; });
+    QObject::connect(client_.get(), &MqttClient::MessageArrived, [this](const MqttMessage& m) {
+      latest_[m.topic] = m.payload;
+      // The requests themselves (under set/) carry the correlation data too.
+      if (m.topic.find("/reply/") != std::string::npos) answers_[m.correlation] = Json(m.payload);
+    });
+    QObject::connect(client_.get(), &MqttClient::PublishAnswered,
+                     [this](int mid, int rc) { acks_[mid] = rc; });
+    QObject::connect(client_.get(), &MqttClient::Subscribed, [this](int) { ++subscribed_; });
+    client_->Start();
+  }
+
+  // The broker's answer to the connection: 0 accepted, else its reason code.
+  int WaitConnectAnswer() {
+    (void)QTest::qWaitFor([&] { return connectAnswer_ >= 0; }, 10000);
+    return connectAnswer_;
+  }
+  void Subscribe(const std::string& filter) {
+    const int before = subscribed_;
+    client_->Subscribe(filter, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return subscribed_ > before; }, 10000)) << filter;
+  }
+  // The payload of topic once check accepts it; empty when it did not in time.
+  QByteArray WaitFor(const std::string& topic, const std::function<bool(const QByteArray&)>& check,
+                     int timeoutMs = 15000) {
+    (void)QTest::qWaitFor([&] { return latest_.contains(topic) && check(latest_[topic]); },
+                          timeoutMs);
+    return latest_.contains(topic) && check(latest_[topic]) ? latest_[topic] : QByteArray();
+  }
+  QByteArray Latest(const std::string& topic) const {
+    const auto it = latest_.find(topic);
+    return it == latest_.end() ? QByteArray() : it->second;
+  }
+  // Sends a set request with its response topic and correlation data; the message id.
+  int Set(const std::string& room, const std::string& name, const QByteArray& value,
+          const QByteArray& correlation, int expirySeconds = 60) {
+    const auto mid = client_->Publish(Base(room) + "set/" + name, value, 1, false, expirySeconds,
+                                      Base(room) + "reply/desk", correlation);
+    EXPECT_TRUE(mid.has_value());
+    return mid.value_or(-1);
+  }
+  // Sends a command request (cmd/<command>) as Set sends a set.
+  void Command(const std::string& room, const std::string& command, const QByteArray& value,
+               const QByteArray& correlation) {
+    client_->Publish(Base(room) + "cmd/" + command, value, 1, false, 60, Base(room) + "reply/desk",
+                     correlation);
+  }
+  int Publish(const std::string& topic, const QByteArray& payload) {
+    return client_->Publish(topic, payload, 1, false).value_or(-1);
+  }
+  QJsonObject WaitAnswer(const QByteArray& correlation, int timeoutMs = 15000) {
+    (void)QTest::qWaitFor([&] { return answers_.contains(correlation); }, timeoutMs);
+    return answers_.contains(correlation) ? answers_[correlation] : QJsonObject();
+  }
+  bool Answered(const QByteArray& correlation) const { return answers_.contains(correlation); }
+  int WaitAck(int mid) {
+    (void)QTest::qWaitFor([&] { return acks_.contains(mid); }, 10000);
+    return acks_.contains(mid) ? acks_[mid] : -1;
+  }
+
+ private:
+  std::unique_ptr<MqttClient> client_;
+  int connectAnswer_ = -1;
+  int subscribed_ = 0;
+  std::map<std::string, QByteArray> latest_;
+  std::map<QByteArray, QJsonObject> answers_;
+  std::map<int, int> acks_;
+};
+
+// One halvo-agent process for a room, on its own account.
+class Agent {
+ public:
+  Agent(const std::string& room, const QStringList& device) {
+    const QString r = QString::fromStdString(room);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(
+        QStringLiteral(HALVO_AGENT_BIN),
+        QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                    QStringLiteral("test"), QStringLiteral("--room"), r, QStringLiteral("--user"),
+                    r, QStringLiteral("--password-file"), PasswordFile(r)} +
+            device);
+    EXPECT_TRUE(process_.waitForStarted());
+  }
+  ~Agent() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+  }
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished();
+  }
+  int Terminate() {
+    process_.terminate();
+    EXPECT_TRUE(process_.waitForFinished(15000));
+    return process_.exitCode();
+  }
+
+ private:
+  QProcess process_;
+};
+
+bool AgentOnline(const QByteArray& status) {
+  const QJsonObject o = Json(status);
+  return o.value(QStringLiteral("agent")) == QStringLiteral("online") &&
+         o.value(QStringLiteral("processor")) == QStringLiteral("online");
+}
+bool AgentOffline(const QByteArray& status) {
+  return Json(status).value(QStringLiteral("agent")) == QStringLiteral("offline");
+}
+auto Equals(const char* text) {
+  return [text](const QByteArray& payload) { return payload == text; };
+}
+
+class HalvoAgent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Never skipped: scripts/test starts the broker (scripts/lib/broker.sh) and says where.
+    ASSERT_FALSE(BrokerUrl().isEmpty())
+        << "HALVO_TEST_BROKER is not set: run the tests through scripts/test, which starts the "
+           "broker";
+    ASSERT_TRUE(QFileInfo(PasswordFile(QStringLiteral("desk"))).isFile())
+        << BrokerDir().toStdString();
+    ASSERT_EQ(desk.WaitConnectAnswer(), 0);
+  }
+
+  // An agent on the built-in processor, with its status online and its state published.
+  std::unique_ptr<Agent> StartDemo(const std::string& room) {
+    desk.Subscribe(Base(room) + "#");
+    auto agent = std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")});
+    EXPECT_FALSE(desk.WaitFor(Base(room) + "status", AgentOnline).isEmpty());
+    EXPECT_FALSE(desk.WaitFor(Base(room) + "state/main.music-volume",
+                              [](const QByteArray& p) { return !p.isEmpty(); })
+                     .isEmpty());
+    return agent;
+  }
+
+  QTemporaryDir dir;
+  BusClient desk{QStringLiteral("desk")};
+};
+
+TEST_F(HalvoAgent, SetByNameReachesProcessorAndComesBackAsStateAndAnswer) {
+  const QString socket = dir.filePath(QStringLiteral("sim.sock"));
+  QProcess sim;
+  sim.setProcessChannelMode(QProcess::ForwardedChannels);
+  sim.start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+  const std::unique_ptr<QProcess, void (*)(QProcess*)> stop(&sim, [](QProcess* p) {
+    p->terminate();
+    p->waitForFinished();
+  });
+  ASSERT_TRUE(sim.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+
+  desk.Subscribe(Base("room1") + "#");
+  Agent agent("room1", {QStringLiteral("--device-socket"), socket});
+  const QJsonObject status = Json(desk.WaitFor(Base("room1") + "status", AgentOnline));
+  EXPECT_EQ(status.value(QStringLiteral("model")), QStringLiteral("full"));
+  EXPECT_EQ(status.value(QStringLiteral("scene")), QStringLiteral("sing"));
+  EXPECT_TRUE(status.value(QStringLiteral("memoryMode")).isDouble());
+  EXPECT_FALSE(status.value(QStringLiteral("changed")).toString().isEmpty());
+  // Published before the status said online: the simulator's own value, not one a run before
+  // this left retained.
+  EXPECT_EQ(desk.Latest(Base("room1") + "state/main.music-volume"), "100 %");
+
+  // Names are matched as halvo-ctl matches them; the state is published under its own name.
+  desk.Set("room1", "Main.Music-Volume", "150", "c1");
+  const QJsonObject answer = desk.WaitAnswer("c1");
+  EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(answer.value(QStringLiteral("value")), QStringLiteral("150 %"));
+  EXPECT_EQ(answer.value(QStringLiteral("message")), QString());
+  EXPECT_FALSE(desk.WaitFor(Base("room1") + "state/main.music-volume", Equals("150 %")).isEmpty());
+
+  // A choice by its item, a band's field in its unit.
+  desk.Set("room1", "main.highpass-type", "butterworth 24db", "c2");
+  desk.Set("room1", "music.EQ3.gain", "-3.5", "c3");
+  EXPECT_EQ(desk.WaitAnswer("c2").value(QStringLiteral("value")),
+            QStringLiteral("ButterWorth 24dB"));
+  EXPECT_EQ(desk.WaitAnswer("c3").value(QStringLiteral("value")), QStringLiteral("-3.5 dB"));
+  EXPECT_FALSE(desk.WaitFor(Base("room1") + "state/music.EQ3.gain", Equals("-3.5 dB")).isEmpty());
+
+  // A clean stop says so itself; the processor then holds what was set.
+  EXPECT_EQ(agent.Terminate(), 0);
+  EXPECT_FALSE(desk.WaitFor(Base("room1") + "status", AgentOffline).isEmpty());
+  QProcess ctl;
+  ctl.start(QStringLiteral(HALVO_CTL_BIN),
+            {QStringLiteral("get"), QStringLiteral("main.music-volume"),
+             QStringLiteral("--device-socket"), socket});
+  ASSERT_TRUE(ctl.waitForFinished(60000));
+  EXPECT_EQ(ctl.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(ctl.readAllStandardOutput()).trimmed(), QStringLiteral("150 %"));
+}
+
+TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
+  const auto agent = StartDemo("room2");
+  const std::string volume = Base("room2") + "state/main.music-volume";
+  const QByteArray before = desk.Latest(volume);
+  const QByteArray lockBefore = desk.WaitFor(Base("room2") + "state/common.authority",
+                                             [](const QByteArray& p) { return !p.isEmpty(); });
+  ASSERT_FALSE(lockBefore.isEmpty());
+  struct Case {
+    const char* name;
+    QByteArray value;
+    const char* why;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      {"main.music-volume", "loud", "loud"},
+      {"main.no-such-thing", "1", "no-such-thing"},
+      {"main.music-volume", QByteArray(300, '7'), "300 bytes"},
+      {"main.music-volume", QByteArray("\xff\xfe\x31", 3), "UTF-8"},
+      {"common.authority", "1", "installer password"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "bad" + QByteArray::number(n++);
+    desk.Set("room2", c.name, c.value, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.name;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << c.name << ": " << answer.value(QStringLiteral("message")).toString().toStdString();
+    EXPECT_EQ(answer.value(QStringLiteral("value")), QString()) << c.name;
+  }
+  // As halvo-ctl set, a value beyond the range lands on its end and says so in the value.
+  desk.Set("room2", "main.music-volume", "999", "clamped");
+  const QJsonObject clamped = desk.WaitAnswer("clamped");
+  EXPECT_EQ(clamped.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(clamped.value(QStringLiteral("value")), QStringLiteral("200 %"));
+  EXPECT_FALSE(desk.WaitFor(volume, Equals("200 %")).isEmpty());
+  EXPECT_NE(before, "200 %");
+  EXPECT_EQ(desk.Latest(Base("room2") + "state/common.authority"), lockBefore);
+  // Still serving after all of them.
+  desk.Set("room2", "main.music-volume", "12", "good");
+  EXPECT_EQ(desk.WaitAnswer("good").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_FALSE(desk.WaitFor(volume, Equals("12 %")).isEmpty());
+}
+
+TEST_F(HalvoAgent, SceneAndRecallCommandsAreAnsweredAndShowInStatus) {
+  const auto agent = StartDemo("room3");
+  const std::string status = Base("room3") + "status";
+  ASSERT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("sing"));
+  desk.Command("room3", "scene", "DISCO", "scene");
+  const QJsonObject scene = desk.WaitAnswer("scene");
+  EXPECT_EQ(scene.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(scene.value(QStringLiteral("value")), QStringLiteral("disco"));
+  EXPECT_EQ(Json(desk.Latest(status)).value(QStringLiteral("scene")), QStringLiteral("disco"));
+  EXPECT_EQ(desk.Latest(Base("room3") + "state/common.scene"), "disco");
+
+  desk.Command("room3", "recall", "p01", "recall");
+  const QJsonObject recall = desk.WaitAnswer("recall");
+  EXPECT_EQ(recall.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(recall.value(QStringLiteral("value")), QStringLiteral("3 P01"));
+  const QJsonObject after = Json(desk.Latest(status));
+  EXPECT_EQ(after.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  EXPECT_EQ(after.value(QStringLiteral("memoryModeName")), QStringLiteral("P01"));
+
+  struct Case {
+    const char* command;
+    QByteArray value;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"scene", "party", "sing or disco"},
+      {"recall", "10", "0..9"},
+      {"recall", "P08", "0..9"},
+      {"explode", "1", "no command 'explode'"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "badcmd" + QByteArray::number(n++);
+    desk.Command("room3", c.command, c.value, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.command;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << c.command << ": " << answer.value(QStringLiteral("message")).toString().toStdString();
+  }
+  const QJsonObject unchanged = Json(desk.Latest(status));
+  EXPECT_EQ(unchanged.value(QStringLiteral("memoryMode")).toInt(-1), 3);
+  // The recalled mode brought its own scene.
+  EXPECT_EQ(unchanged.value(QStringLiteral("scene")), after.value(QStringLiteral("scene")));
+}
+
+TEST_F(HalvoAgent, KilledAgentIsMarkedOfflineByItsLastWill) {
+  auto agent = StartDemo("room3");
+  agent->Kill();
+  const QJsonObject status = Json(desk.WaitFor(Base("room3") + "status", AgentOffline));
+  EXPECT_EQ(status.value(QStringLiteral("agent")), QStringLiteral("offline"));
+  EXPECT_FALSE(status.contains(QStringLiteral("processor")));
+}
+
+TEST_F(HalvoAgent, RoomAccountWritesOnlyItsOwnRoomAndWrongPasswordIsRefused) {
+  const auto agent = StartDemo("room2");
+  const std::string volume = Base("room2") + "state/main.music-volume";
+  desk.Set("room2", "main.music-volume", "40", "start");
+  ASSERT_EQ(desk.WaitAnswer("start").value(QStringLiteral("code")).toInt(-1), 0);
+
+  BusClient room1(QStringLiteral("room1"));
+  ASSERT_EQ(room1.WaitConnectAnswer(), 0);
+  const int mid = room1.Set("room2", "main.music-volume", "90", "intruder");
+  EXPECT_EQ(room1.WaitAck(mid), 0x87);  // not authorised
+  // Its own room it may write (a reply, not a set its agent would take up later).
+  const int own = room1.Publish(Base("room1") + "reply/desk", "{}");
+  const int ownAck = room1.WaitAck(own);
+  // Accepted: 0, or 0x10 when nobody listens.
+  EXPECT_TRUE(ownAck == 0 || ownAck == 0x10) << ownAck;
+
+  // The desk's next request is answered after anything published before it.
+  desk.Set("room2", "main.mic-volume", "33", "after");
+  ASSERT_EQ(desk.WaitAnswer("after").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_FALSE(desk.Answered("intruder"));
+  EXPECT_EQ(desk.Latest(volume), "40 %");
+
+  BusClient wrong(QStringLiteral("room1"), QStringLiteral("not-the-password"));
+  EXPECT_NE(wrong.WaitConnectAnswer(), 0);
+}
+
+TEST_F(HalvoAgent, QueuedSetIsAppliedOnlyWithinItsExpiry) {
+  auto agent = StartDemo("room4");
+  agent->Kill();
+  ASSERT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOffline).isEmpty());
+  // Queued by the broker for the agent's session while it is away.
+  desk.Set("room4", "main.music-volume", "21", "expired", 1);
+  desk.Set("room4", "main.mic-volume", "22", "kept", 120);
+  QTest::qWait(2500);
+  agent = std::make_unique<Agent>("room4", QStringList{QStringLiteral("--demo")});
+  const QJsonObject kept = desk.WaitAnswer("kept");
+  EXPECT_EQ(kept.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(kept.value(QStringLiteral("value")), QStringLiteral("22 %"));
+  EXPECT_FALSE(desk.WaitFor(Base("room4") + "state/main.mic-volume", Equals("22 %")).isEmpty());
+  // The older request was queued first: had it been delivered, it would have been answered first.
+  EXPECT_FALSE(desk.Answered("expired"));
+  EXPECT_NE(desk.Latest(Base("room4") + "state/main.music-volume"), "21 %");
+}
+
+}  // namespace
+}  // namespace halvo::bus

@@ -1,0 +1,200 @@
+#include "agent_options.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+#include <map>
+
+#include "bus/payloads.h"
+
+namespace halvo::agent {
+
+namespace {
+
+// The settings of the file and of the command line share their names.
+const char* const kKeys[] = {"broker",        "venue",         "room", "user",
+                             "password-file", "device-socket", "demo"};
+
+bool KnownKey(const std::string& key) {
+  for (const char* k : kKeys) {
+    if (key == k) return true;
+  }
+  return false;
+}
+
+std::string Apply(AgentOptions& o, const std::string& key, const std::string& value) {
+  if (key == "broker") {
+    const QUrl url(QString::fromStdString(value), QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("mqtt") || url.host().isEmpty() ||
+        !url.path().isEmpty() || !url.userInfo().isEmpty()) {
+      return "broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and "
+             "password-file)";
+    }
+    o.host = url.host();
+    o.port = url.port(1883);
+  } else if (key == "venue" || key == "room") {
+    if (!bus::ValidLevelName(value)) {
+      return key + " is a name without '/', '+' or '#'";
+    }
+    (key == "venue" ? o.venue : o.room) = value;
+  } else if (key == "user") {
+    o.user = QString::fromStdString(value);
+  } else if (key == "password-file") {
+    o.passwordFile = QString::fromStdString(value);
+  } else if (key == "device-socket") {
+    o.deviceSocket = QString::fromStdString(value);
+  } else if (key == "demo") {
+    if (value != "true" && value != "false" && value != "1" && value != "0") {
+      return "demo is true or false";
+    }
+    o.demo = value == "true" || value == "1";
+  }
+  return {};
+}
+
+std::string ReadConfig(const QString& path, AgentOptions& o) {
+  if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
+    return "the configuration " + path.toStdString() + " cannot be read";
+  }
+  QSettings file(path, QSettings::IniFormat);
+  if (file.status() != QSettings::NoError) {
+    return "the configuration " + path.toStdString() + " is not KEY = VALUE lines";
+  }
+  for (const QString& key : file.allKeys()) {
+    const std::string name = key.toStdString();
+    if (!KnownKey(name)) {
+      if (name.find("password") != std::string::npos) {
+        return "the configuration " + path.toStdString() +
+               " holds a password: give it in password-file";
+      }
+      return "the configuration " + path.toStdString() + " has an unknown key '" + name + "'";
+    }
+    const QVariant v = file.value(key);
+    const std::string value = v.typeId() == QMetaType::QStringList
+                                  ? v.toStringList().join(QLatin1Char(',')).toStdString()
+                                  : v.toString().toStdString();
+    if (const std::string error = Apply(o, name, value); !error.empty()) {
+      return path.toStdString() + ": " + error;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string Help() {
+  return "Usage: halvo-agent [OPTIONS]\n"
+         "Put one room's processor on the venue's MQTT broker: its status and settings are\n"
+         "published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as\n"
+         "halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds\n"
+         "the processor again by itself.\n"
+         "\n"
+         "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
+         "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
+         "                        when it exists); options given beside it win\n"
+         "  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port\n"
+         "                        1883)\n"
+         "  --venue NAME          the venue's name, one topic level\n"
+         "  --room NAME           the room's name, one topic level\n"
+         "  --user NAME           the broker account\n"
+         "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
+         "                        command line)\n"
+         "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
+         "                        PATH (default: the processor on USB)\n"
+         "  --demo                use the built-in virtual processor\n"
+         "  -h, --help            show this help\n"
+         "  --version             show the version\n"
+         "\n"
+         "Exit status:\n"
+         "  0  stopped by a signal\n"
+         "  2  bad usage, a configuration or password file that cannot be used\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  auto fail = [&](std::string error) {
+    parsed.error = std::move(error) + "\nTry 'halvo-agent --help'.";
+    return parsed;
+  };
+  std::map<std::string, std::string> given;
+  QString config;
+  bool configGiven = false;
+  AgentOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (name.starts_with("--") && name.find('=') != std::string::npos) {
+      inlineValue = name.substr(name.find('=') + 1);
+      name = name.substr(0, name.find('='));
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (name == "-h" || name == "--help") {
+      o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
+    } else if (name == "--demo") {
+      given["demo"] = "true";
+    } else if (name == "--config") {
+      const auto v = value();
+      if (!v || v->empty()) return fail("--config needs a file");
+      config = QString::fromStdString(*v);
+      configGiven = true;
+    } else if (name.starts_with("--") && KnownKey(name.substr(2)) && name != "--demo") {
+      const auto v = value();
+      if (!v || v->empty()) return fail(name + " needs a value");
+      given[name.substr(2)] = *v;
+    } else if (name.starts_with("--pass") || name.starts_with("-p")) {
+      // Never echoed: it may hold the password itself.
+      return fail(
+          "passwords are never taken from the command line (every user can read it); give "
+          "--password-file FILE");
+    } else {
+      return fail("unknown option or argument (not shown: it may be a password)");
+    }
+  }
+  if (o.help || o.version) {
+    parsed.options = o;
+    return parsed;
+  }
+  if (!configGiven && QFileInfo::exists(QString::fromLatin1(kDefaultConfig))) {
+    config = QString::fromLatin1(kDefaultConfig);
+    configGiven = true;
+  }
+  if (configGiven) {
+    if (const std::string error = ReadConfig(config, o); !error.empty()) return fail(error);
+  }
+  for (const auto& [key, value] : given) {
+    if (const std::string error = Apply(o, key, value); !error.empty()) return fail(error);
+  }
+  if (o.host.isEmpty()) return fail("no broker given (--broker mqtt://HOST:PORT)");
+  if (o.venue.empty() || o.room.empty()) return fail("the venue and the room need names");
+  if (!o.passwordFile.isEmpty() && o.user.isEmpty()) {
+    return fail("a password file without a user name");
+  }
+  parsed.options = o;
+  return parsed;
+}
+
+std::optional<QString> ReadPasswordFile(const QString& path, std::string& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "the password file " + path.toStdString() + " cannot be read";
+    return std::nullopt;
+  }
+  QByteArray line = file.readLine(1024);
+  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+  if (line.isEmpty()) {
+    error = "the password file " + path.toStdString() + " is empty";
+    return std::nullopt;
+  }
+  QString password = QString::fromUtf8(line);
+  line.fill('\0');
+  return password;
+}
+
+}  // namespace halvo::agent

@@ -1,0 +1,103 @@
+// halvo-agent: one room's processor on the venue's MQTT broker.
+#include <csignal>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "agent_options.h"
+#include "bus/mqtt_client.h"
+#include "bus/payloads.h"
+#include "bus/room_agent.h"
+#include "link/usb_comm.h"
+#include "session/console_prompts.h"
+#include "session/parameter_set.h"
+#include "session/processor_session.h"
+
+namespace {
+
+std::atomic<bool> gStopRequested{false};
+
+void OnStopSignal(int) { gStopRequested = true; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace halvo;
+  const agent::ParsedOptions parsed =
+      agent::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "halvo-agent: %s\n", parsed.error.c_str());
+    return kExitUsage;
+  }
+  const agent::AgentOptions& o = *parsed.options;
+  if (o.help) {
+    std::fputs(agent::Help().c_str(), stdout);
+    return kExitDone;
+  }
+  if (o.version) {
+    std::printf("halvo-agent %s\n", HALVO_VERSION);
+    return kExitDone;
+  }
+  bus::MqttSettings settings;
+  settings.host = o.host;
+  settings.port = o.port;
+  settings.user = o.user;
+  if (!o.passwordFile.isEmpty()) {
+    std::string error;
+    const std::optional<QString> password = agent::ReadPasswordFile(o.passwordFile, error);
+    if (!password) {
+      std::fprintf(stderr, "halvo-agent: %s\n", error.c_str());
+      return kExitUsage;
+    }
+    settings.password = *password;
+  }
+  const bus::RoomTopics topics(o.venue, o.room);
+  settings.clientId = QString::fromStdString("halvo-agent/" + o.venue + "/" + o.room);
+  // Sets queued for the agent while it was away wait for it this long, each only until its own
+  // expiry.
+  settings.sessionExpirySeconds = 600;
+  settings.willTopic = topics.Status();
+  bus::RoomStatus dead;
+  dead.changed = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+  settings.willPayload = bus::StatusPayload(dead);
+
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+
+  QCoreApplication app(argc, argv);
+  ConsolePrompts prompts(QStringLiteral("halvo-agent"));
+  ProcessorSession session(DeviceOptions{o.demo, o.deviceSocket, {}}, prompts);
+  bus::MqttClient client(settings);
+  bus::RoomAgent agent(session, client, topics);
+  QObject::connect(&client, &bus::MqttClient::ConnectionAnswered, [&](int reasonCode) {
+    if (reasonCode == 0) {
+      prompts.PrintLine(QStringLiteral("connected to the broker %1:%2 as %3")
+                            .arg(o.host)
+                            .arg(o.port)
+                            .arg(QString::fromStdString(topics.Base())));
+    } else {
+      prompts.PrintLine(
+          QStringLiteral("the broker refused the connection (reason %1); trying again")
+              .arg(reasonCode));
+    }
+  });
+  QObject::connect(&client, &bus::MqttClient::Disconnected, [&] {
+    if (!gStopRequested) prompts.PrintLine(QStringLiteral("the broker connection was lost"));
+  });
+  if (!client.Start()) {
+    prompts.PrintLine(client.Error());
+    return kExitUsage;
+  }
+  session.Transport().Connect();
+  session.RunUntil([] { return gStopRequested.load(); }, -1);
+  agent.PublishOffline();
+  client.Stop();
+  return kExitDone;
+}
