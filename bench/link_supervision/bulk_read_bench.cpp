@@ -2,8 +2,8 @@
 // the virtual processor over the in-process backend, with the pacing of a full-speed interrupt
 // endpoint: one report per millisecond each way. A request then costs at least 1 ms for its
 // output report plus 1 ms per input report of its reply, so the reports exchanged set the floor.
-//   BM_FullBulkRead/reply_poll:1   the editor as built: 5 ms transport poll, and the replies
-//                                  taken every millisecond while a request waits
+//   BM_FullBulkRead/reply_poll:1   the editor as built: 5 ms transport poll, and the transport
+//                                  waited on in 1 ms slices while a request waits
 //   BM_FullBulkRead/reply_poll:0   the 5 ms transport poll alone (for comparison)
 // Counters: median_ms of the single reads, floor_ms and their ratio.
 #include <benchmark/benchmark.h>

@@ -43,6 +43,13 @@ MScrollBar::MScrollBar(QWidget* parent, const ControlModelView* model)
   repeatTimer_.setInterval(kRepeatIntervalMs);
   connect(&repeatTimer_, &QTimer::timeout, this, &MScrollBar::RepeatTick);
 
+  ApplyLayout();
+}
+
+// The box is made on first use: a window holds nearly two hundred faders, few of which are
+// ever typed into, and a line edit with its Chinese prompt costs a font fallback search.
+QLineEdit* MScrollBar::Entry() {
+  if (entry_ != nullptr) return entry_;
   entry_ = new QLineEdit(this);
   entry_->setObjectName(QStringLiteral("entryBox"));
   entry_->setFrame(false);
@@ -51,12 +58,15 @@ MScrollBar::MScrollBar(QWidget* parent, const ControlModelView* model)
   QFont entryFont = entry_->font();
   entryFont.setPixelSize(11);
   entry_->setFont(entryFont);
-  entry_->setText(QStringLiteral("输入db值"));
+  entry_->setText(kEntryPrompt);
   entry_->hide();
   entry_->installEventFilter(this);
-
-  ApplyLayout();
+  // Right after its fader in the keyboard's order, where a box made with the fader would be.
+  QWidget::setTabOrder(this, entry_);
+  return entry_;
 }
+
+bool MScrollBar::EntryOpen() const { return entry_ != nullptr && !entry_->isHidden(); }
 
 MScrollBar::~MScrollBar() = default;
 
@@ -411,8 +421,8 @@ void MScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (focusEntryOnRelease_) {
     focusEntryOnRelease_ = false;
-    entry_->setFocus(Qt::MouseFocusReason);
-    entry_->selectAll();
+    Entry()->setFocus(Qt::MouseFocusReason);
+    Entry()->selectAll();
   }
   dragging_ = false;
   repeatTimer_.stop();
@@ -498,7 +508,7 @@ void MScrollBar::wheelEvent(QWheelEvent* event) {
 void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
   if (!tVisible_ || step == Step::kNone) return;
   if (!InputEnabled() || Locked() || eqDisabled_) return;  // swallowed
-  if (!entry_->isHidden()) {
+  if (EntryOpen()) {
     StepRow(entryRow_, step);
     entry_->setText(RowText(entryRow_));
     emit Scroll();
@@ -509,7 +519,7 @@ void MScrollBar::HandleStep(Step step, bool pointerMustBeInside) {
     const EntryRow row = RowAt(lastPointer_.y(), false);
     if (row != EntryRow::kNone) {
       StepRow(row, step);
-      entry_->setText(RowText(row));
+      Entry()->setText(RowText(row));
       emit Scroll();
       Refresh();
       return;

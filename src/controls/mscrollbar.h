@@ -53,6 +53,8 @@ class MScrollBar : public SkinnedControl {
   static constexpr int kRepeatIdleTicks = 4;
   static constexpr QRgb kTextColour = 0xFFDDDDDD;
   static constexpr QRgb kLockedTextColour = 0xFF888888;
+  // What the entry box holds until a value is put in it.
+  static inline const QString kEntryPrompt = QStringLiteral("输入db值");
 
   explicit MScrollBar(QWidget* parent = nullptr, const ControlModelView* model = nullptr);
   ~MScrollBar() override;
@@ -115,7 +117,9 @@ class MScrollBar : public SkinnedControl {
   // value set beyond the travel (the default image has some) is printed as it is while the
   // knob rests at the end it was put at, and Value reads it back unchanged.
   QString ValueText() const;
-  QLineEdit* EntryBox() const { return entry_; }
+  // The entry box, made now if it has not been yet.
+  QLineEdit* EntryBox() { return Entry(); }
+  bool EntryOpen() const;
   EntryRow EntryRowOpen() const { return entryRow_; }
   // Closes the entry box without taking its text, and hands the keyboard back to the window
   // when the fader or its box held it: for a fader that leaves the operator's reach.
@@ -172,6 +176,7 @@ class MScrollBar : public SkinnedControl {
   void HandleStep(Step step, bool pointerMustBeInside);
   void StepRow(EntryRow row, Step step);
   QString RowText(EntryRow row) const;
+  QLineEdit* Entry();
   void OpenEntry(EntryRow row, int left, int top);
   void HideEntry();
   void CommitEntry();

@@ -68,12 +68,12 @@ QString MScrollBar::RowText(EntryRow row) const {
     case EntryRow::kNone:
       break;
   }
-  return entry_->text();
+  return entry_ != nullptr ? entry_->text() : kEntryPrompt;
 }
 
 void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
   entryRow_ = row;
-  entry_->setText(RowText(row));
+  Entry()->setText(RowText(row));
   entry_->move(left, top);
   entry_->show();
   focusEntryOnRelease_ = true;
@@ -84,13 +84,15 @@ void MScrollBar::OpenEntry(EntryRow row, int left, int top) {
 // hand the keyboard back to a parked fader when it is activated again.
 void MScrollBar::Park() {
   CancelGesture();
-  entry_->clearFocus();
-  entry_->hide();
+  if (entry_ != nullptr) {
+    entry_->clearFocus();
+    entry_->hide();
+  }
   clearFocus();
 }
 
 void MScrollBar::HideEntry() {
-  if (entry_->isHidden()) return;
+  if (!EntryOpen()) return;
   // Keep the keyboard on the strip rather than letting it wander to the next control.
   if (entry_->hasFocus()) setFocus(Qt::OtherFocusReason);
   entry_->hide();
@@ -98,7 +100,7 @@ void MScrollBar::HideEntry() {
 
 void MScrollBar::CommitEntry() {
   const char point = LocaleDecimalByte();
-  const std::string text = entry_->text().toStdString();
+  const std::string text = Entry()->text().toStdString();
   switch (entryRow_) {
     case EntryRow::kGain: {
       const int fallback = ClampGainCode(RoundHalfEven(kFallbackGainDb * 10 + kGainCodeZero));

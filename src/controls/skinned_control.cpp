@@ -28,9 +28,22 @@ void SkinnedControl::Refresh() {
 
 void SkinnedControl::BkGround_Init(bool hideWhileCapturing) {
   if (AppClosing()) return;
+  // Out of sight (a page not shown, a window not open) the capture waits for the show: the
+  // first paint then pays for the controls it shows, not for every page's.
+  if (!isVisible()) {
+    captureWhenShown_ = true;
+    return;
+  }
+  captureWhenShown_ = false;
   buffers_.CaptureBackground(*this, hideWhileCapturing);
   DrawStaticLayer(buffers_.Background());
   Refresh();
+}
+
+void SkinnedControl::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Sent before the control's first paint, with its parents already visible and in place.
+  if (captureWhenShown_) BkGround_Init();
 }
 
 void SkinnedControl::paintEvent(QPaintEvent*) {

@@ -53,7 +53,10 @@ class SkinnedControl : public QWidget {
   void Refresh();
   // Captures the parent's pixels under the control, draws the static layer onto them and
   // redraws. Windows call it once the page background is in place, and after moving a control.
+  // A control that is not visible captures when it is next shown.
   void BkGround_Init(bool hideWhileCapturing = false);
+  // A capture asked for while hidden, still to happen at the next show.
+  bool CaptureWhenShown() const { return captureWhenShown_; }
 
   bool Locked() const { return locked_; }
   const SkinBuffers& Buffers() const { return buffers_; }
@@ -69,6 +72,7 @@ class SkinnedControl : public QWidget {
   virtual bool Interactive() const { return inputEnabled_ && !locked_; }
   bool AppClosing() const;
 
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
   SkinBuffers buffers_;
@@ -81,6 +85,7 @@ class SkinnedControl : public QWidget {
   QString specialFeature_;
   bool inputEnabled_ = true;
   bool locked_ = false;
+  bool captureWhenShown_ = false;
 };
 
 }  // namespace halvo

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QString>
 
 namespace halvo {
@@ -13,7 +14,16 @@ bool RegisterUiFonts() {
     bool all = true;
     for (const char* file :
          {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSansMono.ttf"}) {
-      all &= QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0;
+      // The faces are read where the program holds them: reading the files would copy 1.4 MB
+      // into fresh memory before the first paint, and the font database keeps the bytes it
+      // is given for as long as the program runs, which embedded data outlives.
+      const QResource resource(QString::fromLatin1(file));
+      const QByteArray face =
+          resource.compressionAlgorithm() == QResource::NoCompression
+              ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                        static_cast<qsizetype>(resource.size()))
+              : resource.uncompressedData();
+      all &= QFontDatabase::addApplicationFontFromData(face) >= 0;
     }
     return all;
   }();

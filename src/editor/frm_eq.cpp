@@ -124,6 +124,11 @@ void frmEQ::Load() {
   InitializeParamModel(services_.model);  // value tables, default image, item counts, page 0
   BindControls();
   services_.model.state.CurrentPage = 0;
+  // Only page 0 is shown at first: the other pages' controls take their backgrounds and
+  // their images when their page is first shown, not before the window's first paint.
+  for (std::size_t p = 1; p < pagePanels_.size(); ++p) {
+    if (pagePanels_[p] != nullptr) pagePanels_[p]->hide();
+  }
   services_.undo.ClearUndoHistory();
   edgeHoverTimer_.start();
 }

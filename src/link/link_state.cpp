@@ -1,5 +1,6 @@
 #include "link/link_state.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 
 #include "link/bulk_transfer.h"
@@ -33,10 +34,18 @@ void LinkState::RecordState() {
 }
 
 void LinkState::ReplyPollTick() {
-  if (link_->WaitInProgress()) {
-    transport_.DrainInput();
-  } else {
+  if (!link_->WaitInProgress()) {
     replyPoll_.stop();
+    return;
+  }
+  // The slice goes on while reports keep coming, so the next one finds the thread asleep in
+  // the read, not in the event loop waiting for a timer that the dispatcher rounds to whole
+  // milliseconds. A read that brings nothing ends it (it waited its millisecond, or the
+  // transport cannot wait): the event loop runs, and the next tick, already due, comes back.
+  QElapsedTimer slice;
+  slice.start();
+  while (link_->ReplyPending() && transport_.AwaitInput(kReplyPollMs) > 0 &&
+         slice.elapsed() < kReplyPollMs) {
   }
 }
 

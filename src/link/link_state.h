@@ -17,9 +17,12 @@
 // window and BulkTransfer, then Attach(window, link, bulk) before the event loop runs. Until then
 // the tick and the commands do nothing.
 //
-// While a request waits for its reply, the transport's waiting input reports are taken every
-// millisecond (replyPoll) instead of at its next 5 ms poll: a request then costs about its
-// transfer time, which is what a 27-request read needs to stay near the link's own pace.
+// While a request waits for its reply, the transport is waited on in slices of a millisecond
+// (replyPoll) instead of at its next 5 ms poll: each slice sleeps in the transport's read until
+// a report arrives or the millisecond is over, then lets the event loop run. A reply is taken
+// the moment its last report arrives, so a request costs its transfer time, which is what a
+// 27-request read needs to stay at the link's own pace. Nothing of this runs while no request
+// waits: the idle and searching link keeps its 5 ms poll alone.
 //
 // The full read after the handshake runs from a queued call that the tick makes, not inside the
 // tick: Qt never re-enters a timer's handler while it runs, so a read inside the tick would

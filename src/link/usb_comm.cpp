@@ -323,7 +323,7 @@ bool UsbComm::SendData(std::span<const std::uint8_t> bytes) {
     if (WriteOneReport(payload)) continue;
     // A failed write leaves the handle in doubt: open again (unless a search just ran) and
     // write the same report once more.
-    Drain(0);
+    Drain(0, 0);
     Close();
     if (!ConnectIfDue() || !WriteOneReport(payload)) return false;
   }
@@ -344,10 +344,12 @@ void UsbComm::Deliver(std::span<const std::uint8_t> report) {
       QByteArray(reinterpret_cast<const char*>(report.data() + 2), static_cast<qsizetype>(count)));
 }
 
-void UsbComm::Drain(int waitMs) {
-  if (draining_ || !handle_ || inputReportLength_ <= 0) return;
+int UsbComm::Drain(int firstWaitMs, int nextWaitMs) {
+  if (draining_ || !handle_ || inputReportLength_ <= 0) return 0;
   draining_ = true;
+  int reports = 0;
   std::vector<std::uint8_t> buffer(static_cast<std::size_t>(inputReportLength_));
+  int waitMs = firstWaitMs;
   // A DataArrival handler may close the device; stop then.
   while (handle_) {
     const int got = handle_->ReadReport(buffer, waitMs);
@@ -361,14 +363,17 @@ void UsbComm::Drain(int waitMs) {
       break;
     }
     if (got == 0) break;
+    ++reports;
     Deliver(std::span(buffer).first(static_cast<std::size_t>(got)));
+    waitMs = nextWaitMs;
   }
   draining_ = false;
+  return reports;
 }
 
 void UsbComm::CheckOpenDevice() {
   // Reports that have arrived would be lost with the handle: take them first.
-  Drain(0);
+  Drain(0, 0);
   if (!handle_) return;
   if (reopenPolicy_ == ReopenPolicy::EveryCheck) {
     Close();
@@ -394,7 +399,7 @@ void UsbComm::PollTick() {
       usbplugticks_ = 0;
       CheckOpenDevice();
     }
-    if (handle_ && inputReportLength_ > 0) Drain(kDrainWaitMs);
+    if (handle_ && inputReportLength_ > 0) Drain(kDrainWaitMs, kDrainWaitMs);
   } else {
     usbplugticks_ = 0;
     ConnectIfDue();

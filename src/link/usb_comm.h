@@ -119,10 +119,12 @@ class UsbComm : public QObject {
   bool ReadData(QByteArray& out);
   void PollTick();
   // Raises DataArrival for the input reports already waiting, without waiting and without
-  // counting a poll tick. A request's wait calls it every millisecond so that a reply is taken
-  // when it arrives, not at the next 5 ms poll. Does nothing inside a DataArrival handler of a
-  // running drain.
-  void DrainInput() { Drain(0); }
+  // counting a poll tick. Does nothing inside a DataArrival handler of a running drain.
+  void DrainInput() { Drain(0, 0); }
+  // As DrainInput, but waits up to waitMs for the first report when none is waiting (a backend
+  // that knows nothing can arrive returns at once). Returns the reports read. A request's wait
+  // sleeps here, so a report is taken the moment it arrives, not at the next timer tick.
+  int AwaitInput(int waitMs) { return Drain(waitMs, 0); }
 
   void Start();
   void Stop();
@@ -159,9 +161,9 @@ class UsbComm : public QObject {
   bool WriteOneReport(std::span<const std::uint8_t> payload);
   // Raises DataArrival for one input report when it carries something.
   void Deliver(std::span<const std::uint8_t> report);
-  // Reads every report waiting on the handle, each with the given wait; a read error closes
-  // the handle.
-  void Drain(int waitMs);
+  // Reads every report waiting on the handle, the first with firstWaitMs, the others with
+  // nextWaitMs, and returns how many it read; a read error closes the handle.
+  int Drain(int firstWaitMs, int nextWaitMs);
   std::pair<int, int> Ids() const;
 
   HidBackend& backend_;

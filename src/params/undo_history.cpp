@@ -33,11 +33,11 @@ class BusyScope {
 }  // namespace
 
 UndoHistory::UndoHistory(ParamModel& model, Callbacks callbacks)
-    : model_(model),
-      callbacks_(std::move(callbacks)),
-      snapshots_(static_cast<std::size_t>(kDepth) * kAddresses) {}
+    : model_(model), callbacks_(std::move(callbacks)) {}
 
 UndoRecord* UndoHistory::Snapshot(int position) {
+  // Taken on the first snapshot: 1.7 MB a program that never edits need not clear at start.
+  if (snapshots_.empty()) snapshots_.resize(static_cast<std::size_t>(kDepth) * kAddresses);
   const int physical = (ringStart_ + position) % kDepth;
   return &snapshots_[static_cast<std::size_t>(physical) * kAddresses];
 }

@@ -5,15 +5,17 @@
 namespace halvo {
 
 ParameterValueFormatter::ParameterValueFormatter(const ParamModel& model)
-    : LinkTextFormatter(model), model_(model) {
-  for (const ParameterInfo& info : ParameterCatalogue::Instance().All()) {
-    if (info.field == ParameterField::Value && (info.valueType >= 0 || !info.choices.empty())) {
-      faders_.try_emplace(info.address, &info);
-    }
-  }
-}
+    : LinkTextFormatter(model), model_(model) {}
 
 QString ParameterValueFormatter::PlainValueText(int address, int value) const {
+  if (!fadersRead_) {
+    fadersRead_ = true;
+    for (const ParameterInfo& info : ParameterCatalogue::Instance().All()) {
+      if (info.field == ParameterField::Value && (info.valueType >= 0 || !info.choices.empty())) {
+        faders_.try_emplace(info.address, &info);
+      }
+    }
+  }
   const auto found = faders_.find(address);
   if (found == faders_.end()) return LinkTextFormatter::PlainValueText(address, value);
   const ParameterInfo& info = *found->second;

@@ -21,7 +21,10 @@ class ParameterValueFormatter : public LinkTextFormatter {
 
  private:
   const ParamModel& model_;
-  std::unordered_map<int, const ParameterInfo*> faders_;
+  // Filled on the first value told: the catalogue reads every window's table, which a program
+  // that never logs a value (the editor at start, with no processor) need not wait for.
+  mutable std::unordered_map<int, const ParameterInfo*> faders_;
+  mutable bool fadersRead_ = false;
 };
 
 }  // namespace halvo

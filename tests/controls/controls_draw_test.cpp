@@ -342,6 +342,39 @@ TEST_F(DrawTest, ButtonAndDropDownImages) {
       << "the veil over everything when locked";
 }
 
+// A control out of sight (on a page not shown) takes its background when it is shown, the one
+// a twin beside it takes while visible; until then it holds none.
+TEST_F(DrawTest, HiddenControlCapturesItsBackgroundWhenShown) {
+  auto* page = new QWidget(&host_);
+  page->setGeometry(0, 0, 300, 200);
+  page->setAutoFillBackground(true);
+  QPalette palette = page->palette();
+  palette.setColor(QPalette::Window, QColor(90, 20, 120));
+  page->setPalette(palette);
+  page->hide();
+  const QVariantMap bag{{"ScrollBarType", 2}, {"HScrollSize", 2}, {"MaxValue", 100}};
+  auto* hidden = new MScrollBar(page, &model_);
+  hidden->ReadProperties(bag);
+  hidden->move(10, 10);
+  hidden->SetValue(40);
+  hidden->BkGround_Init();
+  EXPECT_FALSE(hidden->Buffers().HasBackground());
+  EXPECT_TRUE(hidden->CaptureWhenShown());
+
+  page->show();
+  EXPECT_FALSE(hidden->CaptureWhenShown());
+  ASSERT_TRUE(hidden->Buffers().HasBackground());
+  auto* twin = new MScrollBar(page, &model_);
+  twin->ReadProperties(bag);
+  twin->move(10, 100);
+  twin->SetValue(40);
+  twin->show();
+  twin->BkGround_Init();
+  EXPECT_EQ(Pixel(hidden->Buffers().Background(), 0, 0), qRgb(90, 20, 120));
+  EXPECT_EQ(hidden->Buffers().Background(), twin->Buffers().Background());
+  EXPECT_EQ(hidden->Buffers().Working(), twin->Buffers().Working());
+}
+
 TEST_F(DrawTest, NothingIsCapturedWhileTheApplicationCloses) {
   model_.closing = true;
   auto* fader = new MScrollBar(&host_, &model_);

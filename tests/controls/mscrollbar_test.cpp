@@ -438,6 +438,22 @@ INSTANTIATE_TEST_SUITE_P(
             EntryCase{158, 2, "1.0", 240, 86, 70, 16}),
         ::testing::ValuesIn(test::kLocales)));
 
+// The box is made when the strip is first clicked, and still follows its fader in the keyboard
+// order, as one made with the fader would, not after the controls made since.
+TEST_F(FaderTest, EntryBoxMadeOnFirstUseFollowsItsFaderInTheKeyboardOrder) {
+  MScrollBar* strip = Strip();
+  EXPECT_TRUE(strip->findChildren<QLineEdit*>().empty());
+  EXPECT_FALSE(strip->EntryOpen());
+  MScrollBar* later = Strip();
+  later->move(200, 20);
+  QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(20, 132));
+  QLineEdit* box = strip->EntryBox();
+  ASSERT_TRUE(strip->EntryOpen());
+  EXPECT_EQ(strip->findChildren<QLineEdit*>().size(), 1u);
+  EXPECT_EQ(strip->nextInFocusChain(), box);
+  EXPECT_EQ(later->previousInFocusChain(), box);
+}
+
 TEST_F(FaderTest, LosingFocusCancelsTheEntry) {
   MScrollBar* strip = Strip();
   QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(20, 132));

@@ -390,5 +390,81 @@ TEST_F(HalvoAgent, QueuedSetIsAppliedOnlyWithinItsExpiry) {
   EXPECT_NE(desk.Latest(Base("room4") + "state/main.music-volume"), "21 %");
 }
 
+bool ProcessorAbsent(const QByteArray& status) {
+  const QJsonObject o = Json(status);
+  return o.value(QStringLiteral("agent")) == QStringLiteral("online") &&
+         o.value(QStringLiteral("processor")) == QStringLiteral("absent");
+}
+
+TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
+  const QString socket = dir.filePath(QStringLiteral("plug.sock"));
+  auto startSim = [&] {
+    auto sim = std::make_unique<QProcess>();
+    sim->setProcessChannelMode(QProcess::ForwardedChannels);
+    sim->start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+    EXPECT_TRUE(sim->waitForStarted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+    return sim;
+  };
+  auto sim = startSim();
+  desk.Subscribe(Base("room4") + "#");
+  Agent agent("room4", {QStringLiteral("--device-socket"), socket});
+  ASSERT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOnline).isEmpty());
+  desk.Set("room4", "main.music-volume", "60", "before");
+  ASSERT_EQ(desk.WaitAnswer("before").value(QStringLiteral("code")).toInt(-1), 0);
+
+  sim->terminate();
+  sim->waitForFinished();
+  EXPECT_FALSE(desk.WaitFor(Base("room4") + "status", ProcessorAbsent).isEmpty());
+  desk.Set("room4", "main.music-volume", "70", "absent");
+  const QJsonObject refused = desk.WaitAnswer("absent");
+  EXPECT_EQ(refused.value(QStringLiteral("code")).toInt(-1), 3);
+  EXPECT_TRUE(
+      refused.value(QStringLiteral("message")).toString().contains(QLatin1String("absent")));
+
+  // Plugged in again: a fresh simulator with its own image, read and published.
+  QFile::remove(socket);
+  sim = startSim();
+  EXPECT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOnline, 30000).isEmpty());
+  EXPECT_EQ(desk.Latest(Base("room4") + "state/main.music-volume"), "100 %");
+  sim->terminate();
+  sim->waitForFinished();
+}
+
+TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("agent.conf"));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("broker = mqtt://127.0.0.1:1\nvenue = test\nroom = r1\npassword = 583920\n");
+  file.close();
+  struct Case {
+    QStringList arguments;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {{"--venue", "v", "--room", "r"}, "no broker"},
+      {{"--broker", "http://x", "--venue", "v", "--room", "r"}, "mqtt://HOST"},
+      {{"--broker", "mqtt://x", "--venue", "a/b", "--room", "r"}, "venue is a name"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--password", "583920"},
+       "never taken from the command line"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "-p583920"},
+       "never taken from the command line"},
+      {{"--config", config}, "holds a password"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
+        dir.filePath(QStringLiteral("missing"))},
+       "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    QProcess agent;
+    agent.start(QStringLiteral(HALVO_AGENT_BIN), c.arguments);
+    ASSERT_TRUE(agent.waitForFinished(30000));
+    const QString err = QString::fromUtf8(agent.readAllStandardError());
+    EXPECT_EQ(agent.exitCode(), 2) << c.why;
+    EXPECT_TRUE(err.contains(QLatin1String(c.why))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QLatin1String("583920"))) << err.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace halvo::bus

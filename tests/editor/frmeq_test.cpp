@@ -215,6 +215,23 @@ TEST_F(MainWindowTest, EveryFaderCarriesItsTableRowsProperties) {
   EXPECT_EQ(checked, 183);
 }
 
+// The first paint waits only for page 0: another page's controls take their backgrounds when
+// the page is first shown, before it paints.
+TEST_F(MainWindowTest, APageTakesItsBackgroundsWhenFirstShown) {
+  const auto controls = window_->Panel(3)->findChildren<SkinnedControl*>();
+  ASSERT_FALSE(controls.empty());
+  for (const SkinnedControl* c : controls) {
+    EXPECT_FALSE(c->Buffers().HasBackground()) << c->objectName().toStdString();
+  }
+  Click(Button("cmdPage", 3));
+  ASSERT_TRUE(window_->Panel(3)->isVisible());
+  for (const SkinnedControl* c : controls) {
+    if (c->isHidden()) continue;
+    EXPECT_TRUE(c->Buffers().HasBackground()) << c->objectName().toStdString();
+    EXPECT_FALSE(c->CaptureWhenShown()) << c->objectName().toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, GoingOnlineSelectsPageZeroAndReadsTheImage) {
   Click(Button("cmdPage", 3));
   ASSERT_EQ(Model().state.CurrentPage, 3);

@@ -378,6 +378,29 @@ TEST(TransportInProcess, ReplyOnItsWayIsLostWithTheLastHandle) {
   EXPECT_TRUE(arrivals.empty());
 }
 
+// A reply on its way: a drain takes nothing yet; a wait sleeps in the read and takes it when it
+// comes, then returns without waiting for more.
+TEST(TransportInProcess, AwaitInputTakesAReplyThatIsOnItsWay) {
+  InProcessBackend backend;
+  VirtualProcessor processor;
+  processor.Faults().latencyMs = 300;
+  backend.Attach(processor);
+  test::ScriptedPrompts prompts;
+  UsbComm usb(backend, prompts);
+  usb.SetVendorID(QStringLiteral("&H1210"));
+  usb.SetProductID(QStringLiteral("&H0042"));
+  std::vector<QByteArray> arrivals;
+  QObject::connect(&usb, &UsbComm::DataArrival, &usb,
+                   [&](const QByteArray& bytes) { arrivals.push_back(bytes); });
+  ASSERT_TRUE(usb.SendData(BuildIdentifyRequest()));
+  usb.DrainInput();
+  EXPECT_TRUE(arrivals.empty()) << "nothing has arrived yet";
+  EXPECT_EQ(usb.AwaitInput(5000), 1);
+  ASSERT_EQ(arrivals.size(), 1u);
+  EXPECT_EQ(arrivals[0].mid(2, 8), QByteArray("HLV-88K1"));
+  EXPECT_EQ(usb.AwaitInput(0), 0);
+}
+
 class InProcessTransport : public testing::Test {
  protected:
   InProcessTransport() {

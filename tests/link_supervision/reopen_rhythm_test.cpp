@@ -19,8 +19,10 @@ struct RhythmRun {
 
 // A full read and 200 parameter writes, paced as a full-speed interrupt endpoint behind a
 // processor that takes a few milliseconds to answer, with the transport's poll timer (and so
-// its 101-tick checks) running throughout.
-RhythmRun FullReadAndWrites(UsbComm::ReopenPolicy policy) {
+// its 101-tick checks) running throughout. The writes go on until the transport has been
+// opened minOpens times: a check that falls just after a reply has come loses nothing, so a
+// run of one or two checks may lose nothing by chance.
+RhythmRun FullReadAndWrites(UsbComm::ReopenPolicy policy, int minOpens = 1) {
   LinkWorld world;
   world.backend.SetUsbCadence(true);
   world.processor.Faults().latencyMs = 4;
@@ -36,7 +38,7 @@ RhythmRun FullReadAndWrites(UsbComm::ReopenPolicy policy) {
     run.fullRead =
         LinkWorld::RunUntil([&] { return world.window.events.contains("hide progress"); });
   }
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 200 || (world.backend.Opens() < minOpens && i < 2000); ++i) {
     WriteValue(world.model.store, 1024, 0, i % 200);
     if (world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 1024)) ++run.writesDone;
   }
@@ -61,9 +63,9 @@ TEST(ReopenRhythm, KeepingTheWorkingHandleLosesNoReply) {
 // The fixed rhythm of closing and opening again at every check: a reply on its way at the
 // close is gone, and its request waits 600 ms for the retry.
 TEST(ReopenRhythm, ReopeningAtEveryCheckLosesReplies) {
-  const RhythmRun run = FullReadAndWrites(UsbComm::ReopenPolicy::EveryCheck);
+  const RhythmRun run = FullReadAndWrites(UsbComm::ReopenPolicy::EveryCheck, 8);
   EXPECT_GT(run.opens, 1) << run.pollTicks << " poll ticks";
-  EXPECT_GT(run.lostReports, 0);
+  EXPECT_GT(run.lostReports, 0) << run.opens << " opens";
   EXPECT_GT(run.retries, 0);
 }
 
