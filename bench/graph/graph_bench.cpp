@@ -78,6 +78,73 @@ BENCHMARK(BM_DragFrame)
     ->ArgNames({"fading", "ratio"})
     ->Unit(benchmark::kMillisecond);
 
+// What the measurement window puts on the graph: three positions, their average, the target
+// and the prediction, on the measurement's 1/48-octave grid, with a legend.
+std::vector<OverlayCurve> MeasuredOverlay() {
+  std::vector<double> hz;
+  for (double f = 20.0; f <= 20000.0; f *= std::exp2(1.0 / 48.0)) hz.push_back(f);
+  const auto room = [&](double shift) {
+    std::vector<double> db;
+    for (double f : hz) {
+      db.push_back(6.0 * std::sin(std::log2(f) * 5.0 + shift) * std::exp(-f / 400.0) +
+                   0.8 * std::sin(std::log2(f) * 23.0 + shift) - 2.0 * std::log2(f / 1000.0 + 1));
+    }
+    return db;
+  };
+  std::vector<OverlayCurve> curves;
+  for (int p = 0; p < 3; ++p) {
+    curves.push_back({hz, room(0.3 * p), 0x603CC8FF, 1.0, p == 0 ? "Each position" : ""});
+  }
+  curves.push_back({hz, room(0.3), 0xFF3CC8FF, 2.0, "Measured (average)"});
+  curves.push_back({hz, std::vector<double>(hz.size(), 0.0), 0xC0FFFFFF, 1.0, "Target"});
+  std::vector<double> predicted = room(0.3);
+  for (double& v : predicted) v *= 0.3;
+  curves.push_back({hz, predicted, 0xFF50F050, 1.5, "Predicted after correction"});
+  return curves;
+}
+
+// A drag over the measured overlay: the overlay lies in the work image, so the frame should
+// cost what it costs without it.
+void BM_DragFrameOverMeasurement(benchmark::State& state) {
+  Scene scene(static_cast<qreal>(state.range(0)));
+  scene.renderer->SetOverlay(MeasuredOverlay());
+  CurvePoint& band = *scene.curves->Point(4);
+  scene.curves->UpdatePointCurve(4);
+  scene.renderer->DrawOtherCurves();
+  GraphFade fade;
+  int step = 0;
+  for (auto _ : state) {
+    band.GainCode = 250 + (step++ % 100);
+    scene.curves->UpdatePointCurve(4);
+    scene.renderer->DrawGraph(fade, false);
+    benchmark::DoNotOptimize(scene.renderer->GraphFrontImage().constBits());
+  }
+}
+BENCHMARK(BM_DragFrameOverMeasurement)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("ratio")
+    ->Unit(benchmark::kMillisecond);
+
+// A selection change redraws the work image, the overlay with it.
+void BM_SelectionChangeOverMeasurement(benchmark::State& state) {
+  Scene scene(static_cast<qreal>(state.range(0)));
+  scene.renderer->SetOverlay(MeasuredOverlay());
+  GraphFade fade;
+  int n = 0;
+  for (auto _ : state) {
+    scene.curves->UpdatePointCurve(n++ % 17);
+    scene.renderer->DrawOtherCurves();
+    scene.renderer->DrawGraph(fade, false);
+    benchmark::DoNotOptimize(scene.renderer->GraphFrontImage().constBits());
+  }
+}
+BENCHMARK(BM_SelectionChangeOverMeasurement)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("ratio")
+    ->Unit(benchmark::kMillisecond);
+
 void BM_SelectionChange(benchmark::State& state) {
   Scene scene;
   int point = 0;

@@ -9,6 +9,7 @@
 #include "editor/dialog_folders.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
+#include "editor/measure_window.h"
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
@@ -82,6 +83,9 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
       p.Model(), *prompts_, window_->Edits(), [window] { window->RefreshPageControls(); },
       [window](bool busy) { window->SetMainEnabled(!busy); }, presetFolder_, folders_.get()});
   window_->SetFilterCommands(filters_.get());
+  measure_ = std::make_unique<MeasureWindowHost>(
+      MeasureWindow::Services{p.Model(), *prompts_, *window_, options.demo, presetFolder_});
+  window_->SetMeasureCommands(measure_.get());
   if (options.askAboutUnsentEdits) {
     unsent_ =
         std::make_unique<UnsentEdits>(p.Model(), p.Link(), p.Supervision(), p.Bulk(), *window_);
@@ -99,6 +103,8 @@ EditorSession::~EditorSession() {
   window_->SetSecondaryWindows(nullptr);
   window_->SetFilterCommands(nullptr);
   filters_.reset();
+  window_->SetMeasureCommands(nullptr);
+  measure_.reset();
   window_->SetPresetCommands(nullptr);
   secondary_.reset();
   presets_.reset();

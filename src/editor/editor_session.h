@@ -24,6 +24,7 @@ class DialogFolders;
 class DeviceLink;
 class EditorPresets;
 class FilterExchange;
+class MeasureWindowHost;
 class HidBackend;
 class InProcessBackend;
 class LinkState;
@@ -81,6 +82,8 @@ class EditorSession {
   EditorPresets& Presets() { return *presets_; }
   SecondaryWindowSet& SecondaryWindows() { return *secondary_; }
   FilterExchange& Filters() { return *filters_; }
+  // Device -> "Measure…"; with --demo it measures the simulated room.
+  MeasureWindowHost& Measure() { return *measure_; }
   DialogFolders& Folders() { return *folders_; }
   // nullptr when the options ask for no question.
   UnsentEdits* Unsent() { return unsent_.get(); }
@@ -102,6 +105,7 @@ class EditorSession {
   std::unique_ptr<EditorPresets> presets_;
   std::unique_ptr<SecondaryWindowSet> secondary_;
   std::unique_ptr<FilterExchange> filters_;
+  std::unique_ptr<MeasureWindowHost> measure_;
   std::unique_ptr<UnsentEdits> unsent_;
   std::unique_ptr<UnsentEditsQuestion> unsentQuestion_;
 };

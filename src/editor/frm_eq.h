@@ -91,6 +91,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void SetPresetCommands(PresetCommands* commands) { presets_ = commands; }
   void SetSecondaryWindows(SecondaryWindows* windows) { secondary_ = windows; }
   void SetFilterCommands(FilterCommands* commands) { filters_ = commands; }
+  void SetMeasureCommands(MeasureCommands* commands) { measure_ = commands; }
 
   // ---- the window as the link supervision and the bulk transfer see it ----
   // (LinkWindow, link/link_window.h)
@@ -247,6 +248,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   PresetCommands* presets_ = nullptr;
   SecondaryWindows* secondary_ = nullptr;
   FilterCommands* filters_ = nullptr;
+  MeasureCommands* measure_ = nullptr;
   ResponseGraph* graph_ = nullptr;
 
   FormPanel* client_ = nullptr;

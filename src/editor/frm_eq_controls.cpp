@@ -163,6 +163,10 @@ void frmEQ::BuildMenus() {
       action(device, QStringLiteral("cmdConnectionLog"), QStringLiteral("Connection log…"));
   log->setEnabled(session_ != nullptr);
   connect(log, &QAction::triggered, this, &frmEQ::ShowConnectionLog);
+  connect(action(device, QStringLiteral("cmdMeasure"), QStringLiteral("Measure…")),
+          &QAction::triggered, this, [this] {
+            if (measure_ != nullptr) measure_->ShowMeasure();
+          });
   device->addSeparator();
   // The ticks show the supervision's state, which sets them through SetMenuTicks; a click
   // alone does not toggle them.

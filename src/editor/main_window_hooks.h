@@ -34,6 +34,13 @@ class FilterCommands {
   virtual void ExportFilters() = 0;  // cmdExportFilters
 };
 
+// Device -> "Measure…": the room measurement window.
+class MeasureCommands {
+ public:
+  virtual ~MeasureCommands() = default;
+  virtual void ShowMeasure() = 0;  // cmdMeasure
+};
+
 // The secondary windows.
 class SecondaryWindows {
  public:

@@ -57,15 +57,6 @@ TableSnap SlopeIndexOfDbPerOctave(double dbPerOctave) {
   return SnapToQTable(dbPerOctave / 12.0, kSlopeIndexLow, kSlopeIndexMax);
 }
 
-// The model as the curve code sees the target: page, slot and sub-page set.
-std::unique_ptr<ParamModel> TargetModel(const ParamModel& model, const FilterTarget& target) {
-  auto work = std::make_unique<ParamModel>(model);
-  work->state.CurrentPage = target.page;
-  work->state.CurrentMode = target.slot;
-  work->state.EffectSubPage = target.subPage;
-  return work;
-}
-
 PagePoints CollectPoints(const ResponseCurves& curves) {
   PagePoints points;
   for (int n = 0; n < curves.PointCount(); ++n) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/filter_mapping.h"
+#include "params/page_model.h"
 #include "params/value_tables.h"
 #include "response/response_curves.h"
 
@@ -33,7 +34,10 @@ TableSnap SlopeIndexOfQ(double q, double gainDb);
 TableSnap SlopeIndexOfDbPerOctave(double dbPerOctave);
 
 // The model as the curve code sees the target: page, slot and sub-page set.
-std::unique_ptr<ParamModel> TargetModel(const ParamModel& model, const FilterTarget& target);
+inline std::unique_ptr<ParamModel> TargetModel(const ParamModel& model,
+                                               const FilterTarget& target) {
+  return ModelShowingPage(model, target.page, target.slot, target.subPage);
+}
 
 struct PagePoints {
   std::vector<int> bands;  // point numbers of the page's bands, in address order

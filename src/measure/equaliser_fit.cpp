@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "params/number_text.h"
+#include "params/page_model.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
 #include "response/filter_math.h"
@@ -254,14 +255,6 @@ class Search {
   std::vector<float> phi_, phi2_, scratch_;
 };
 
-std::unique_ptr<ParamModel> TargetModel(const ParamModel& model, const FitOptions& o) {
-  auto work = std::make_unique<ParamModel>(model);
-  work->state.CurrentPage = o.page;
-  work->state.CurrentMode = o.slot;
-  work->state.EffectSubPage = o.subPage;
-  return work;
-}
-
 EqualiserFit Fail(EqualiserFit fit, std::string why) {
   fit.ok = false;
   fit.error = std::move(why);
@@ -326,7 +319,7 @@ EqualiserFit FitEqualiser(const ParamModel& model, const FrequencyResponse& meas
     return Fail(fit, "The measurement does not cover the fit range " + Hz(options.lowHz) + "-" +
                          Hz(options.highHz) + " Hz.");
   }
-  auto work = TargetModel(model, options);
+  auto work = ModelShowingPage(model, options.page, options.slot, options.subPage);
   NullCurveHost host;
   ResponseCurves curves(*work, host);
   curves.BuildCurvePoints();

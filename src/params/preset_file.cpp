@@ -173,10 +173,8 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
   return DecodePreset(bytes, image, error);
 }
 
-bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image,
-                     std::string& error) {
-  const auto bytes = EncodePreset(image);
-
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& reason) {
   // Replace the file a symbolic link points to, not the link itself.
   std::error_code ec;
   std::filesystem::path target = path;
@@ -185,7 +183,7 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
     if (!ec) target = resolved;
   }
   if (std::filesystem::is_directory(target, ec)) {
-    error = Join({"Cannot write preset file ", Quoted(path), ": it is a folder."});
+    reason = "it is a folder";
     return false;
   }
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -202,13 +200,12 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
     if (raw < 0 && errno != EEXIST) break;
   }
   if (raw < 0) {
-    const int reason = errno;
-    error = Join({"Cannot write preset file ", Quoted(path), ": ", SystemReason(reason), "."});
+    reason = SystemReason(errno);
     return false;
   }
   FileDescriptor fd(raw);
-  auto fail = [&](int reason) {
-    error = Join({"Cannot write preset file ", Quoted(path), ": ", SystemReason(reason), "."});
+  auto fail = [&](int error) {
+    reason = SystemReason(error);
     ::unlink(temp.c_str());
     return false;
   };
@@ -224,6 +221,15 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
   return true;
+}
+
+bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image,
+                     std::string& error) {
+  const auto bytes = EncodePreset(image);
+  std::string reason;
+  if (WriteFileAtomically(path, bytes, reason)) return true;
+  error = Join({"Cannot write preset file ", Quoted(path), ": ", reason, "."});
+  return false;
 }
 
 }  // namespace halvo

@@ -41,4 +41,10 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
 bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image,
                      std::string& error);
 
+// Replaces the file at path (through a symbolic link, the file it points to) with the bytes, or
+// leaves it as it was: written to a temporary file beside it, synced and renamed over it. False
+// with the reason ("it is a folder", the system's reason) otherwise.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& reason);
+
 }  // namespace halvo

@@ -60,6 +60,19 @@ QRgb graph_colours::PointColour(int point) {
   return skin::kPointColours[static_cast<std::size_t>(point)];
 }
 
+double OverlayDbAt(const OverlayCurve& curve, double hz) {
+  const std::vector<double>& f = curve.hz;
+  if (f.empty() || f.size() != curve.db.size() || !(hz >= f.front() && hz <= f.back())) {
+    return std::nan("");
+  }
+  const auto above = std::upper_bound(f.begin(), f.end(), hz);
+  if (above == f.end()) return curve.db.back();
+  const std::size_t i = static_cast<std::size_t>(above - f.begin());
+  if (i == 0) return curve.db.front();
+  const double t = std::log(hz / f[i - 1]) / std::log(f[i] / f[i - 1]);
+  return curve.db[i - 1] + t * (curve.db[i] - curve.db[i - 1]);
+}
+
 QPoint PointPosition(const ResponseCurves& curves, const CurvePoint& point) {
   const int x = RoundHalfEven(curves.FreqToX(FreqAt(point.FreqIndex)));
   const int y = point.Kind == kPointBand ? RoundHalfEven(curves.GainCodeToY(point.GainCode))
@@ -229,6 +242,7 @@ void GraphRenderer::DrawOtherCurves() {
   const SpanTarget target(work_);
   QPainter p(&work_);
   p.setRenderHint(QPainter::Antialiasing);
+  DrawOverlay(p, target);
   const int selected = curves_.SelectedPoint();
   for (int n = 0; n < curves_.PointCount(); ++n) {
     const CurvePoint* point = curves_.Point(n);
@@ -290,6 +304,53 @@ void GraphRenderer::DrawGraph(const GraphFade& fade, bool markerBlink) {
     const QPoint at(size_.width() / 2 - 100, size_.height() / 3);
     Touch(QRect(at, SkinImageCache::Instance().Size(graph_skin::kBypassBanner)));
     DrawSkinImage(p, graph_skin::kBypassBanner, at.x(), at.y());
+  }
+}
+
+void GraphRenderer::DrawOverlay(QPainter& painter, const SpanTarget& target) {
+  legendRect_ = QRect();
+  if (overlay_.empty()) return;
+  const GraphGeometry& g = curves_.Geometry();
+  const double low = -kCurveMargin;
+  const double high = size_.height() + kCurveMargin;
+  std::vector<QPointF> points;
+  for (const OverlayCurve& curve : overlay_) {
+    points.clear();
+    for (int j = 0; j < g.FrequencyCount(); ++j) {
+      const double db = OverlayDbAt(curve, g.GraphFrequency(j));
+      if (!std::isfinite(db)) continue;
+      points.emplace_back(GraphGeometry::kLeft + static_cast<double>(j),
+                          std::clamp(g.DbToY(db), low, high));
+    }
+    DrawCurve(painter, target, points, curve.colour, curve.width);
+  }
+
+  // The legend: a short line in each curve's colour and its name, in a dimmed box at the top
+  // right, where the graph's own curves rarely go (the treble end above +12 dB).
+  constexpr int kSample = 18, kGap = 6, kRow = 14, kPad = 5;
+  int textWidth = 0, rows = 0;
+  for (const OverlayCurve& curve : overlay_) {
+    if (curve.legend.isEmpty()) continue;
+    textWidth = std::max(textWidth, SkinTextBounds(curve.legend, QPoint(0, 0), 0).width());
+    ++rows;
+  }
+  if (rows == 0) return;
+  const int width = kPad + kSample + kGap + textWidth + kPad;
+  const int height = kPad * 2 + rows * kRow;
+  legendRect_ = QRect(g.RightEdge() - width - 4, GraphGeometry::kTop + 4, width, height);
+  painter.fillRect(legendRect_, QColor(0, 0, 0, 170));
+  int y = legendRect_.top() + kPad;
+  for (const OverlayCurve& curve : overlay_) {
+    if (curve.legend.isEmpty()) continue;
+    const QColor opaque =
+        QColor::fromRgb(qRed(curve.colour), qGreen(curve.colour), qBlue(curve.colour));
+    const int mid = y + kRow / 2;
+    painter.fillRect(QRectF(legendRect_.left() + kPad, mid - curve.width / 2, kSample,
+                            std::max<qreal>(1.0, curve.width)),
+                     opaque);
+    DrawSkinText(painter, curve.legend, opaque.rgba(),
+                 QPoint(legendRect_.left() + kPad + kSample + kGap, y), 0);
+    y += kRow;
   }
 }
 

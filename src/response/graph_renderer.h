@@ -87,6 +87,20 @@ struct GraphMarker {
   friend bool operator==(const GraphMarker&, const GraphMarker&) = default;
 };
 
+// A curve drawn over the grid and under the page's curves, such as a measured room response:
+// dB at rising frequencies, read linearly in log frequency between them and not drawn beyond
+// them. A curve with a legend text gets a line in the legend at the top right.
+struct OverlayCurve {
+  std::vector<double> hz;
+  std::vector<double> db;
+  QRgb colour = 0xFFFFFFFF;
+  qreal width = 1.0;
+  QString legend;
+};
+
+// The overlay's value at hz; NaN outside its frequencies.
+double OverlayDbAt(const OverlayCurve& curve, double hz);
+
 // Position of a point on the graph: x of its frequency, y of its gain for a band and the zero
 // line for a crossover; both rounded to whole pixels (halves to even), as hit-testing uses them.
 QPoint PointPosition(const ResponseCurves& curves, const CurvePoint& point);
@@ -116,6 +130,12 @@ class GraphRenderer {
   const std::vector<GraphMarker>& Markers() const { return markers_; }
 
   void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+  // The overlay lives in the work image: DrawOtherCurves draws it, and a drag frame costs the
+  // same with it as without.
+  void SetOverlay(std::vector<OverlayCurve> overlay) { overlay_ = std::move(overlay); }
+  const std::vector<OverlayCurve>& Overlay() const { return overlay_; }
+  // Where the last DrawOtherCurves put the legend (empty without one).
+  QRect LegendRect() const { return legendRect_; }
 
  private:
   // Vertices of one column: (40 + j, DbToY(value)), with y kept in a band around the image.
@@ -127,6 +147,7 @@ class GraphRenderer {
   // The curve closed along the zero line: the first and last vertex moved to y0.
   void FillCurve(const SpanTarget& target, const std::vector<QPointF>& points, QRgb colour);
   void DrawMarkers(QPainter& painter, bool markerBlink);
+  void DrawOverlay(QPainter& painter, const SpanTarget& target);
   bool PageBypassed() const;
   // Brings the front image back to the image a frame starts from (the work image, or the
   // filled layer while the summed fill shows): the whole of it after that image changed,
@@ -160,6 +181,9 @@ class GraphRenderer {
   std::vector<QPointF> fillScratch_;
   std::vector<SpanVertex> spans_;
   char decimalSeparator_ = '.';
+  std::vector<OverlayCurve> overlay_;
+  std::vector<float> overlayColumn_;
+  QRect legendRect_;
 };
 
 }  // namespace halvo

@@ -92,6 +92,12 @@ void ResponseGraph::ResetFade() { fade_ = GraphFade{}; }
 
 void ResponseGraph::DrawOtherCurves() { renderer_.DrawOtherCurves(); }
 
+void ResponseGraph::SetOverlay(std::vector<OverlayCurve> overlay) {
+  renderer_.SetOverlay(std::move(overlay));
+  DrawOtherCurves();
+  DrawGraph();
+}
+
 void ResponseGraph::DrawGraph() {
   if (!renderer_.HasBuffers()) return;
   renderer_.DrawGraph(fade_, markerBlink_);

@@ -84,6 +84,8 @@ class ResponseGraph : public QWidget {
   // its size. Inactive until the graph has been drawn once.
   void SupervisionPulse();
   void ReleaseSurfaces();
+  // Curves drawn under the page's own (a measurement, its target, a prediction); empty: none.
+  void SetOverlay(std::vector<OverlayCurve> overlay);
 
   // ---- editing ----
   // Picks the first selectable point within 13 pixels of (x, y); false when none (or locked).

@@ -156,7 +156,10 @@ TEST_F(MeasureVerbs, RefusalsWriteNothing) {
         Case{{"analyse", sweepPath, clipped, "--smoothing", "1/5.5"}, "--smoothing takes"},
         Case{{"sweep", "--out", out, "--from", "30000"}, "The sweep must start"},
         Case{{"sweep", "--out", out, "--rate", "4000"}, "--rate takes"},
-        Case{{"fit-filters", out, out, "--page", "0"}, "needs --page P and --slot S"}}) {
+        Case{{"fit-filters", out, out, "--page", "0"}, "needs --page P and --slot S"},
+        Case{{"fit-filters", out, out, "--page", "hall", "--slot", "0"}, "--page must be a page"},
+        Case{{"fit-filters", out, out, "--page", "music", "--slot", "2"},
+             "--slot must be 0 (SING) or 1 (DISCO)"}}) {
     const auto r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args[0];
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;

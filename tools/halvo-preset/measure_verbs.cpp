@@ -1,8 +1,8 @@
 #include "measure_verbs.h"
 
 #include <sndfile.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -23,6 +23,7 @@
 #include "measure/sweep.h"
 #include "measure/sweep_analysis.h"
 #include "params/number_text.h"
+#include "params/page_options.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "params/value_tables.h"
@@ -41,9 +42,15 @@ struct Arguments {
   std::map<std::string, std::string> options;
 };
 
+// With page: --page, --slot and --sub-page are read as every verb of halvo-preset reads them.
 bool Parse(std::span<const std::string> args, std::initializer_list<const char*> known,
-           Arguments& a, std::string& error) {
+           Arguments& a, std::string& error, PageOptions* page = nullptr) {
   for (std::size_t i = 0; i < args.size(); ++i) {
+    if (page != nullptr) {
+      const OptionRead read = ReadPageOption(args, i, kPageCount - 1, *page, error);
+      if (read == OptionRead::kError) return false;
+      if (read == OptionRead::kRead) continue;
+    }
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       a.files.push_back(arg);
@@ -95,30 +102,15 @@ std::optional<int> Integer(const Arguments& a, const std::string& name, int fall
   return value;
 }
 
-// Written beside the target and renamed over it: an interrupted write leaves the old file.
+// An interrupted write leaves the old file.
 bool WriteTextAtomically(const std::string& path, const std::string& text, std::string& error) {
-  const std::filesystem::path target(path);
-  const std::filesystem::path temp =
-      (target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")) /
-      ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = path + ": cannot write the file";
-      std::filesystem::remove(temp);
-      return false;
-    }
+  std::string reason;
+  if (WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                          reason)) {
+    return true;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    error = path + ": cannot write the file (" + ec.message() + ")";
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  error = path + ": cannot write the file (" + reason + ")";
+  return false;
 }
 
 bool ReadText(const std::string& path, std::string& text, std::string& error) {
@@ -147,6 +139,45 @@ struct SndFileClose {
   void operator()(SNDFILE* f) const { sf_close(f); }
 };
 using SndFile = std::unique_ptr<SNDFILE, SndFileClose>;
+
+// A sound file in memory, for libsndfile's virtual I/O: the WAV writer seeks back to fill in
+// its header when it closes.
+struct MemoryFile {
+  std::vector<std::uint8_t> bytes;
+  sf_count_t position = 0;
+
+  static MemoryFile& Of(void* data) { return *static_cast<MemoryFile*>(data); }
+  static SF_VIRTUAL_IO Io() {
+    SF_VIRTUAL_IO io{};
+    io.get_filelen = [](void* data) { return static_cast<sf_count_t>(Of(data).bytes.size()); };
+    io.seek = [](sf_count_t offset, int whence, void* data) {
+      MemoryFile& f = Of(data);
+      const sf_count_t base = whence == SEEK_CUR   ? f.position
+                              : whence == SEEK_END ? static_cast<sf_count_t>(f.bytes.size())
+                                                   : 0;
+      f.position = std::max<sf_count_t>(0, base + offset);
+      return f.position;
+    };
+    io.read = [](void* out, sf_count_t count, void* data) {
+      MemoryFile& f = Of(data);
+      const auto size = static_cast<sf_count_t>(f.bytes.size());
+      const sf_count_t n = std::clamp<sf_count_t>(size - f.position, 0, count);
+      if (n > 0) std::memcpy(out, f.bytes.data() + f.position, static_cast<std::size_t>(n));
+      f.position += n;
+      return n;
+    };
+    io.write = [](const void* in, sf_count_t count, void* data) {
+      MemoryFile& f = Of(data);
+      const auto end = static_cast<std::size_t>(f.position + count);
+      if (f.bytes.size() < end) f.bytes.resize(end);
+      std::memcpy(f.bytes.data() + f.position, in, static_cast<std::size_t>(count));
+      f.position += count;
+      return count;
+    };
+    io.tell = [](void* data) { return Of(data).position; };
+    return io;
+  }
+};
 
 struct Audio {
   int rate = 0;
@@ -257,8 +288,8 @@ const char* FitFiltersHelp() {
          "before and after, per band and overall) and writes the preset (to FILE, or back to\n"
          "PRESET). The page's current curve is taken out of the measurement first; the bands\n"
          "the fit leaves unused are set to 0 dB.\n"
-         "  --page P          0..9 (10 has no bands)\n"
-         "  --slot S          0 SING, 1 DISCO\n"
+         "  --page P          0..9 or the page's name (10 has no bands)\n"
+         "  --slot S          0 or sing, 1 or disco\n"
          "  --sub-page E      page 3: 0 echo, 1 reverb, 2 effect\n"
          "  --bands N         bands to use (default 8, at most the page's)\n"
          "  --target T        flat (default); house: +4 dB below 120 Hz and -0.5 dB per octave\n"
@@ -291,32 +322,27 @@ int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostr
   if (std::string why = CheckSweepSpec(spec); !why.empty()) return fail(why);
   const std::vector<float> sweep = GenerateSweep(spec);
 
+  // Encoded in memory, then written as every file of the program is: whole or not at all.
   const std::string path = a.options["--out"];
-  const std::filesystem::path target(path);
-  const std::string temp =
-      ((target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")) /
-       ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".tmp"))
-          .string();
+  MemoryFile memory;
+  SF_VIRTUAL_IO io = MemoryFile::Io();
   SF_INFO info{};
   info.samplerate = spec.rate;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
   {
-    SndFile file(sf_open(temp.c_str(), SFM_WRITE, &info));
+    SndFile file(sf_open_virtual(&io, SFM_WRITE, &info, &memory));
     if (!file) return fail(path + ": cannot write the file (" + sf_strerror(nullptr) + ")");
     sf_set_string(file.get(), SF_STR_COMMENT, SweepComment(spec).c_str());
     sf_set_string(file.get(), SF_STR_SOFTWARE, "halvo-preset");
     const auto frames = static_cast<sf_count_t>(sweep.size());
     if (sf_writef_float(file.get(), sweep.data(), frames) != frames) {
-      std::remove(temp.c_str());
       return fail(path + ": cannot write the file");
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    return fail(path + ": cannot write the file (" + ec.message() + ")");
+  std::string reason;
+  if (!WriteFileAtomically(path, memory.bytes, reason)) {
+    return fail(path + ": cannot write the file (" + reason + ")");
   }
   out << "Sweep " << HzText(spec.fromHz) << "-" << HzText(spec.EndHz()) << " Hz, "
       << FixedPointText(spec.lengthS, 2) << " s at " << spec.rate << " Hz, peak "
@@ -414,27 +440,20 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
     return kBadInput;
   };
   Arguments a;
+  PageOptions page;
   std::string error;
-  if (!Parse(args,
-             {"--page", "--slot", "--sub-page", "--bands", "--target", "--range", "--max-boost",
-              "--out"},
-             a, error)) {
+  if (!Parse(args, {"--bands", "--target", "--range", "--max-boost", "--out"}, a, error, &page)) {
     return fail(error + " (see halvo-preset fit-filters --help)");
   }
   if (a.files.size() != 2) return fail("needs PRESET and MEASUREMENT.txt");
-  if (a.options.count("--page") == 0 || a.options.count("--slot") == 0) {
-    return fail("needs --page P and --slot S");
-  }
+  if (!page.havePage || !page.haveSlot) return fail("needs --page P and --slot S");
   FitOptions options;
-  const auto page = Integer(a, "--page", 0, 0, kPageCount - 1, error);
-  const auto slot = Integer(a, "--slot", 0, 0, 1, error);
-  const auto subPage = Integer(a, "--sub-page", 0, 0, 2, error);
   const auto bands = Integer(a, "--bands", options.bands, 1, 17, error);
   const auto boost = Number(a, "--max-boost", 0.0, error);
-  if (!page || !slot || !subPage || !bands || !boost) return fail(error);
-  options.page = *page;
-  options.slot = *slot;
-  options.subPage = *subPage;
+  if (!bands || !boost) return fail(error);
+  options.page = page.page;
+  options.slot = page.slot;
+  options.subPage = page.subPage;
   options.bands = *bands;
   options.maxBoostDb = *boost;
   if (a.options.count("--range") != 0) {
