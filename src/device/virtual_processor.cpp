@@ -1,7 +1,6 @@
 #include "device/virtual_processor.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "params/page_tables.h"
 #include "params/store_ops.h"
@@ -14,67 +13,9 @@ std::vector<std::uint8_t> Status(std::uint8_t command, bool accepted) {
   return {command, accepted ? kAcceptedByte : kRefusedByte};
 }
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-  std::string text;
-  char digits[4];
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    std::snprintf(digits, sizeof digits, i == 0 ? "%02X" : " %02X", bytes[i]);
-    text += digits;
-  }
-  return text;
-}
-
 int PasswordSlot(int kind) { return kind == 0 ? 0 : 1; }
 
 }  // namespace
-
-std::string DescribeRequest(const ProcessorRequest& request) {
-  std::string text = "request " + CommandName(request.command);
-  const auto command = static_cast<DeviceCommand>(request.command);
-  const int address = request.b * kPageSize + request.c;
-  switch (command) {
-    case DeviceCommand::ReadVisibility:
-      text += " page=" + std::to_string(request.b);
-      break;
-    case DeviceCommand::PasswordCommand:
-      text += " kind=" + std::to_string(request.b) + " operation=" + std::to_string(request.c);
-      break;
-    case DeviceCommand::ReadStatus:
-    case DeviceCommand::Identify:
-      break;
-    default:
-      text += " mode=" + std::to_string(request.a) + " address=" + std::to_string(address);
-      break;
-  }
-  if (command == DeviceCommand::PasswordCommand) {
-    // Password digits never reach a trace; only their number is shown.
-    text += " payload=<" + std::to_string(request.payload.size()) + " bytes hidden>";
-  } else {
-    text += " payload=" + Hex(request.payload);
-  }
-  if (!request.checksumOk) text += " (bad checksum, ignored)";
-  return text;
-}
-
-std::string DescribeReply(std::span<const std::uint8_t> frame) {
-  if (frame.empty()) return "reply none";
-  std::string text = "reply";
-  std::size_t i = 0;
-  while (i < frame.size()) {
-    if (frame[i] == kSyncByte) {
-      text += " sync";
-      ++i;
-      continue;
-    }
-    const std::size_t length = i + 1 < frame.size() ? frame[i + 1] : 0;
-    const std::size_t end = std::min(frame.size(), i + std::max<std::size_t>(length, 1));
-    const auto whole = frame.subspan(i, end - i);
-    text += " frame length=" + std::to_string(length);
-    if (whole.size() > 3) text += " payload=" + Hex(whole.subspan(2, whole.size() - 3));
-    i = end;
-  }
-  return text;
-}
 
 VirtualProcessor::VirtualProcessor(VirtualProcessorOptions options) : options_(std::move(options)) {
   BuildDefaultImage(layout_);
@@ -175,6 +116,7 @@ std::vector<std::uint8_t> VirtualProcessor::HandleBytes(std::span<const std::uin
     const auto frame = std::span(buffer_).first(static_cast<std::size_t>(length));
     const auto payload = frame.subspan(kRequestHeaderSize, frame.size() - kRequestHeaderSize - 1);
     request.payload.assign(payload.begin(), payload.end());
+    request.frame = frame;
     const auto summed = frame.first(frame.size() - 1);
     request.checksumOk = (request.command == static_cast<std::uint8_t>(DeviceCommand::Identify)
                               ? PlainChecksum(summed)

@@ -97,13 +97,10 @@ struct ProcessorRequest {
   std::uint8_t a = 0, b = 0, c = 0;  // header bytes 2..4
   std::vector<std::uint8_t> payload;
   bool checksumOk = false;
+  // The whole request as it came in, for an observer that describes the wire; it points into
+  // the receiver's buffer and is valid only during the observer's call.
+  std::span<const std::uint8_t> frame;
 };
-
-// One line of text for a request: command name, mode byte, address or page, payload in hex.
-// Password digits are never written out.
-std::string DescribeRequest(const ProcessorRequest& request);
-// One line of text for a reply frame (or sync bytes) the processor sends.
-std::string DescribeReply(std::span<const std::uint8_t> frame);
 
 class VirtualProcessor {
  public:

@@ -242,10 +242,12 @@ LinkTrouble LinkMonitor::TroubleWithin(std::chrono::milliseconds window) const {
   return {recent(lastRetryUs_), recent(lastDropUs_)};
 }
 
-bool LinkMonitor::StartTrace(const QString& path, QString* error) {
+bool LinkMonitor::StartTrace(const QString& path, QString* error, TraceOpening opening) {
   StopTrace();
   auto file = std::make_unique<QFile>(path);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+  const QIODevice::OpenMode mode =
+      opening == TraceOpening::Append ? QIODevice::Append : QIODevice::Truncate;
+  if (!file->open(QIODevice::WriteOnly | mode | QIODevice::Unbuffered)) {
     if (error != nullptr) {
       *error = QStringLiteral("Cannot write the trace file %1: %2").arg(path, file->errorString());
     }

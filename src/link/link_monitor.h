@@ -176,10 +176,13 @@ class LinkMonitor {
   // nullptr goes back to the monitor's own.
   void SetFormatter(const LinkTextFormatter* formatter);
   const LinkTextFormatter* Formatter() const { return formatter_; }
-  // Opens (truncates) the trace file and writes every following event as one line, unbuffered,
-  // so that a crash or a hang leaves all of it on disk. False with a message when the file
-  // cannot be written.
-  bool StartTrace(const QString& path, QString* error = nullptr);
+  // Opens the trace file and writes every following event as one line, unbuffered, so that a
+  // crash or a hang leaves all of it on disk. False with a message when the file cannot be
+  // written. A simulator restarted on the same file adds to it (Append); a program's own trace
+  // starts afresh.
+  enum class TraceOpening { Truncate, Append };
+  bool StartTrace(const QString& path, QString* error = nullptr,
+                  TraceOpening opening = TraceOpening::Truncate);
   void StopTrace();
   bool Tracing() const { return trace_ != nullptr; }
   // Set when a line of a running trace could not be written (disk full, file system gone

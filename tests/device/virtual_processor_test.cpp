@@ -362,27 +362,5 @@ TEST(VirtualProcessor, RandomFaultsFollowTheirChancesAndTheSeed) {
   EXPECT_EQ(high, 25);
 }
 
-TEST(VirtualProcessorTrace, DescribesRequestsAndNeverShowsPasswordDigits) {
-  Editor editor;
-  VirtualProcessor p;
-  std::vector<std::string> lines;
-  p.SetObserver([&](const ProcessorRequest& r, std::span<const std::uint8_t> reply) {
-    lines.push_back(DescribeRequest(r));
-    lines.push_back(DescribeReply(reply));
-  });
-  WriteValue(editor.model.store, 276, 1, 1000);
-  Ask(p, editor.Request(DeviceCommand::WriteParameter, 0, 276, 1));
-  editor.packet.StorePasswordDigits("987654", 0);
-  editor.packet.StorePasswordDigits("918273", 6);
-  Ask(p, editor.Request(DeviceCommand::PasswordCommand, 2, 1));
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "request WriteParameter mode=1 address=276 payload=04 00");
-  EXPECT_EQ(lines[1], "reply frame length=5 payload=00 53");
-  EXPECT_EQ(lines[2], "request PasswordCommand kind=2 operation=1 payload=<12 bytes hidden>");
-  for (const char* digits : {"09 08", "98", "0908", "91", "09 01"}) {
-    EXPECT_EQ(lines[2].find(digits), std::string::npos) << digits;
-  }
-}
-
 }  // namespace
 }  // namespace halvo

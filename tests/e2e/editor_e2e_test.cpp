@@ -35,30 +35,44 @@ int SyncBytes(std::span<const std::uint8_t> report, std::uint8_t id) {
   return static_cast<int>(std::count(report.begin() + 2, report.begin() + end, kSyncByte));
 }
 
+// The requests of the simulator's trace, in the link's words without time and padding:
+// "16:52:03.123 -> ReadBlock       PageMain, DISCO, memory mode 0 (POP)"
+//   -> "ReadBlock PageMain, DISCO, memory mode 0 (POP)"
 QStringList TraceRequests(const QString& path) {
   QFile file(path);
   QStringList requests;
   if (!file.open(QIODevice::ReadOnly)) return requests;
-  for (const QByteArray& line : file.readAll().split('\n')) {
-    if (!line.startsWith("request ")) continue;
-    // "request ReadBlock mode=11 address=1024 payload=23 23" -> "ReadBlock mode=11 address=1024"
-    QString text = QString::fromLatin1(line.mid(8));
-    requests << text.left(text.indexOf(QLatin1String(" payload="))).trimmed();
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const qsizetype to = line.indexOf(QLatin1String(" -> "));
+    if (to < 0 || line.startsWith(u'#')) continue;
+    requests << line.mid(to + 4).simplified();
   }
   return requests;
 }
 
 // What the editor asks right after the handshake: the processor's mode, the visibility flags of
-// pages 0..9, then every page block of both scenes and of the device-wide pages.
+// pages 0..9, then every page block of both scenes and of the device-wide pages (the simulator
+// is in memory mode 0).
 QStringList FullRead() {
+  const char* const pages[] = {"PageMusic", "PageMic1", "PageMic2",   "PageEffect",
+                               "PageMain",  "PageAux",  "PageCentre", "PageSub",
+                               "PageRecL",  "PageRecR", "PageCommon"};
   QStringList expected{QStringLiteral("ReadStatus")};
   for (int page = 0; page < 10; ++page)
-    expected << QStringLiteral("ReadVisibility page=%1").arg(page);
-  const int pass1[] = {0, 256, 512, 768, 1024, 1280, 1536, 1792};
-  const int pass2[] = {0, 1024, 1280, 1536, 1792};
-  for (int a : pass1) expected << QStringLiteral("ReadBlock mode=0 address=%1").arg(a);
-  for (int a : pass2) expected << QStringLiteral("ReadBlock mode=11 address=%1").arg(a);
-  for (int a : {2048, 2304, 2560}) expected << QStringLiteral("ReadBlock mode=0 address=%1").arg(a);
+    expected << QStringLiteral("ReadVisibility %1").arg(QLatin1String(pages[page]));
+  const int pass1[] = {0, 1, 2, 3, 4, 5, 6, 7};
+  const int pass2[] = {0, 4, 5, 6, 7};
+  for (int page : pass1) {
+    expected << QStringLiteral("ReadBlock %1, SING, memory mode 0 (POP)")
+                    .arg(QLatin1String(pages[page]));
+  }
+  for (int page : pass2) {
+    expected << QStringLiteral("ReadBlock %1, DISCO, memory mode 0 (POP)")
+                    .arg(QLatin1String(pages[page]));
+  }
+  for (int page : {8, 9, 10}) {
+    expected << QStringLiteral("ReadBlock %1, memory mode 0 (POP)").arg(QLatin1String(pages[page]));
+  }
   return expected;
 }
 
@@ -102,7 +116,8 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   const QStringList fullRead = FullRead();
   const bool done = QTest::qWaitFor(
       [&] {
-        return TraceRequests(trace).count(QStringLiteral("ReadBlock mode=0 address=2560")) == 1 &&
+        return TraceRequests(trace).count(
+                   QStringLiteral("ReadBlock PageCommon, memory mode 0 (POP)")) == 1 &&
                syncsFromEditor > 0 && syncsFromProcessor > 0;
       },
       60000);
@@ -113,7 +128,9 @@ TEST(EditorEndToEnd, HandshakeFullReadAndSyncAgainstTheSimulatorThenCleanStop) {
   // nothing else.
   const qsizetype status = requests.indexOf(QStringLiteral("ReadStatus"));
   ASSERT_GT(status, 0);
-  for (qsizetype i = 0; i < status; ++i) EXPECT_EQ(requests[i], QStringLiteral("Identify")) << i;
+  for (qsizetype i = 0; i < status; ++i) {
+    EXPECT_EQ(requests[i], QStringLiteral("Identify HALVO_EQ")) << i;
+  }
   EXPECT_EQ(requests.mid(status), fullRead);
   EXPECT_GT(syncsFromEditor, 0);
   EXPECT_GT(syncsFromProcessor, 0);

@@ -71,8 +71,10 @@ TEST(HalvoSim, ServesTheLinkTracesWithoutDigitsAndStopsOnSigterm) {
   QFile trace(tracePath);
   ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
   const QByteArray text = trace.readAll();
-  EXPECT_TRUE(text.contains("request ReadStatus"));
-  EXPECT_TRUE(text.contains("request PasswordCommand kind=2 operation=0 payload=<6 bytes hidden>"));
+  EXPECT_TRUE(text.contains(" -> ReadStatus\n"));
+  EXPECT_TRUE(text.contains(" <- ReadStatus      device in memory mode 4 (P02)"));
+  EXPECT_TRUE(text.contains(" -> PasswordCommand kind 2, verify: ••••\n"));
+  EXPECT_TRUE(text.contains(" <- PasswordCommand accepted"));
   EXPECT_FALSE(text.contains("02 04 06 08 01 00"));
   EXPECT_FALSE(text.contains("246810"));
 }

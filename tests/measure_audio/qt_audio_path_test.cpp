@@ -50,8 +50,13 @@ TEST(QtAudioPath, LoopThroughTheSoundServerMeasuresFlat) {
   const auto output = Find(QMediaDevices::audioOutputs(), sink);
   const auto input = Find(QMediaDevices::audioInputs(), sink + "_input");
   std::string offered;
-  for (const QAudioDevice& d : QMediaDevices::audioOutputs()) offered += " " + d.id().toStdString();
-  for (const QAudioDevice& d : QMediaDevices::audioInputs()) offered += " " + d.id().toStdString();
+  // Appended, not concatenated: gcc 12 warns falsely (-Wrestrict) on " " + string when optimising.
+  for (const QAudioDevice& d : QMediaDevices::audioOutputs()) {
+    offered.append(" ").append(d.id().toStdString());
+  }
+  for (const QAudioDevice& d : QMediaDevices::audioInputs()) {
+    offered.append(" ").append(d.id().toStdString());
+  }
   ASSERT_TRUE(output && input) << "the sound server offers no " << sink.constData() << " sink "
                                << "with a monitor; the devices are:" << offered;
   QtAudioPath path(*output, *input);

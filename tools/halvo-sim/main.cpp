@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -17,6 +16,7 @@
 #include "params/page_tables.h"
 #include "params/preset_file.h"
 #include "session/parameter_catalogue.h"
+#include "session/processor_trace.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ const char* kUsage =
     "  --refuse-writes          refuse every parameter write, block write and preset store\n"
     "  --product-id HEX         USB product id announced (default 0042)\n"
     "  --report-lengths IN:OUT  input and output report lengths (default 65:65)\n"
-    "  --trace FILE             log every request and reply, decoded (password digits hidden)\n"
+    "  --trace FILE             add every request and reply to FILE, one line each, as the\n"
+    "                           editor's connection log shows them (password digits hidden)\n"
     "  --image-out FILE         on a clean stop, save the current memory mode's settings as a\n"
     "                           preset file (what the processor holds, for checks)\n"
     "  -h, --help               show this help\n"
@@ -185,14 +186,13 @@ int main(int argc, char** argv) {
   processor.Faults().latencyMs = latency;
   processor.Faults().refuseWrites = refuseWrites;
 
-  std::ofstream trace;
+  halvo::ProcessorTrace trace;
   if (!tracePath.empty()) {
-    trace.open(tracePath, std::ios::app);
-    if (!trace) return Fail("cannot write the trace file " + tracePath);
+    QString error;
+    if (!trace.Start(QString::fromStdString(tracePath), &error)) return Fail(error.toStdString());
     processor.SetObserver(
-        [&trace](const halvo::ProcessorRequest& request, std::span<const std::uint8_t> reply) {
-          trace << halvo::DescribeRequest(request) << "\n" << halvo::DescribeReply(reply) << "\n";
-          trace.flush();
+        [&trace](const halvo::ProcessorRequest& request, std::span<const std::uint8_t> sent) {
+          trace.Record(request, sent);
         });
   }
 
@@ -226,6 +226,9 @@ int main(int argc, char** argv) {
     }
     std::string error;
     if (!halvo::WritePresetFile(imagePath, image, error)) return Fail(error);
+  }
+  if (!trace.Monitor().TraceError().isEmpty()) {
+    std::cerr << "halvo-sim: " << trace.Monitor().TraceError().toStdString() << "\n";
   }
   std::cerr << "halvo-sim: stopped\n";
   return 0;
