@@ -313,10 +313,13 @@ TEST(EditorEndToEnd, ARefusedReportSocketGetsAdviceAboutTheSocket) {
   const QString out = QString::fromLocal8Bit(check.readAllStandardOutput());
   EXPECT_EQ(check.exitCode(), 2) << out.toStdString() << check.readAllStandardError().toStdString();
   const QFileInfo node(socket);
+  // The system's reason comes in the session's language ("Keine Berechtigung" under German).
   EXPECT_TRUE(out.startsWith(
-      QStringLiteral("The processor's report socket %1 refuses this user (Permission denied). "
-                     "The report socket belongs to user %2, group %3, with mode s")
-          .arg(socket, node.owner(), node.group())))
+      QStringLiteral("The processor's report socket %1 refuses this user (").arg(socket)))
+      << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("). The report socket belongs to user %1, group %2, "
+                                          "with mode s")
+                               .arg(node.owner(), node.group())))
       << out.toStdString();
   EXPECT_TRUE(out.contains(root ? QStringLiteral("srwxr-xr-x") : QStringLiteral("sr--------")))
       << out.toStdString();

@@ -377,13 +377,18 @@ TEST_F(HalvoAgent, QueuedSetIsAppliedOnlyWithinItsExpiry) {
   agent->Kill();
   ASSERT_FALSE(desk.WaitFor(Base("room4") + "status", AgentOffline).isEmpty());
   // Queued by the broker for the agent's session while it is away.
-  desk.Set("room4", "main.music-volume", "21", "expired", 1);
-  desk.Set("room4", "main.mic-volume", "22", "kept", 120);
+  const int expired = desk.Set("room4", "main.music-volume", "21", "expired", 1);
+  const int kept = desk.Set("room4", "main.mic-volume", "22", "kept", 120);
+  // The expiry runs from the broker's receipt: wait for it, then well past the second.
+  for (const int mid : {expired, kept}) {
+    const int ack = desk.WaitAck(mid);
+    EXPECT_TRUE(ack == 0 || ack == 0x10) << ack;
+  }
   QTest::qWait(2500);
   agent = std::make_unique<Agent>("room4", QStringList{QStringLiteral("--demo")});
-  const QJsonObject kept = desk.WaitAnswer("kept");
-  EXPECT_EQ(kept.value(QStringLiteral("code")).toInt(-1), 0);
-  EXPECT_EQ(kept.value(QStringLiteral("value")), QStringLiteral("22 %"));
+  const QJsonObject answer = desk.WaitAnswer("kept");
+  EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(answer.value(QStringLiteral("value")), QStringLiteral("22 %"));
   EXPECT_FALSE(desk.WaitFor(Base("room4") + "state/main.mic-volume", Equals("22 %")).isEmpty());
   // The older request was queued first: had it been delivered, it would have been answered first.
   EXPECT_FALSE(desk.Answered("expired"));
