@@ -1,8 +1,9 @@
 # Starts an MQTT broker for the tests of the venue bus: mosquitto on a free loopback port, with
 # a configuration of its own in a private folder (no persistence, a password file, an ACL that
 # lets each room's account write only its own topics). Accounts, each with its password in
-# <folder>/<account>.password: desk (reads and writes every room of the venue "test") and
-# room1 .. room4 (their own room only).
+# <folder>/<account>.password: desk (reads and writes every room of every venue) and
+# room1 .. room4 (their own room only, in any venue: each test process takes a venue of its
+# own, so tests running side by side never share a room's topics or its agent's session).
 # halvo_start_broker exports HALVO_TEST_BROKER (mqtt://127.0.0.1:PORT) and
 # HALVO_TEST_BROKER_DIR; halvo_stop_broker stops the broker it started, by its pid.
 
@@ -22,8 +23,8 @@ halvo_start_broker() {
   chmod 600 "$dir/passwd"
   cat >"$dir/acl" <<'ACL'
 user desk
-topic readwrite halvo/v1/test/#
-pattern readwrite halvo/v1/test/%u/#
+topic readwrite halvo/v1/#
+pattern readwrite halvo/v1/+/%u/#
 ACL
   local attempt port
   for attempt in $(seq 20); do

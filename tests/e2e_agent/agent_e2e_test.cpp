@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,7 +42,14 @@ QString ReadPassword(const QString& account) {
   return QString::fromUtf8(file.readAll()).trimmed();
 }
 
-std::string Base(const std::string& room) { return "halvo/v1/test/" + room + "/"; }
+// ctest runs the tests side by side on one broker: a venue per process keeps their rooms, retained
+// topics and agent sessions apart.
+const std::string& Venue() {
+  static const std::string venue = "test" + std::to_string(QCoreApplication::applicationPid());
+  return venue;
+}
+
+std::string Base(const std::string& room) { return "halvo/v1/" + Venue() + "/" + room + "/"; }
 
 QJsonObject Json(const QByteArray& payload) { return QJsonDocument::fromJson(payload).object(); }
 
@@ -133,12 +141,12 @@ class Agent {
   Agent(const std::string& room, const QStringList& device) {
     const QString r = QString::fromStdString(room);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(
-        QStringLiteral(HALVO_AGENT_BIN),
-        QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
-                    QStringLiteral("test"), QStringLiteral("--room"), r, QStringLiteral("--user"),
-                    r, QStringLiteral("--password-file"), PasswordFile(r)} +
-            device);
+    process_.start(QStringLiteral(HALVO_AGENT_BIN),
+                   QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                               QString::fromStdString(Venue()), QStringLiteral("--room"), r,
+                               QStringLiteral("--user"), r, QStringLiteral("--password-file"),
+                               PasswordFile(r)} +
+                       device);
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~Agent() {
