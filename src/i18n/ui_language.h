@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+namespace halvo {
+
+// The languages the programs speak to people. Names scripts use, JSON and exit codes never
+// depend on it.
+enum class UiLanguage { English, SimplifiedChinese, TraditionalChinese };
+
+inline constexpr UiLanguage kUiLanguages[] = {UiLanguage::English, UiLanguage::SimplifiedChinese,
+                                              UiLanguage::TraditionalChinese};
+
+// "en", "zh_CN", "zh_TW": the names of the catalogues and of the settings value.
+QString LanguageCode(UiLanguage language);
+// Accepts the codes above and the usual spellings of a locale or BCP 47 tag ("zh-Hant-TW",
+// "zh_HK.UTF-8", "en_GB", "C"); nullopt for a language the programs do not speak.
+std::optional<UiLanguage> LanguageFromCode(QStringView code);
+// The first language of uiLanguages the programs speak; English when none.
+UiLanguage LanguageFromPreferences(const QStringList& uiLanguages);
+// From the system's settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in the order Qt reads them).
+UiLanguage SystemLanguage();
+
+// The language shown now; English until a program sets it.
+UiLanguage CurrentLanguage();
+void SetCurrentLanguage(UiLanguage language);
+
+}  // namespace halvo
