@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/skin_palette.h"
+#include "controls/translated_text.h"
 #include "link/device_link.h"
 #include "link/link_supervisor.h"
 #include "link/packet.h"
@@ -26,6 +27,9 @@
 namespace halvo {
 
 namespace {
+
+// The captions' context in the catalogues: the window's own.
+constexpr const char* kContext = "halvo::frmProgramManager";
 
 using M = PasswordMessages;
 
@@ -87,7 +91,8 @@ QLineEdit* MakePasswordBox(const QString& name, int digits, QWidget* parent) {
 }
 
 QPushButton* MakeOk(const QString& name, QWidget* parent) {
-  auto* button = new QPushButton(QStringLiteral("OK"), parent);
+  auto* button = SetTranslatedText(new QPushButton(parent), kContext,
+                                   QT_TRANSLATE_NOOP("halvo::frmProgramManager", "OK"));
   button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
@@ -100,7 +105,7 @@ frmProgramManager::frmProgramManager(Services services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       services_(services) {
   setObjectName(QStringLiteral("frmProgramManager"));
-  setWindowTitle(kCaption);
+  setWindowTitle(tr(qUtf8Printable(kCaption)));
   if (parent != nullptr) setWindowIcon(parent->windowIcon());
   BuildControls();
   ApplyLook();
@@ -118,14 +123,14 @@ void frmProgramManager::BuildControls() {
 
   // One verify group: "Password:" box, OK and the Enable/Unable pair.
   // `name` names the box ("lock"), its OK button and its options after it.
-  const auto verifyGroup = [this](const QString& title, const QString& name, Box box, int digits,
+  const auto verifyGroup = [this](const char* title, const QString& name, Box box, int digits,
                                   Ok ok, std::array<QRadioButton*, 2>& options,
                                   QButtonGroup*& group) {
-    auto* frame = new QGroupBox(title, this);
+    auto* frame = SetTranslatedText(new QGroupBox(this), kContext, title);
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
-    grid->addWidget(new QLabel(QStringLiteral("Password:"), frame), 0, 0);
+    grid->addWidget(SetTranslatedText(new QLabel(frame), kContext, QT_TR_NOOP("Password:")), 0, 0);
     BoxSlot(box) = MakePasswordBox(name + QStringLiteral("PasswordBox"), digits, frame);
     grid->addWidget(BoxSlot(box), 0, 1);
     OkSlot(ok) = MakeOk(name + QStringLiteral("VerifyButton"), frame);
@@ -134,8 +139,8 @@ void frmProgramManager::BuildControls() {
     auto* row = new QHBoxLayout;
     row->setSpacing(18);
     for (const int index : {1, 0}) {
-      auto* option =
-          new QRadioButton(index == 1 ? QStringLiteral("Enable") : QStringLiteral("Unable"), frame);
+      auto* option = SetTranslatedText(new QRadioButton(frame), kContext,
+                                       index == 1 ? QT_TR_NOOP("Enable") : QT_TR_NOOP("Unable"));
       option->setObjectName(QStringLiteral("%1Option_%2").arg(name).arg(index));
       option->setEnabled(false);
       options[static_cast<std::size_t>(index)] = option;
@@ -150,31 +155,31 @@ void frmProgramManager::BuildControls() {
 
   auto* top = new QHBoxLayout;
   top->setSpacing(12);
-  top->addWidget(verifyGroup(QStringLiteral("Front Panel Buttons Auto-lock Setting:"),
+  top->addWidget(verifyGroup(QT_TR_NOOP("Front Panel Buttons Auto-lock Setting:"),
                              QStringLiteral("lock"), Box::kLock, 4, Ok::kVerifyLock, lockOptions_,
                              lockOptionGroup_));
-  top->addWidget(verifyGroup(QStringLiteral("System authority Management:"),
+  top->addWidget(verifyGroup(QT_TR_NOOP("System authority Management:"),
                              QStringLiteral("authority"), Box::kAuthority, 6, Ok::kVerifyAuthority,
                              authorityOptions_, authorityOptionGroup_));
   root->addLayout(top);
 
-  changeGroup_ = new QGroupBox(QStringLiteral("Change password:"), this);
+  changeGroup_ = SetTranslatedText(new QGroupBox(this), kContext, QT_TR_NOOP("Change password:"));
   changeGroup_->setObjectName(QStringLiteral("ChangeGroup"));
   auto* columns = new QHBoxLayout(changeGroup_);
   columns->setSpacing(12);
   // The old, new and confirmation boxes follow each other in Box.
-  const auto changeColumn = [this](const QString& title, const QString& name, Box oldBox,
-                                   int digits, Ok ok) {
-    auto* column = new QGroupBox(title, changeGroup_);
+  const auto changeColumn = [this](const char* title, const QString& name, Box oldBox, int digits,
+                                   Ok ok) {
+    auto* column = SetTranslatedText(new QGroupBox(changeGroup_), kContext, title);
     auto* grid = new QGridLayout(column);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    const QString labels[] = {QStringLiteral("Old Password:"), QStringLiteral("New Password:"),
-                              QStringLiteral("Confirm Password:")};
+    const char* labels[] = {QT_TR_NOOP("Old Password:"), QT_TR_NOOP("New Password:"),
+                            QT_TR_NOOP("Confirm Password:")};
     const QString roles[] = {QStringLiteral("Old"), QStringLiteral("New"),
                              QStringLiteral("Confirm")};
     for (int i = 0; i < 3; ++i) {
-      grid->addWidget(new QLabel(labels[i], column), i, 0);
+      grid->addWidget(SetTranslatedText(new QLabel(column), kContext, labels[i]), i, 0);
       QLineEdit*& box = BoxSlot(static_cast<Box>(static_cast<int>(oldBox) + i));
       box = MakePasswordBox(name + roles[i] + QStringLiteral("Box"), digits, column);
       grid->addWidget(box, i, 1);
@@ -184,11 +189,10 @@ void frmProgramManager::BuildControls() {
     grid->setColumnStretch(2, 1);
     return column;
   };
-  columns->addWidget(
-      changeColumn(QStringLiteral("Authority Management:"), QStringLiteral("authority"),
-                   Box::kOldAuthority, 6, Ok::kChangeAuthority),
-      1);
-  columns->addWidget(changeColumn(QStringLiteral("Front Panel Buttons Auto-lock:"),
+  columns->addWidget(changeColumn(QT_TR_NOOP("Authority Management:"), QStringLiteral("authority"),
+                                  Box::kOldAuthority, 6, Ok::kChangeAuthority),
+                     1);
+  columns->addWidget(changeColumn(QT_TR_NOOP("Front Panel Buttons Auto-lock:"),
                                   QStringLiteral("lock"), Box::kOldLock, 4, Ok::kChangeLock),
                      1);
   changeGroup_->setEnabled(false);
@@ -351,6 +355,14 @@ void frmProgramManager::LockOptionChosen(int index) {
 
 void frmProgramManager::AuthorityOptionChosen(int index) {
   if (!loading_) SwitchSetting(kAuthorityAddress, index);
+}
+
+void frmProgramManager::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr(qUtf8Printable(kCaption)));
+    RetranslateTexts(this);
+  }
+  QWidget::changeEvent(event);
 }
 
 void frmProgramManager::closeEvent(QCloseEvent* event) {

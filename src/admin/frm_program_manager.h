@@ -43,7 +43,8 @@ class frmProgramManager : public QWidget {
     const LinkSupervisor* supervisor = nullptr;  // nullptr: never online
   };
 
-  static inline const QString kCaption = QStringLiteral("Device Installer Password Setting");
+  static inline const QString kCaption =
+      QStringLiteral(QT_TR_NOOP("Device Installer Password Setting"));
   // Password kinds of PasswordCommand and the switches they protect.
   static constexpr int kLockKind = 0;
   static constexpr int kAuthorityKind = 2;
@@ -93,6 +94,7 @@ class frmProgramManager : public QWidget {
   bool Sending() const { return sending_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -22,6 +22,17 @@ constexpr int kListLeftOffset = 2;
 constexpr int kListWidthLess = 3;
 constexpr int kListOverlap = 1;
 
+// The items that are words; the filter names, memory modes and levels are names and numbers.
+[[maybe_unused]] constexpr const char* kItemWords[] = {
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Custom"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Room"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Small Hall"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Large Hall"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Voice"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Auto"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "Manual"),
+    QT_TRANSLATE_NOOP("halvo::MComboBox", "OFF")};
+
 QStringList Items(int showType) {
   QStringList items;
   for (std::string_view item : ListChoices(showType)) {
@@ -118,6 +129,17 @@ MComboBox::MComboBox(QWidget* parent, const ControlModelView* model)
   SetShowType(0);
 }
 
+void MComboBox::RetranslateItems() {
+  for (int row = 0; row < list_->count() && row < type_.items.size(); ++row) {
+    list_->item(row)->setText(tr(type_.items[row].toLatin1().constData()));
+  }
+}
+
+void MComboBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateItems();
+  SkinnedControl::changeEvent(event);
+}
+
 void MComboBox::ReadProperties(const QVariantMap& bag) {
   SetInputEnabled(bag.value(QStringLiteral("InputEnabled"), true).toBool());
   SetSpecialFeature(bag.value(QStringLiteral("SpecialFeature"), QStringLiteral("0")).toString());
@@ -132,6 +154,7 @@ void MComboBox::SetShowType(int showType) {
     auto* item = new QListWidgetItem(text, list_);
     item->setSizeHint(QSize(0, kListRowHeight));
   }
+  RetranslateItems();
   if (!type_.items.isEmpty()) list_->setCurrentRow(0);
   if (!type_.closedSize.isEmpty()) setFixedSize(type_.closedSize);
   list_->setFixedSize(std::max(1, width() - kListWidthLess),

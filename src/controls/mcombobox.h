@@ -70,9 +70,12 @@ class MComboBox : public SkinnedControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PlaceList();
+  // The open list's texts in the language shown.
+  void RetranslateItems();
   int RowAt(QPoint viewportPos) const;
 
   QListWidget* list_ = nullptr;

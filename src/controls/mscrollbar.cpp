@@ -58,7 +58,7 @@ QLineEdit* MScrollBar::Entry() {
   QFont entryFont = entry_->font();
   entryFont.setPixelSize(11);
   entry_->setFont(entryFont);
-  entry_->setText(kEntryPrompt);
+  entry_->setText(tr(qUtf8Printable(kEntryPrompt)));
   entry_->hide();
   entry_->installEventFilter(this);
   // Right after its fader in the keyboard's order, where a box made with the fader would be.

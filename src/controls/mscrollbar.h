@@ -54,7 +54,7 @@ class MScrollBar : public SkinnedControl {
   static constexpr QRgb kTextColour = 0xFFDDDDDD;
   static constexpr QRgb kLockedTextColour = 0xFF888888;
   // What the entry box holds until a value is put in it.
-  static inline const QString kEntryPrompt = QStringLiteral("输入db值");
+  static inline const QString kEntryPrompt = QStringLiteral(QT_TR_NOOP("输入db值"));
 
   explicit MScrollBar(QWidget* parent = nullptr, const ControlModelView* model = nullptr);
   ~MScrollBar() override;

@@ -68,7 +68,7 @@ QString MScrollBar::RowText(EntryRow row) const {
     case EntryRow::kNone:
       break;
   }
-  return entry_ != nullptr ? entry_->text() : kEntryPrompt;
+  return entry_ != nullptr ? entry_->text() : tr(qUtf8Printable(kEntryPrompt));
 }
 
 void MScrollBar::OpenEntry(EntryRow row, int left, int top) {

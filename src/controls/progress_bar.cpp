@@ -34,8 +34,8 @@ void CProgressBar::SetMaxValue(int maxValue) {
 }
 
 QString CProgressBar::Text() const {
-  if (showContent_) return QStringLiteral("Saving, -- %1%").arg(value_ * 100 / maxValue_);
-  return QStringLiteral("Data synchronization under process. Please wait\u2026");
+  if (showContent_) return tr("Saving, -- %1%").arg(value_ * 100 / maxValue_);
+  return tr("Data synchronization under process. Please wait…");
 }
 
 void CProgressBar::Paint(QPainter& painter) const {

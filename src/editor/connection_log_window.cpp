@@ -139,14 +139,14 @@ void LinkLogView::paintEvent(QPaintEvent*) {
 ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts, QWidget* parent)
     : QWidget(parent, Qt::Window), monitor_(monitor), prompts_(prompts), rows_(monitor) {
   setObjectName(QStringLiteral("frmConnectionLog"));
-  setWindowTitle(kTitle);
   auto* layout = new QVBoxLayout(this);
   auto* tools = new QHBoxLayout;
-  pauseButton_ = new QPushButton(QStringLiteral("Pause"), this);
-  clearButton_ = new QPushButton(QStringLiteral("Clear"), this);
-  copyButton_ = new QPushButton(QStringLiteral("Copy"), this);
-  saveButton_ = new QPushButton(QStringLiteral("Save…"), this);
-  filterBox_ = new QCheckBox(QStringLiteral("Hide sync bytes and identification"), this);
+  pauseButton_ = new QPushButton(this);
+  clearButton_ = new QPushButton(this);
+  copyButton_ = new QPushButton(this);
+  saveButton_ = new QPushButton(this);
+  filterBox_ = new QCheckBox(this);
+  RetranslateUi();
   for (QPushButton* b : {pauseButton_, clearButton_, copyButton_, saveButton_}) {
     b->setAutoDefault(false);
     tools->addWidget(b);
@@ -170,6 +170,24 @@ ConnectionLogWindow::ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts,
   UpdateView();
 }
 
+void ConnectionLogWindow::RetranslateUi() {
+  setWindowTitle(tr(qUtf8Printable(kTitle)));
+  pauseButton_->setText(paused_ ? tr("Resume") : tr("Pause"));
+  clearButton_->setText(tr("Clear"));
+  copyButton_->setText(tr("Copy"));
+  saveButton_->setText(tr("Save…"));
+  filterBox_->setText(tr("Hide sync bytes and identification"));
+}
+
+void ConnectionLogWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    // The rows are worded as they are painted.
+    if (view_ != nullptr) view_->RowsChanged();
+  }
+  QWidget::changeEvent(event);
+}
+
 void ConnectionLogWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   UpdateView();
@@ -189,7 +207,7 @@ void ConnectionLogWindow::UpdateView() {
 
 void ConnectionLogWindow::SetPaused(bool paused) {
   paused_ = paused;
-  pauseButton_->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+  pauseButton_->setText(paused ? tr("Resume") : tr("Pause"));
   rows_.SetFrozen(paused);
   view_->RowsChanged();
   UpdateView();
@@ -216,14 +234,13 @@ void ConnectionLogWindow::CopyLog() {
 }
 
 void ConnectionLogWindow::SaveLog() {
-  const QString path = prompts_.SaveFileName(QStringLiteral("Save connection log"), QString(),
-                                             QStringLiteral("Text files (*.txt);;All files (*)"));
+  const QString path = prompts_.SaveFileName(tr("Save connection log"), QString(),
+                                             tr("Text files (*.txt);;All files (*)"));
   if (path.isEmpty()) return;
   QString error;
   if (!SaveLinkLog(monitor_, path, hideChatter_, &error)) {
-    prompts_.Message(
-        QStringLiteral("The connection log could not be saved to %1: %2").arg(path, error),
-        PromptIcon::Warning);
+    prompts_.Message(tr("The connection log could not be saved to %1: %2").arg(path, error),
+                     PromptIcon::Warning);
   }
 }
 

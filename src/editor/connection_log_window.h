@@ -93,7 +93,7 @@ class ConnectionLogWindow : public QWidget {
   // link's full pace about 3 % of its speed (bench/editor/link_log_bench.cpp), at five none
   // that could be told from noise.
   static constexpr int kViewUpdateMs = 200;
-  static inline const QString kTitle = QStringLiteral("Connection log");
+  static inline const QString kTitle = QStringLiteral(QT_TR_NOOP("Connection log"));
 
   ConnectionLogWindow(LinkMonitor& monitor, Prompts& prompts, QWidget* parent = nullptr);
 
@@ -119,10 +119,13 @@ class ConnectionLogWindow : public QWidget {
   QTimer& ViewTimer() { return viewTimer_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void RetranslateUi();
+
   LinkMonitor& monitor_;
   Prompts& prompts_;
   LinkLogRows rows_;

@@ -41,7 +41,8 @@ FilterTarget FilterExchange::CurrentTarget() const {
 }
 
 void FilterExchange::ImportFilters() {
-  const QString path = s_.prompts.OpenFileName(kImportCaption, DialogStart(), kFileFilter);
+  const QString path = s_.prompts.OpenFileName(tr(qUtf8Printable(kImportCaption)), DialogStart(),
+                                               tr(qUtf8Printable(kFileFilter)));
   if (path.isEmpty()) return;
   Remember(path);
   ImportFile(path);
@@ -49,10 +50,12 @@ void FilterExchange::ImportFilters() {
 
 void FilterExchange::ExportFilters() {
   if (ExportFilterText(s_.model, CurrentTarget()).empty()) {
-    s_.prompts.Message(kNoBands, PromptIcon::Warning, kExportCaption);
+    s_.prompts.Message(tr(qUtf8Printable(kNoBands)), PromptIcon::Warning,
+                       tr(qUtf8Printable(kExportCaption)));
     return;
   }
-  QString path = s_.prompts.SaveFileName(kExportCaption, DialogStart(), kFileFilter);
+  QString path = s_.prompts.SaveFileName(tr(qUtf8Printable(kExportCaption)), DialogStart(),
+                                         tr(qUtf8Printable(kFileFilter)));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
   Remember(path);
@@ -60,31 +63,32 @@ void FilterExchange::ExportFilters() {
 }
 
 void FilterExchange::Refuse(const QString& path, const QString& why) {
-  s_.prompts.Message(
-      QStringLiteral("%1\n\n%2\nNothing was changed.").arg(QFileInfo(path).fileName(), why),
-      PromptIcon::Warning, kImportCaption);
+  s_.prompts.Message(tr("%1\n\n%2\nNothing was changed.").arg(QFileInfo(path).fileName(), why),
+                     PromptIcon::Warning, tr(qUtf8Printable(kImportCaption)));
 }
 
 bool FilterExchange::ImportFile(const QString& path) {
   const QFileInfo info(path);
   // Refused before reading: a large file is never a filter set.
   if (info.size() > static_cast<qint64>(kFilterFileMaxBytes)) {
-    Refuse(path, QStringLiteral("The file is larger than 1 MB (%1 bytes); a filter file holds a "
-                                "few kilobytes of text.")
+    Refuse(path, tr("The file is larger than 1 MB (%1 bytes); a filter file holds a "
+                    "few kilobytes of text.")
                      .arg(info.size()));
     return false;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    Refuse(path, QStringLiteral("The file cannot be read: %1.").arg(file.errorString()));
+    Refuse(path, tr("The file cannot be read: %1.").arg(file.errorString()));
     return false;
   }
   const QByteArray bytes = file.read(static_cast<qint64>(kFilterFileMaxBytes) + 1);
   const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   FilterTextResult parsed = ParseFilterText(view, "L");
   if (parsed.ok && parsed.text.channelBlocks) {
-    const int channel = s_.prompts.Choose(kChannelQuestion.arg(info.fileName()),
-                                          {kLeftChannel, kRightChannel}, kImportCaption);
+    const int channel =
+        s_.prompts.Choose(tr(qUtf8Printable(kChannelQuestion)).arg(info.fileName()),
+                          {tr(qUtf8Printable(kLeftChannel)), tr(qUtf8Printable(kRightChannel))},
+                          tr(qUtf8Printable(kImportCaption)));
     if (channel < 0) return false;
     if (channel == 1) parsed = ParseFilterText(view, "R");
   }
@@ -107,13 +111,13 @@ bool FilterExchange::ImportFile(const QString& path) {
       return false;
     }
     PromptReport report;
-    report.title = kImportCaption + QStringLiteral(" - ") + info.fileName();
+    report.title = tr(qUtf8Printable(kImportCaption)) + QStringLiteral(" - ") + info.fileName();
     report.summary = Q(ImportReportSummary(plan));
     report.columns = Cells(ImportReportColumns());
     for (const auto& row : ImportReportRows(plan)) report.rows.push_back(Cells(row));
     report.notes = Cells(ImportReportNotes(plan));
-    if (moved) report.notes.prepend(kTargetMoved);
-    report.acceptText = kImportButton;
+    if (moved) report.notes.prepend(tr(qUtf8Printable(kTargetMoved)));
+    report.acceptText = tr(qUtf8Printable(kImportButton));
     if (!s_.prompts.ConfirmReport(report)) return false;
     const FilterTarget now = CurrentTarget();
     if (now.page == target.page && now.slot == target.slot && now.subPage == target.subPage) {
@@ -132,7 +136,8 @@ bool FilterExchange::ImportFile(const QString& path) {
 bool FilterExchange::ExportFile(const QString& path) {
   const std::string text = ExportFilterText(s_.model, CurrentTarget());
   if (text.empty()) {
-    s_.prompts.Message(kNoBands, PromptIcon::Warning, kExportCaption);
+    s_.prompts.Message(tr(qUtf8Printable(kNoBands)), PromptIcon::Warning,
+                       tr(qUtf8Printable(kExportCaption)));
     return false;
   }
   QSaveFile file(path);
@@ -140,9 +145,9 @@ bool FilterExchange::ExportFile(const QString& path) {
       file.write(text.data(), static_cast<qint64>(text.size())) !=
           static_cast<qint64>(text.size()) ||
       !file.commit()) {
-    s_.prompts.Message(QStringLiteral("%1\n\nThe file cannot be written: %2.")
+    s_.prompts.Message(tr("%1\n\nThe file cannot be written: %2.")
                            .arg(QFileInfo(path).fileName(), file.errorString()),
-                       PromptIcon::Warning, kExportCaption);
+                       PromptIcon::Warning, tr(qUtf8Printable(kExportCaption)));
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 // one undo step: every changed record is written by the slot rule and, while online, sent as the
 // usual write; then the page shows the result. The export saves atomically.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,8 @@ class ParameterEditor;
 class Prompts;
 
 class FilterExchange : public FilterCommands {
+  Q_DECLARE_TR_FUNCTIONS(halvo::FilterExchange)
+
  public:
   struct Services {
     ParamModel& model;
@@ -39,22 +42,22 @@ class FilterExchange : public FilterCommands {
     DialogFolders* folders = nullptr;  // keeps the folder last chosen across runs
   };
 
-  static inline const QString kImportCaption = QStringLiteral("Import filters");
-  static inline const QString kExportCaption = QStringLiteral("Export filters");
+  static inline const QString kImportCaption = QStringLiteral(QT_TR_NOOP("Import filters"));
+  static inline const QString kExportCaption = QStringLiteral(QT_TR_NOOP("Export filters"));
   static inline const QString kFileFilter =
-      QStringLiteral("Filter settings (*.txt);;All files (*)");
-  static inline const QString kImportButton = QStringLiteral("Import");
-  static inline const QString kChannelQuestion = QStringLiteral(
+      QStringLiteral(QT_TR_NOOP("Filter settings (*.txt);;All files (*)"));
+  static inline const QString kImportButton = QStringLiteral(QT_TR_NOOP("Import"));
+  static inline const QString kChannelQuestion = QStringLiteral(QT_TR_NOOP(
       "%1 holds filters for separate channels. Which channel's filters are imported? The "
       "filters for all channels are taken with either; the report lists the others as not "
-      "imported.");
-  static inline const QString kLeftChannel = QStringLiteral("Left (L)");
-  static inline const QString kRightChannel = QStringLiteral("Right (R)");
-  static inline const QString kTargetMoved = QStringLiteral(
+      "imported."));
+  static inline const QString kLeftChannel = QStringLiteral(QT_TR_NOOP("Left (L)"));
+  static inline const QString kRightChannel = QStringLiteral(QT_TR_NOOP("Right (R)"));
+  static inline const QString kTargetMoved = QStringLiteral(QT_TR_NOOP(
       "The scene or page changed while the previous report was open: this report is for the "
-      "one now shown.");
-  static inline const QString kNoBands =
-      QStringLiteral("This page has no equaliser bands. Choose an equaliser page first.");
+      "one now shown."));
+  static inline const QString kNoBands = QStringLiteral(
+      QT_TR_NOOP("This page has no equaliser bands. Choose an equaliser page first."));
 
   explicit FilterExchange(Services services) : s_(std::move(services)) {}
 

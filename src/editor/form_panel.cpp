@@ -1,5 +1,6 @@
 #include "editor/form_panel.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,13 +43,24 @@ void FormPanel::SetFaceImage(const QString& path) {
 
 QFont FormPanel::LabelFont() { return UiFont(kLabelPixelSize); }
 
+QString FormPanel::FormText(const QString& source) {
+  // The catalogues list the tables' texts under this context (translations/CMakeLists.txt).
+  return QCoreApplication::translate("Forms", source.toUtf8().constData());
+}
+
+namespace {
+
+QSize LabelSize(const QString& label) {
+  if (label.isEmpty()) return {};
+  const QFontMetrics fm(FormPanel::LabelFont());
+  return QSize(fm.horizontalAdvance(label) + 1, fm.height());
+}
+
+}  // namespace
+
 void FormPanel::AddControl(QWidget* control, const FormControl& row) {
-  QSize labelSize;
-  if (!row.label.isEmpty()) {
-    const QFontMetrics fm(LabelFont());
-    labelSize = QSize(fm.horizontalAdvance(row.label) + 1, fm.height());
-  }
-  children_.push_back({control, row.label, labelSize, row.labelPlacement, row.labelAt,
+  const QString label = FormText(row.label);
+  children_.push_back({control, row.label, label, LabelSize(label), row.labelPlacement, row.labelAt,
                        row.rightOffset, row.PosPixels().y()});
   if (row.rightOffset) control->move(width() - *row.rightOffset, children_.back().top);
   // The label follows its control.
@@ -73,7 +85,7 @@ bool FormPanel::eventFilter(QObject* watched, QEvent* event) {
 void FormPanel::AddFrame(const FormControl& row) {
   const QPoint at = row.PosPixels();
   const QSize size = row.size.value_or(QSize());
-  frames_.push_back({QRect(at, size), row.label});
+  frames_.push_back({QRect(at, size), row.label, FormText(row.label)});
   Invalidate();
 }
 
@@ -81,6 +93,20 @@ void FormPanel::ApplyAnchors() {
   for (const Child& c : children_) {
     if (c.rightOffset) c.widget->move(width() - *c.rightOffset, c.widget->y());
   }
+}
+
+void FormPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+void FormPanel::Retranslate() {
+  for (Child& c : children_) {
+    c.label = FormText(c.source);
+    c.labelSize = LabelSize(c.label);
+  }
+  for (Frame& f : frames_) f.title = FormText(f.source);
+  Invalidate();
 }
 
 void FormPanel::resizeEvent(QResizeEvent* event) {

@@ -60,8 +60,11 @@ class FormPanel : public QWidget {
   void ApplyAnchors();
 
   static QFont LabelFont();
+  // The form tables' texts (labels, frame titles, captions) in the language shown.
+  static QString FormText(const QString& source);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ class FormPanel : public QWidget {
  private:
   struct Child {
     QWidget* widget;
+    QString source;  // as the form table has it
     QString label;
     QSize labelSize;
     LabelPlacement placement;
@@ -78,12 +82,14 @@ class FormPanel : public QWidget {
   };
   struct Frame {
     QRect rect;
+    QString source;
     QString title;
   };
   const Child* Find(const QWidget* control) const;
   QRect LabelRectOf(const Child& child) const;
   void Invalidate();
   void Compose();
+  void Retranslate();
 
   QString style_ = QStringLiteral("panel");
   QString title_;

@@ -291,9 +291,19 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void frmEQ::changeEvent(QEvent* event) {
+  // Every widget hears of a switch itself; the menus' captions live here.
+  if (event->type() == QEvent::LanguageChange) RetranslateMenus();
+  QMainWindow::changeEvent(event);
+}
+
 // ---- about and minimise ----
 
-void frmEQ::ShowAbout() { services_.prompts.Message(kAboutText, PromptIcon::Warning, kAboutTitle); }
+void frmEQ::ShowAbout() {
+  // The product name and the version stay as they are; only the word between them is said.
+  const QString text = tr("HalvoEN Version %1").arg(QStringLiteral(HALVO_VERSION));
+  services_.prompts.Message(text, PromptIcon::Warning, tr(qUtf8Printable(kAboutTitle)));
+}
 
 void frmEQ::MinimizeClicked() { showMinimized(); }
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "editor/form_builder.h"
 #include "editor/main_window_hooks.h"
 #include "forms/form_table.h"
+#include "i18n/ui_language.h"
 #include "link/link_window.h"
 #include "params/model.h"
 #include "params/parameter_editor.h"
@@ -62,12 +64,12 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   };
 
   static inline const QString kOfflineCaption = QStringLiteral("Orvane Entertainment - offline");
-  static inline const QString kExitQuestion = QStringLiteral(
+  static inline const QString kExitQuestion = QStringLiteral(QT_TR_NOOP(
       "Warning: Do you want to save the current preset or device setting before exiting Halvo "
-      "application now?");
-  static inline const QString kDiscontinueWarning =
-      QStringLiteral("Data transmission will discontinue. Click OK/ENTER to close the software.");
-  static inline const QString kAboutTitle = QStringLiteral("About Halvo");
+      "application now?"));
+  static inline const QString kDiscontinueWarning = QStringLiteral(
+      QT_TR_NOOP("Data transmission will discontinue. Click OK/ENTER to close the software."));
+  static inline const QString kAboutTitle = QStringLiteral(QT_TR_NOOP("About Halvo"));
   static inline const QString kAboutText = QStringLiteral("HalvoEN Version " HALVO_VERSION);
   static constexpr int kMinimumWidth = 980;
   static constexpr int kMinimumHeight = 520;
@@ -153,6 +155,12 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void ShowAbout();
   // Device → "Connection log…": the modeless log window, made on first use.
   void ShowConnectionLog();
+  // File → Language: what a choice does (remember it, apply it); without a handler the
+  // language is applied only.
+  void SetLanguageHandler(std::function<void(UiLanguage)> handler) {
+    languageChosen_ = std::move(handler);
+  }
+  void ChooseLanguage(UiLanguage language);
 
   // ---- controls and state for the subsystems and tests ----
   MScrollBar* Fader(int index) const;
@@ -207,6 +215,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Load();
@@ -217,6 +226,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void ConnectControls();
   void BuildMenus();
   void BuildEditMenu();
+  void BuildLanguageMenu(QMenu* parent);
+  // The menus' captions in the language shown; again on every switch.
+  void RetranslateMenus();
   // The Edit menu's items are enabled exactly while there is something to undo or redo.
   void UpdateUndoActions();
   void SetupTimers();
@@ -276,6 +288,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
 
   QMenu* loadMenu_ = nullptr;
   QMenu* saveMenu_ = nullptr;
+  std::function<void(UiLanguage)> languageChosen_;
 
   QTimer deferredCloseTimer_;
   QTimer edgeHoverTimer_;

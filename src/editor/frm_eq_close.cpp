@@ -35,7 +35,8 @@ void frmEQ::closeEvent(QCloseEvent* event) {
 // (deferredCloseTimer closes it).
 bool frmEQ::RunCloseSequence() {
   closeSequenceRunning_ = true;
-  if (services_.prompts.Question(kExitQuestion, PromptIcon::None) && presets_ != nullptr) {
+  if (services_.prompts.Question(tr(qUtf8Printable(kExitQuestion)), PromptIcon::None) &&
+      presets_ != nullptr) {
     presets_->ShowExitSave();
   }
   services_.appClosing = true;
@@ -46,7 +47,7 @@ bool frmEQ::RunCloseSequence() {
   }
   if (session_ != nullptr) session_->StopSupervision();
   if (closeDuringWait_) {
-    services_.prompts.Message(kDiscontinueWarning, PromptIcon::Warning);
+    services_.prompts.Message(tr(qUtf8Printable(kDiscontinueWarning)), PromptIcon::Warning);
     deferredCloseTimer_.start();
     return false;
   }

@@ -2,6 +2,7 @@
 // to their handlers), the menus, and the lookups the subsystems and tests use.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
@@ -119,60 +120,77 @@ void frmEQ::ConnectControls() {
   onClick(QStringLiteral("cmdSaveDevice"), -1, [this] { saveMenu_->popup(QCursor::pos()); });
 }
 
+namespace {
+
+// Each caption's source text rides on its action, so a language switch can say it again.
+constexpr const char* kCaptionSource = "captionSource";
+
+void SetCaptionSource(QAction* action, const char* source) {
+  action->setProperty(kCaptionSource, QByteArray(source));
+}
+
+}  // namespace
+
 void frmEQ::BuildMenus() {
-  auto action = [](QMenu* menu, const QString& name, const QString& caption) {
-    QAction* a = menu->addAction(caption);
+  auto action = [](QMenu* menu, const QString& name, const char* caption) {
+    QAction* a = menu->addAction(QString());
     a->setObjectName(name);
+    SetCaptionSource(a, caption);
     return a;
   };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  connect(action(file, QStringLiteral("cmdOpen"), QStringLiteral("Preset Open…")),
-          &QAction::triggered, this, [this] {
+  auto topMenu = [this](const QString& name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(name);
+    SetCaptionSource(menu->menuAction(), caption);
+    return menu;
+  };
+  QMenu* file = topMenu(QStringLiteral("menuFile"), QT_TR_NOOP("File"));
+  connect(action(file, QStringLiteral("cmdOpen"), QT_TR_NOOP("Preset Open…")), &QAction::triggered,
+          this, [this] {
             if (presets_ != nullptr) presets_->OpenPresetFile();
           });
-  connect(action(file, QStringLiteral("cmdSave"), QStringLiteral("Preset Save …")),
-          &QAction::triggered, this, [this] {
+  connect(action(file, QStringLiteral("cmdSave"), QT_TR_NOOP("Preset Save …")), &QAction::triggered,
+          this, [this] {
             if (presets_ != nullptr) presets_->SavePresetFile();
           });
   file->addSeparator();
-  connect(action(file, QStringLiteral("cmdImportFilters"), QStringLiteral("Import filters…")),
+  connect(action(file, QStringLiteral("cmdImportFilters"), QT_TR_NOOP("Import filters…")),
           &QAction::triggered, this, [this] {
             if (filters_ != nullptr) filters_->ImportFilters();
           });
-  connect(action(file, QStringLiteral("cmdExportFilters"), QStringLiteral("Export filters…")),
+  connect(action(file, QStringLiteral("cmdExportFilters"), QT_TR_NOOP("Export filters…")),
           &QAction::triggered, this, [this] {
             if (filters_ != nullptr) filters_->ExportFilters();
           });
   file->addSeparator();
-  connect(action(file, QStringLiteral("cmdExit"), QStringLiteral("Exit")), &QAction::triggered,
-          this, &QWidget::close);
+  BuildLanguageMenu(file);
+  file->addSeparator();
+  connect(action(file, QStringLiteral("cmdExit"), QT_TR_NOOP("Exit")), &QAction::triggered, this,
+          &QWidget::close);
 
   BuildEditMenu();
 
-  QMenu* device = menuBar()->addMenu(QStringLiteral("Device"));
-  connect(action(device, QStringLiteral("cmdOption"), QStringLiteral("Device Setting…")),
+  QMenu* device = topMenu(QStringLiteral("menuDevice"), QT_TR_NOOP("Device"));
+  connect(action(device, QStringLiteral("cmdOption"), QT_TR_NOOP("Device Setting…")),
           &QAction::triggered, this, [this] {
             if (secondary_ != nullptr) secondary_->ShowDeviceSetting();
           });
-  connect(
-      action(device, QStringLiteral("cmdSetupPassword"), QStringLiteral("Set Installer Password…")),
-      &QAction::triggered, this, [this] {
-        if (secondary_ != nullptr) secondary_->ShowInstallerPassword();
-      });
-  QAction* log =
-      action(device, QStringLiteral("cmdConnectionLog"), QStringLiteral("Connection log…"));
+  connect(action(device, QStringLiteral("cmdSetupPassword"), QT_TR_NOOP("Set Installer Password…")),
+          &QAction::triggered, this, [this] {
+            if (secondary_ != nullptr) secondary_->ShowInstallerPassword();
+          });
+  QAction* log = action(device, QStringLiteral("cmdConnectionLog"), QT_TR_NOOP("Connection log…"));
   log->setEnabled(session_ != nullptr);
   connect(log, &QAction::triggered, this, &frmEQ::ShowConnectionLog);
-  connect(action(device, QStringLiteral("cmdMeasure"), QStringLiteral("Measure…")),
-          &QAction::triggered, this, [this] {
+  connect(action(device, QStringLiteral("cmdMeasure"), QT_TR_NOOP("Measure…")), &QAction::triggered,
+          this, [this] {
             if (measure_ != nullptr) measure_->ShowMeasure();
           });
   device->addSeparator();
   // The ticks show the supervision's state, which sets them through SetMenuTicks; a click
   // alone does not toggle them.
-  QAction* online = action(device, QStringLiteral("cmdConMode"), QStringLiteral("online mode"));
-  QAction* offline =
-      action(device, QStringLiteral("cmdOfflineMode"), QStringLiteral("offline mode"));
+  QAction* online = action(device, QStringLiteral("cmdConMode"), QT_TR_NOOP("online mode"));
+  QAction* offline = action(device, QStringLiteral("cmdOfflineMode"), QT_TR_NOOP("offline mode"));
   online->setCheckable(true);
   offline->setCheckable(true);
   SetMenuTicks(true, false);
@@ -185,12 +203,15 @@ void frmEQ::BuildMenus() {
     if (session_ != nullptr) session_->OfflineModeChosen();
   });
 
-  QAction* about = menuBar()->addAction(QStringLiteral("About"));
+  QAction* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("CmdAbout"));
+  SetCaptionSource(about, QT_TR_NOOP("About"));
   connect(about, &QAction::triggered, this, &frmEQ::ShowAbout);
 
+  // Popup menus: their titles are never shown.
   loadMenu_ = new QMenu(QStringLiteral("调用菜单"), this);
   loadMenu_->setObjectName(QStringLiteral("cmdLoadMenu"));
+  // The scene and memory modes' names, as the processor's display shows them.
   const char* modes[] = {"POP", "PRO", "STE", "P01", "P02", "P03", "P04", "P05", "P06", "P07"};
   for (int i = 0; i < 10; ++i) {
     QAction* a = loadMenu_->addAction(QString::fromLatin1(modes[i]));
@@ -208,18 +229,64 @@ void frmEQ::BuildMenus() {
       if (presets_ != nullptr) presets_->ModeSave(i);
     });
   }
+  RetranslateMenus();
+}
+
+// Each language is named in its own words, so whoever cannot read the one shown finds theirs;
+// the names are never translated.
+void frmEQ::BuildLanguageMenu(QMenu* parent) {
+  QMenu* menu = parent->addMenu(QString());
+  menu->setObjectName(QStringLiteral("menuLanguage"));
+  SetCaptionSource(menu->menuAction(), QT_TR_NOOP("Language"));
+  auto* group = new QActionGroup(menu);
+  struct Choice {
+    UiLanguage language;
+    const char* name;
+  };
+  const Choice choices[] = {{UiLanguage::English, "English"},
+                            {UiLanguage::SimplifiedChinese, "简体中文"},
+                            {UiLanguage::TraditionalChinese, "繁體中文"}};
+  for (const Choice& choice : choices) {
+    QAction* a = menu->addAction(QString::fromUtf8(choice.name));
+    a->setObjectName(QStringLiteral("cmdLanguage_") + LanguageCode(choice.language));
+    a->setCheckable(true);
+    a->setActionGroup(group);
+    const UiLanguage language = choice.language;
+    connect(a, &QAction::triggered, this, [this, language] { ChooseLanguage(language); });
+  }
+}
+
+void frmEQ::ChooseLanguage(UiLanguage language) {
+  if (languageChosen_) {
+    languageChosen_(language);
+  } else {
+    ApplyLanguage(language);
+  }
+}
+
+void frmEQ::RetranslateMenus() {
+  for (QAction* a : findChildren<QAction*>()) {
+    const QByteArray source = a->property(kCaptionSource).toByteArray();
+    if (!source.isEmpty()) a->setText(tr(source.constData()));
+  }
+  const QString current = QStringLiteral("cmdLanguage_") + LanguageCode(CurrentLanguage());
+  if (QAction* a = MenuAction(current)) a->setChecked(true);
 }
 
 // Undo and redo as every editor offers them. The history holds one scene, so a scene change
 // empties it: the items grey out then, which tells the user why undo does nothing.
 void frmEQ::BuildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-  QAction* undo = edit->addAction(QStringLiteral("Undo"));
+  QMenu* edit = menuBar()->addMenu(QString());
+  edit->setObjectName(QStringLiteral("menuEdit"));
+  SetCaptionSource(edit->menuAction(), QT_TR_NOOP("Edit"));
+  QAction* undo = edit->addAction(QString());
   undo->setObjectName(QStringLiteral("menuUndo"));
+  SetCaptionSource(undo, QT_TR_NOOP("Undo"));
   undo->setShortcut(QKeySequence::Undo);
   connect(undo, &QAction::triggered, this, [this] { services_.undo.UndoStep(); });
-  QAction* redo = edit->addAction(QStringLiteral("Redo"));
+  QAction* redo = edit->addAction(QString());
   redo->setObjectName(QStringLiteral("menuRedo"));
+  SetCaptionSource(redo, QT_TR_NOOP("Redo"));
   // Both conventions: Ctrl+Shift+Z and Ctrl+Y, whatever the platform's own choice.
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

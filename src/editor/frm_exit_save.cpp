@@ -43,26 +43,24 @@ frmExitSave::frmExitSave(PresetServices services)
   setModal(true);
 
   storePresetCheck_ =
-      Named(new QCheckBox(QStringLiteral("Save the current setting to preset."), this),
-            "storePresetCheck");
+      Named(new QCheckBox(tr("Save the current setting to preset."), this), "storePresetCheck");
   presetChoice_ = Named(new QComboBox(this), "presetChoice");
   for (int i = 1; i <= DevicePresets::kUserPresetCount; ++i) {
     presetChoice_->addItem(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')));
   }
   saveFileCheck_ =
-      Named(new QCheckBox(QStringLiteral("Save the current setting to preset file."), this),
-            "saveFileCheck");
+      Named(new QCheckBox(tr("Save the current setting to preset file."), this), "saveFileCheck");
   fileNameBox_ = Named(new QLineEdit(this), "fileNameBox");
-  saveButton_ = Named(new QPushButton(QStringLiteral("Save"), this), "saveButton");
-  cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+  saveButton_ = Named(new QPushButton(tr("Save"), this), "saveButton");
+  cancelButton_ = Named(new QPushButton(tr("Cancel"), this), "cancelButton");
   progress_ = Named(new CProgressBar(this), "C_ProgressBar1");
 
   auto* grid = new QGridLayout;
   grid->addWidget(storePresetCheck_, 0, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Preset Name:"), this), 1, 0);
+  grid->addWidget(new QLabel(tr("Preset Name:"), this), 1, 0);
   grid->addWidget(presetChoice_, 1, 1);
   grid->addWidget(saveFileCheck_, 2, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("File Name:"), this), 3, 0);
+  grid->addWidget(new QLabel(tr("File Name:"), this), 3, 0);
   grid->addWidget(fileNameBox_, 3, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -101,11 +99,11 @@ void frmExitSave::StorePresetToggled() {
 void frmExitSave::SaveFileToggled() { fileNameBox_->setEnabled(saveFileCheck_->isChecked()); }
 
 QString frmExitSave::CheckFileName(const QString& name) {
-  if (name.isEmpty()) return kEnterFileName;
+  if (name.isEmpty()) return tr(qUtf8Printable(kEnterFileName));
   // A point would change the extension; the separators (both kinds, whatever the platform)
   // and the drive colon would leave the preset folder.
   for (const QChar c : {QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char(':'), QLatin1Char('.')}) {
-    if (name.contains(c)) return kFileNameOnly;
+    if (name.contains(c)) return tr(qUtf8Printable(kFileNameOnly));
   }
   return {};
 }
@@ -133,11 +131,12 @@ void frmExitSave::SaveClicked() {
   }
   if (toFile) {
     const QString path = FilePathFor(fileNameBox_->text());
-    if (QFileInfo::exists(path) && !s_.prompts.Question(kReplaceQuestion)) return;
+    if (QFileInfo::exists(path) && !s_.prompts.Question(tr(qUtf8Printable(kReplaceQuestion))))
+      return;
     // A failed write has been reported; the dialog stays, so another name can be tried.
     if (!SaveStoreToFile(s_.model, s_.prompts, path)) return;
   }
-  s_.prompts.Message(kCompleted, PromptIcon::Warning);
+  s_.prompts.Message(tr(qUtf8Printable(kCompleted)), PromptIcon::Warning);
   accept();
 }
 

@@ -24,11 +24,13 @@ class frmExitSave : public QDialog {
 
  public:
   static inline const QString kCaption = QStringLiteral("Halvo");
-  static inline const QString kEnterFileName = QStringLiteral("Please enter file name.");
-  static inline const QString kFileNameOnly = QStringLiteral("Please enter file name only!");
+  static inline const QString kEnterFileName =
+      QStringLiteral(QT_TR_NOOP("Please enter file name."));
+  static inline const QString kFileNameOnly =
+      QStringLiteral(QT_TR_NOOP("Please enter file name only!"));
   static inline const QString kReplaceQuestion =
-      QStringLiteral("The file already exists. Do you want to replace?");
-  static inline const QString kCompleted = QStringLiteral("Operation completed!");
+      QStringLiteral(QT_TR_NOOP("The file already exists. Do you want to replace?"));
+  static inline const QString kCompleted = QStringLiteral(QT_TR_NOOP("Operation completed!"));
 
   // The dialog belongs to the main window of services (its icon, its modality).
   explicit frmExitSave(PresetServices services);

@@ -33,25 +33,25 @@ void LinkStatusLine::SetMonitor(const LinkMonitor* monitor) {
 }
 
 void LinkStatusLine::Refresh() {
-  QString text = QStringLiteral("no link");
+  QString text = tr("no link");
   Lamp lamp = Lamp::Off;
   bool warning = false;
   if (monitor_ != nullptr) {
     const LinkHealthState state = monitor_->State().value_or(LinkHealthState::Searching);
     switch (state) {
       case LinkHealthState::Online: {
-        text = QStringLiteral("online");
+        text = tr("online");
         const RoundTripStats rtt = monitor_->RoundTrip();
         if (rtt.samples > 0) text += QStringLiteral(" · ") + Ms(rtt.medianMs);
         lamp = Lamp::Green;
         break;
       }
       case LinkHealthState::Lost:
-        text = QStringLiteral("lost · searching");
+        text = tr("lost · searching");
         lamp = Lamp::Red;
         break;
       case LinkHealthState::AccessDenied:
-        text = QStringLiteral("no access to the processor");
+        text = tr("no access to the processor");
         lamp = Lamp::Red;
         break;
       case LinkHealthState::Searching:
@@ -64,9 +64,9 @@ void LinkStatusLine::Refresh() {
       warning = true;
       text += QStringLiteral(" · ");
       // Short: the line shares the strip with the mode display; the tooltip has the counts.
-      text += trouble.retries && trouble.droppedFrames ? QStringLiteral("retries, drops")
-              : trouble.retries                        ? QStringLiteral("retries")
-                                                       : QStringLiteral("drops");
+      text += trouble.retries && trouble.droppedFrames ? tr("retries, drops")
+              : trouble.retries                        ? tr("retries")
+                                                       : tr("drops");
       if (lamp == Lamp::Green) lamp = Lamp::Amber;
     }
     if (!traceStopTold_ && !monitor_->TraceError().isEmpty()) {
@@ -86,36 +86,36 @@ QString LinkStatusLine::ToolTipText() const {
   const LinkCounters& c = monitor_->Counters();
   const RoundTripStats rtt = monitor_->RoundTrip();
   QStringList lines;
-  lines << QStringLiteral("Requests sent: %1, replies received: %2")
-               .arg(c.requestsSent)
-               .arg(c.repliesReceived);
-  lines << QStringLiteral("Retries: %1, time-outs: %2, failed requests: %3")
+  lines << tr("Requests sent: %1, replies received: %2").arg(c.requestsSent).arg(c.repliesReceived);
+  lines << tr("Retries: %1, time-outs: %2, failed requests: %3")
                .arg(c.retries)
                .arg(c.timeouts)
                .arg(c.failedRequests);
-  lines << QStringLiteral("Dropped frames: %1 bad checksum, %2 bad length")
-               .arg(c.badChecksums)
-               .arg(c.badLengths);
-  lines << QStringLiteral("Sync bytes: %1 sent, %2 received").arg(c.syncSent).arg(c.syncReceived);
+  lines
+      << tr("Dropped frames: %1 bad checksum, %2 bad length").arg(c.badChecksums).arg(c.badLengths);
+  lines << tr("Sync bytes: %1 sent, %2 received").arg(c.syncSent).arg(c.syncReceived);
   if (rtt.samples > 0) {
-    lines << QStringLiteral("Round trip: last %1, median %2, 95%: %3 (newest %4)")
+    lines << tr("Round trip: last %1, median %2, 95%: %3 (newest %4)")
                  .arg(Ms(rtt.lastMs), Ms(rtt.medianMs), Ms(rtt.p95Ms))
                  .arg(rtt.samples);
   } else {
-    lines << QStringLiteral("Round trip: none yet");
+    lines << tr("Round trip: none yet");
   }
   if (const auto error = monitor_->LastError()) {
     const LinkLogLine line = monitor_->Formatter()->Describe(*error, monitor_->LocalTimeMs(*error));
-    lines << QStringLiteral("Last error: %1 %2 %3").arg(line.time, line.command, line.detail);
+    lines << tr("Last error: %1 %2 %3").arg(line.time, line.command, line.detail);
   } else {
-    lines << QStringLiteral("Last error: none");
+    lines << tr("Last error: none");
   }
   if (!monitor_->TraceError().isEmpty()) lines << monitor_->TraceError();
   return lines.join(u'\n');
 }
 
 bool LinkStatusLine::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
+  if (event->type() == QEvent::LanguageChange) {
+    text_.clear();
+    Refresh();
+  } else if (event->type() == QEvent::ToolTip) {
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(), this);
     return true;
   }

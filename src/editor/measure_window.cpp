@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/translated_text.h"
 #include "editor/frm_eq.h"
 #include "link/prompts.h"
 #include "measure/fit_import.h"
@@ -54,16 +55,35 @@ struct SmoothingChoice {
   Smoothing smoothing;
 };
 const SmoothingChoice kSmoothings[] = {
-    {"1/1 octave", {Smoothing::Kind::kOctave, 1}},
-    {"1/3 octave", {Smoothing::Kind::kOctave, 3}},
-    {"1/6 octave", {Smoothing::Kind::kOctave, 6}},
-    {"1/12 octave", {Smoothing::Kind::kOctave, 12}},
-    {"1/24 octave", {Smoothing::Kind::kOctave, 24}},
-    {"1/48 octave", {Smoothing::Kind::kOctave, 48}},
-    {"Variable", {Smoothing::Kind::kVariable, 6}},
-    {"None", {Smoothing::Kind::kNone, 6}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/1 octave"), {Smoothing::Kind::kOctave, 1}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/3 octave"), {Smoothing::Kind::kOctave, 3}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/6 octave"), {Smoothing::Kind::kOctave, 6}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/12 octave"), {Smoothing::Kind::kOctave, 12}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/24 octave"), {Smoothing::Kind::kOctave, 24}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "1/48 octave"), {Smoothing::Kind::kOctave, 48}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "Variable"), {Smoothing::Kind::kVariable, 6}},
+    {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "None"), {Smoothing::Kind::kNone, 6}},
 };
 constexpr int kDefaultSmoothing = 2;
+const char* const kTargetChoices[] = {QT_TRANSLATE_NOOP("halvo::MeasureWindow", "Flat"),
+                                      QT_TRANSLATE_NOOP("halvo::MeasureWindow", "House curve"),
+                                      QT_TRANSLATE_NOOP("halvo::MeasureWindow", "From file")};
+constexpr const char* kNoFile = QT_TRANSLATE_NOOP("halvo::MeasureWindow", "none");
+constexpr const char* kCutOnly = QT_TRANSLATE_NOOP("halvo::MeasureWindow", "0 dB (cut only)");
+
+// A caption said again in the language shown after every switch.
+template <class W>
+W* Tagged(W* widget, const char* source) {
+  return SetTranslatedText(widget, "halvo::MeasureWindow", source);
+}
+
+// A form row's label, its mnemonic leading to the field.
+QLabel* RowLabel(const char* source, QWidget* field) {
+  auto* label = Tagged(new QLabel, source);
+  label->setBuddy(field);
+  return label;
+}
+QLabel* RowLabel(const char* source, QLayout*) { return Tagged(new QLabel, source); }
 
 QDoubleSpinBox* DoubleBox(double low, double high, double value, int decimals,
                           const QString& suffix) {
@@ -81,7 +101,7 @@ MeasureWindow::MeasureWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window),
       s_(std::move(services)),
       measurement_([this] { MeasurementChanged(); }) {
-  setWindowTitle(kTitle);
+  setWindowTitle(tr(qUtf8Printable(kTitle)));
   setObjectName(QStringLiteral("frmMeasure"));
   if (s_.demo) demoPath_ = std::make_unique<DemoRoomPath>(s_.model);
   progressTimer_.setInterval(100);
@@ -101,45 +121,45 @@ MeasureWindow::~MeasureWindow() {
 void MeasureWindow::BuildControls() {
   auto* root = new QVBoxLayout(this);
 
-  auto* sound = new QGroupBox(QStringLiteral("Sweep"));
+  auto* sound = Tagged(new QGroupBox, QT_TR_NOOP("Sweep"));
   auto* form = new QFormLayout(sound);
   output_ = new QComboBox;
   input_ = new QComboBox;
-  form->addRow(QStringLiteral("&Output:"), output_);
-  form->addRow(QStringLiteral("&Input:"), input_);
+  form->addRow(RowLabel(QT_TR_NOOP("&Output:"), output_), output_);
+  form->addRow(RowLabel(QT_TR_NOOP("&Input:"), input_), input_);
   level_ = DoubleBox(-60.0, 0.0, -12.0, 1, QStringLiteral(" dBFS"));
-  form->addRow(QStringLiteral("&Level:"), level_);
+  form->addRow(RowLabel(QT_TR_NOOP("&Level:"), level_), level_);
   meter_ = new QProgressBar;
   meter_->setRange(kMeterFloorDb * 10, 0);
   meter_->setValue(kMeterFloorDb * 10);
   meter_->setTextVisible(false);
   meter_->setMaximumHeight(12);
-  meterText_ = new QLabel(QStringLiteral("Input peak: -"));
+  meterText_ = new QLabel(tr("Input peak: -"));
   auto* meterBox = new QVBoxLayout;
   meterBox->addWidget(meter_);
   meterBox->addWidget(meterText_);
-  form->addRow(QStringLiteral("Input meter:"), meterBox);
+  form->addRow(RowLabel(QT_TR_NOOP("Input meter:"), meterBox), meterBox);
   length_ = DoubleBox(1.0, 30.0, 5.0, 1, QStringLiteral(" s"));
-  form->addRow(QStringLiteral("Sweep l&ength:"), length_);
+  form->addRow(RowLabel(QT_TR_NOOP("Sweep l&ength:"), length_), length_);
   positions_ = new QSpinBox;
   positions_->setRange(1, kMaxPositions);
-  form->addRow(QStringLiteral("&Positions:"), positions_);
-  calibrationName_ = new QLineEdit(QStringLiteral("none"));
+  form->addRow(RowLabel(QT_TR_NOOP("&Positions:"), positions_), positions_);
+  calibrationName_ = new QLineEdit(tr(kNoFile));
   calibrationName_->setReadOnly(true);
   calibrationName_->setFocusPolicy(Qt::ClickFocus);
-  calibrationChoose_ = new QPushButton(QStringLiteral("&Calibration…"));
-  calibrationClear_ = new QPushButton(QStringLiteral("No calibration"));
+  calibrationChoose_ = Tagged(new QPushButton, QT_TR_NOOP("&Calibration…"));
+  calibrationClear_ = Tagged(new QPushButton, QT_TR_NOOP("No calibration"));
   auto* cal = new QHBoxLayout;
   cal->addWidget(calibrationName_, 1);
   cal->addWidget(calibrationChoose_);
   cal->addWidget(calibrationClear_);
-  form->addRow(QStringLiteral("Microphone:"), cal);
+  form->addRow(RowLabel(QT_TR_NOOP("Microphone:"), cal), cal);
   root->addWidget(sound);
 
   auto* run = new QHBoxLayout;
-  start_ = new QPushButton(QStringLiteral("&Start"));
-  stop_ = new QPushButton(QStringLiteral("S&top"));
-  next_ = new QPushButton(QStringLiteral("&Next position"));
+  start_ = Tagged(new QPushButton, QT_TR_NOOP("&Start"));
+  stop_ = Tagged(new QPushButton, QT_TR_NOOP("S&top"));
+  next_ = Tagged(new QPushButton, QT_TR_NOOP("&Next position"));
   progress_ = new QProgressBar;
   progress_->setRange(0, 1000);
   progress_->setValue(0);
@@ -156,16 +176,16 @@ void MeasureWindow::BuildControls() {
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   root->addWidget(status_);
 
-  auto* graph = new QGroupBox(QStringLiteral("Graph"));
+  auto* graph = Tagged(new QGroupBox, QT_TR_NOOP("Graph"));
   auto* graphRow = new QHBoxLayout(graph);
-  showOnGraph_ = new QCheckBox(QStringLiteral("Show on &graph"));
+  showOnGraph_ = Tagged(new QCheckBox, QT_TR_NOOP("Show on &graph"));
   showOnGraph_->setChecked(true);
-  showPositions_ = new QCheckBox(QStringLiteral("Each posi&tion"));
+  showPositions_ = Tagged(new QCheckBox, QT_TR_NOOP("Each posi&tion"));
   showPositions_->setChecked(true);
   smoothing_ = new QComboBox;
-  for (const SmoothingChoice& c : kSmoothings) smoothing_->addItem(QString::fromLatin1(c.text));
+  for (const SmoothingChoice& c : kSmoothings) smoothing_->addItem(tr(c.text));
   smoothing_->setCurrentIndex(kDefaultSmoothing);
-  auto* smoothingLabel = new QLabel(QStringLiteral("S&moothing:"));
+  auto* smoothingLabel = Tagged(new QLabel, QT_TR_NOOP("S&moothing:"));
   smoothingLabel->setBuddy(smoothing_);
   graphRow->addWidget(showOnGraph_);
   graphRow->addWidget(showPositions_);
@@ -174,55 +194,54 @@ void MeasureWindow::BuildControls() {
   graphRow->addWidget(smoothing_);
   root->addWidget(graph);
 
-  auto* fit = new QGroupBox(QStringLiteral("Correction"));
+  auto* fit = Tagged(new QGroupBox, QT_TR_NOOP("Correction"));
   auto* fitForm = new QFormLayout(fit);
   target_ = new QComboBox;
-  target_->addItems(
-      {QStringLiteral("Flat"), QStringLiteral("House curve"), QStringLiteral("From file")});
-  fitForm->addRow(QStringLiteral("T&arget:"), target_);
+  for (const char* choice : kTargetChoices) target_->addItem(tr(choice));
+  fitForm->addRow(RowLabel(QT_TR_NOOP("T&arget:"), target_), target_);
   bassShelf_ = DoubleBox(-6.0, 12.0, HouseCurve{}.bassShelfDb, 1, QStringLiteral(" dB"));
   bassCorner_ = DoubleBox(40.0, 400.0, HouseCurve{}.bassCornerHz, 0, QStringLiteral(" Hz"));
   tilt_ = DoubleBox(-3.0, 1.0, HouseCurve{}.trebleTiltDbPerOctave, 2, QStringLiteral(" dB/oct"));
   auto* house = new QHBoxLayout;
-  house->addWidget(new QLabel(QStringLiteral("bass")));
+  house->addWidget(Tagged(new QLabel, QT_TR_NOOP("bass")));
   house->addWidget(bassShelf_);
-  house->addWidget(new QLabel(QStringLiteral("below")));
+  house->addWidget(Tagged(new QLabel, QT_TR_NOOP("below")));
   house->addWidget(bassCorner_);
-  house->addWidget(new QLabel(QStringLiteral("treble")));
+  house->addWidget(Tagged(new QLabel, QT_TR_NOOP("treble")));
   house->addWidget(tilt_);
-  fitForm->addRow(QStringLiteral("House curve:"), house);
-  targetName_ = new QLineEdit(QStringLiteral("none"));
+  fitForm->addRow(RowLabel(QT_TR_NOOP("House curve:"), house), house);
+  targetName_ = new QLineEdit(tr(kNoFile));
   targetName_->setReadOnly(true);
   targetName_->setFocusPolicy(Qt::ClickFocus);
-  auto* targetFile = new QPushButton(QStringLiteral("Target &file…"));
+  auto* targetFile = Tagged(new QPushButton, QT_TR_NOOP("Target &file…"));
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(targetName_, 1);
   fileRow->addWidget(targetFile);
-  fitForm->addRow(QStringLiteral("Target file:"), fileRow);
+  fitForm->addRow(RowLabel(QT_TR_NOOP("Target file:"), fileRow), fileRow);
   bands_ = new QSpinBox;
   bands_->setRange(1, 16);
   bands_->setValue(FitOptions{}.bands);
-  fitForm->addRow(QStringLiteral("&Bands:"), bands_);
+  fitForm->addRow(RowLabel(QT_TR_NOOP("&Bands:"), bands_), bands_);
   fitLow_ = DoubleBox(20.0, 20000.0, FitOptions{}.lowHz, 0, QStringLiteral(" Hz"));
   fitHigh_ = DoubleBox(30.0, 20000.0, FitOptions{}.highHz, 0, QStringLiteral(" Hz"));
   auto* range = new QHBoxLayout;
   range->addWidget(fitLow_);
-  range->addWidget(new QLabel(QStringLiteral("to")));
+  range->addWidget(Tagged(new QLabel, QT_TR_NOOP("to")));
   range->addWidget(fitHigh_);
   range->addStretch(1);
-  auto* rangeLabel = new QLabel(QStringLiteral("&Range:"));
+  auto* rangeLabel = Tagged(new QLabel, QT_TR_NOOP("&Range:"));
   rangeLabel->setBuddy(fitLow_);
   fitForm->addRow(rangeLabel, range);
   maxBoost_ = DoubleBox(0.0, 12.0, 0.0, 1, QStringLiteral(" dB"));
-  maxBoost_->setSpecialValueText(QStringLiteral("0 dB (cut only)"));
-  fitForm->addRow(QStringLiteral("Ma&x boost:"), maxBoost_);
+  maxBoost_->setSpecialValueText(tr(kCutOnly));
+  fitForm->addRow(RowLabel(QT_TR_NOOP("Ma&x boost:"), maxBoost_), maxBoost_);
   root->addWidget(fit);
 
   auto* files = new QHBoxLayout;
-  fitButton_ = new QPushButton(QStringLiteral("&Fit equaliser…"));
-  open_ = new QPushButton(QStringLiteral("&Open…"));
-  save_ = new QPushButton(QStringLiteral("Sa&ve…"));
-  auto* close = new QPushButton(QStringLiteral("Close"));
+  fitButton_ = Tagged(new QPushButton, QT_TR_NOOP("&Fit equaliser…"));
+  open_ = Tagged(new QPushButton, QT_TR_NOOP("&Open…"));
+  save_ = Tagged(new QPushButton, QT_TR_NOOP("Sa&ve…"));
+  auto* close = Tagged(new QPushButton, QT_TR_NOOP("Close"));
   files->addWidget(fitButton_);
   files->addStretch(1);
   files->addWidget(open_);
@@ -241,7 +260,7 @@ void MeasureWindow::BuildControls() {
   connect(calibrationChoose_, &QPushButton::clicked, this, &MeasureWindow::ChooseCalibration);
   connect(calibrationClear_, &QPushButton::clicked, this, [this] {
     calibration_.reset();
-    calibrationName_->setText(QStringLiteral("none"));
+    calibrationName_->setText(tr(kNoFile));
     measurement_.SetCalibration(nullptr);
   });
   connect(targetFile, &QPushButton::clicked, this, &MeasureWindow::ChooseTargetFile);
@@ -263,18 +282,41 @@ void MeasureWindow::BuildControls() {
   measurement_.SetSmoothing(kSmoothings[kDefaultSmoothing].smoothing);
 }
 
+void MeasureWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr(qUtf8Printable(kTitle)));
+    RetranslateTexts(this);
+    for (int i = 0; i < smoothing_->count(); ++i)
+      smoothing_->setItemText(i, tr(kSmoothings[i].text));
+    for (int i = 0; i < target_->count(); ++i) target_->setItemText(i, tr(kTargetChoices[i]));
+    maxBoost_->setSpecialValueText(tr(kCutOnly));
+    if (!calibration_) calibrationName_->setText(tr(kNoFile));
+    if (targetCurve_.file.Empty()) targetName_->setText(tr(kNoFile));
+    if (s_.demo) {
+      output_->setItemText(0, tr(qUtf8Printable(kDemoDevice)));
+      input_->setItemText(0, tr(qUtf8Printable(kDemoDevice)));
+    } else {
+      output_->setItemText(0, tr("System default"));
+      input_->setItemText(0, tr("System default"));
+    }
+    // The meter, the status, the buttons and the graph's legends.
+    MeasurementChanged();
+  }
+  QWidget::changeEvent(event);
+}
+
 void MeasureWindow::FillDevices() {
   if (s_.demo) {
-    output_->addItem(kDemoDevice);
-    input_->addItem(kDemoDevice);
+    output_->addItem(tr(qUtf8Printable(kDemoDevice)));
+    input_->addItem(tr(qUtf8Printable(kDemoDevice)));
     return;
   }
   const auto fill = [](QComboBox* box, const QList<QAudioDevice>& devices,
                        const QAudioDevice& preferred) {
-    box->addItem(QStringLiteral("System default"), QVariant::fromValue(QAudioDevice()));
+    box->addItem(tr("System default"), QVariant::fromValue(QAudioDevice()));
     for (const QAudioDevice& d : devices) {
       QString name = d.description();
-      if (d == preferred) name += QStringLiteral(" (default)");
+      if (d == preferred) name += tr(" (default)");
       box->addItem(name, QVariant::fromValue(d));
     }
   };
@@ -298,7 +340,7 @@ void MeasureWindow::StartMeasurement() {
   QString problem;
   AudioPath* path = ChoosePath(problem);
   if (path == nullptr) {
-    status_->setText(QStringLiteral("The sound devices cannot be used: %1").arg(problem));
+    status_->setText(tr("The sound devices cannot be used: %1").arg(problem));
     return;
   }
   MeasurementSettings settings;
@@ -340,11 +382,11 @@ void MeasureWindow::MeasurementChanged() {
   const double peak = measurement_.PeakDbfs();
   if (peak > -299.0) {
     meter_->setValue(static_cast<int>(std::clamp(peak, double{kMeterFloorDb}, 0.0) * 10.0));
-    meterText_->setText(QStringLiteral("Input peak: %1 dBFS, headroom %2 dB")
+    meterText_->setText(tr("Input peak: %1 dBFS, headroom %2 dB")
                             .arg(Fixed(peak, 1), Fixed(std::max(0.0, -peak), 1)));
   } else {
     meter_->setValue(kMeterFloorDb * 10);
-    meterText_->setText(QStringLiteral("Input peak: -"));
+    meterText_->setText(tr("Input peak: -"));
   }
   status_->setText(StatusText());
   UpdateControls();
@@ -355,24 +397,22 @@ QString MeasureWindow::StatusText() const {
   const RoomMeasurement& m = measurement_;
   switch (m.CurrentState()) {
     case RoomMeasurement::State::kIdle:
-      return m.Message().empty() ? QStringLiteral("Ready to measure.") : Q(m.Message());
+      return m.Message().empty() ? tr("Ready to measure.") : Q(m.Message());
     case RoomMeasurement::State::kMeasuring:
-      return m.Positions() > 1 ? QStringLiteral("Measuring position %1 of %2…")
-                                     .arg(m.Position())
-                                     .arg(m.Positions())
-                               : QStringLiteral("Measuring…");
+      return m.Positions() > 1
+                 ? tr("Measuring position %1 of %2…").arg(m.Position()).arg(m.Positions())
+                 : tr("Measuring…");
     case RoomMeasurement::State::kBetweenPositions: {
       const std::string prompt = RoomMeasurement::PositionPrompt(m.Position(), m.Positions());
-      const QString next = Q(prompt) + QStringLiteral(", then press Next position.");
+      const QString next = Q(prompt) + tr(", then press Next position.");
       return m.Message() == prompt ? next : Q(m.Message()) + QLatin1Char('\n') + next;
     }
     case RoomMeasurement::State::kRefused:
-      return Q(m.Message()) + QStringLiteral("\nNothing of this sweep was kept.");
+      return Q(m.Message()) + tr("\nNothing of this sweep was kept.");
     case RoomMeasurement::State::kDone:
-      if (!m.OpenedName().empty()) return QStringLiteral("Opened %1.").arg(Q(m.OpenedName()));
-      return m.Positions() > 1
-                 ? QStringLiteral("Measured: the average of %1 positions.").arg(m.Positions())
-                 : QStringLiteral("Measured.");
+      if (!m.OpenedName().empty()) return tr("Opened %1.").arg(Q(m.OpenedName()));
+      return m.Positions() > 1 ? tr("Measured: the average of %1 positions.").arg(m.Positions())
+                               : tr("Measured.");
   }
   return {};
 }
@@ -388,8 +428,8 @@ void MeasureWindow::UpdateControls() {
   stop_->setEnabled(measuring);
   next_->setEnabled(state == RoomMeasurement::State::kBetweenPositions ||
                     state == RoomMeasurement::State::kRefused);
-  next_->setText(state == RoomMeasurement::State::kRefused ? QStringLiteral("Measure &again")
-                                                           : QStringLiteral("&Next position"));
+  next_->setText(state == RoomMeasurement::State::kRefused ? tr("Measure &again")
+                                                           : tr("&Next position"));
   // The fit and the file wait for every position.
   const bool result = measurement_.HasResult() && state == RoomMeasurement::State::kDone;
   fitButton_->setEnabled(result);
@@ -455,13 +495,12 @@ std::vector<OverlayCurve> MeasureWindow::OverlayCurves() const {
   if (showPositions_->isChecked() && positions.size() > 1) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
       curves.push_back(shifted(positions[i].hz, positions[i].db, kPositionColour, 1.0,
-                               i == 0 ? QStringLiteral("Each position") : QString()));
+                               i == 0 ? tr("Each position") : QString()));
     }
   }
   const FrequencyResponse& avg = measurement_.Average();
-  curves.push_back(shifted(
-      avg.hz, avg.db, kMeasuredColour, 2.0,
-      positions.size() > 1 ? QStringLiteral("Measured (average)") : QStringLiteral("Measured")));
+  curves.push_back(shifted(avg.hz, avg.db, kMeasuredColour, 2.0,
+                           positions.size() > 1 ? tr("Measured (average)") : tr("Measured")));
   if (fit_) {
     // The level of the target is free: the target and the prediction are drawn with their mean
     // over the fit range on the 0 dB line, as the measurement is.
@@ -473,9 +512,9 @@ std::vector<OverlayCurve> MeasureWindow::OverlayCurves() const {
       for (double& v : c.db) v -= mean;
       return c;
     };
-    curves.push_back(levelled(fit_->targetDb, kTargetColour, 1.0, QStringLiteral("Target")));
-    curves.push_back(levelled(fit_->predictedDb, kPredictedColour, 1.5,
-                              QStringLiteral("Predicted after correction")));
+    curves.push_back(levelled(fit_->targetDb, kTargetColour, 1.0, tr("Target")));
+    curves.push_back(
+        levelled(fit_->predictedDb, kPredictedColour, 1.5, tr("Predicted after correction")));
   } else {
     // The target before a fit: over the fit range, at the measurement's mean there.
     const FitOptions o = CurrentFitOptions();
@@ -489,7 +528,7 @@ std::vector<OverlayCurve> MeasureWindow::OverlayCurves() const {
       }
       mean /= static_cast<double>(db.size());
       for (double& v : db) v -= mean + offset;
-      curves.push_back(shifted(hz, db, kTargetColour, 1.0, QStringLiteral("Target")));
+      curves.push_back(shifted(hz, db, kTargetColour, 1.0, tr("Target")));
     }
   }
   return curves;
@@ -506,34 +545,31 @@ void MeasureWindow::FitEqualiser() {
   const FitOptions options = CurrentFitOptions();
   EqualiserFit fit = halvo::FitEqualiser(s_.model, measurement_.Average(), options);
   if (!fit.ok) {
-    s_.prompts.Message(Q(fit.error) + QStringLiteral("\nNothing was changed."), PromptIcon::Warning,
-                       kFitTitle);
+    s_.prompts.Message(Q(fit.error) + tr("\nNothing was changed."), PromptIcon::Warning,
+                       tr(qUtf8Printable(kFitTitle)));
     return;
   }
   const FilterImportPlan plan = PlanFitImport(s_.model, fit);
   if (plan.refused) {
-    s_.prompts.Message(Q(plan.refusal) + QStringLiteral("\nNothing was changed."),
-                       PromptIcon::Warning, kFitTitle);
+    s_.prompts.Message(Q(plan.refusal) + tr("\nNothing was changed."), PromptIcon::Warning,
+                       tr(qUtf8Printable(kFitTitle)));
     return;
   }
   fit_ = fit;
   UpdateGraph();
 
   PromptReport report;
-  report.title = kFitTitle;
+  report.title = tr(qUtf8Printable(kFitTitle));
   report.summary =
-      QStringLiteral(
-          "%1 band(s) fitted over %2-%3 Hz, %4. Deviation from the target (rms, mean "
-          "removed): %5 dB before, %6 dB after.")
+      tr("%1 band(s) fitted over %2-%3 Hz, %4. Deviation from the target (rms, mean "
+         "removed): %5 dB before, %6 dB after.")
           .arg(fit.bands.size())
           .arg(Fixed(options.lowHz, 0), Fixed(options.highHz, 0),
-               options.maxBoostDb > 0.0
-                   ? QStringLiteral("boost up to %1 dB").arg(Fixed(options.maxBoostDb, 1))
-                   : QStringLiteral("cuts only"),
+               options.maxBoostDb > 0.0 ? tr("boost up to %1 dB").arg(Fixed(options.maxBoostDb, 1))
+                                        : tr("cuts only"),
                Fixed(fit.rmsBeforeDb, 2), Fixed(fit.rmsAfterDb, 2));
-  report.columns = {
-      QStringLiteral("Band"), QStringLiteral("Frequency"),        QStringLiteral("Gain"),
-      QStringLiteral("Q"),    QStringLiteral("Deviation before"), QStringLiteral("after")};
+  report.columns = {tr("Band"), tr("Frequency"),        tr("Gain"),
+                    tr("Q"),    tr("Deviation before"), tr("after")};
   std::map<int, std::string> names;
   for (const MappedFilter& m : plan.filters) names[m.address] = m.target;
   for (const FittedBand& b : fit.bands) {
@@ -542,13 +578,13 @@ void MeasureWindow::FitEqualiser() {
                            Q(QIndexToText(b.qIndex)), Fixed(b.rmsBeforeDb, 2) + " dB",
                            Fixed(b.rmsAfterDb, 2) + " dB"});
   }
-  if (fit.bands.empty()) report.notes << QStringLiteral("No band lowers the deviation.");
+  if (fit.bands.empty()) report.notes << tr("No band lowers the deviation.");
   const int unused = plan.bandCount - static_cast<int>(fit.bands.size());
   if (unused > 0) {
-    report.notes << QStringLiteral("%1 other band(s) of the page are set to 0 dB.").arg(unused);
+    report.notes << tr("%1 other band(s) of the page are set to 0 dB.").arg(unused);
   }
-  report.notes << QStringLiteral("Applying is one undo step.");
-  report.acceptText = QStringLiteral("Apply");
+  report.notes << tr("Applying is one undo step.");
+  report.acceptText = tr("Apply");
   if (!s_.prompts.ConfirmReport(report)) return;
 
   // A full read on connection may select another scene or page while the report is open.
@@ -557,7 +593,7 @@ void MeasureWindow::FitEqualiser() {
       st.EffectSubPage != options.subPage) {
     s_.prompts.Message(QStringLiteral("The scene or page changed while the report was open. "
                                       "Nothing was changed: fit again."),
-                       PromptIcon::Warning, kFitTitle);
+                       PromptIcon::Warning, tr(qUtf8Printable(kFitTitle)));
     return;
   }
   s_.window.SetMainEnabled(false);
@@ -577,9 +613,8 @@ void MeasureWindow::Remember(const QString& chosen) {
 
 void MeasureWindow::ShowFileProblem(const QString& caption, const QString& path,
                                     const QString& why) {
-  s_.prompts.Message(
-      QStringLiteral("%1\n\n%2\nNothing was changed.").arg(QFileInfo(path).fileName(), why),
-      PromptIcon::Warning, caption);
+  s_.prompts.Message(tr("%1\n\n%2\nNothing was changed.").arg(QFileInfo(path).fileName(), why),
+                     PromptIcon::Warning, caption);
 }
 
 namespace {
@@ -588,13 +623,13 @@ namespace {
 bool ReadSmallText(const QString& path, std::string& text, QString& why) {
   QFile file(path);
   if (QFileInfo(path).size() > kResponseFileMaxBytes) {
-    why = QStringLiteral(
+    why = MeasureWindow::tr(
         "The file is larger than 8 MB; a response file holds text of a few "
         "hundred kilobytes.");
     return false;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    why = QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+    why = MeasureWindow::tr("The file cannot be read: %1.").arg(file.errorString());
     return false;
   }
   text = file.readAll().toStdString();
@@ -602,21 +637,21 @@ bool ReadSmallText(const QString& path, std::string& text, QString& why) {
 }
 
 QString LineError(int line, const std::string& error) {
-  return line > 0 ? QStringLiteral("Line %1: %2").arg(line).arg(Q(error)) : Q(error);
+  return line > 0 ? MeasureWindow::tr("Line %1: %2").arg(line).arg(Q(error)) : Q(error);
 }
 
 }  // namespace
 
 void MeasureWindow::OpenMeasurement() {
-  const QString path =
-      s_.prompts.OpenFileName(QStringLiteral("Open measurement"), DialogStart(), kResponseFilter);
+  const QString path = s_.prompts.OpenFileName(tr("Open measurement"), DialogStart(),
+                                               tr(qUtf8Printable(kResponseFilter)));
   if (path.isEmpty()) return;
   Remember(path);
   OpenFile(path);
 }
 
 bool MeasureWindow::OpenFile(const QString& path) {
-  const QString caption = QStringLiteral("Open measurement");
+  const QString caption = tr("Open measurement");
   std::string text;
   QString why;
   if (!ReadSmallText(path, text, why)) {
@@ -629,7 +664,7 @@ bool MeasureWindow::OpenFile(const QString& path) {
     return false;
   }
   if (r.response.hz.size() < 2) {
-    ShowFileProblem(caption, path, QStringLiteral("The file holds fewer than two frequencies."));
+    ShowFileProblem(caption, path, tr("The file holds fewer than two frequencies."));
     return false;
   }
   fit_.reset();
@@ -639,8 +674,8 @@ bool MeasureWindow::OpenFile(const QString& path) {
 
 void MeasureWindow::SaveMeasurement() {
   if (!measurement_.HasResult()) return;
-  QString path =
-      s_.prompts.SaveFileName(QStringLiteral("Save measurement"), DialogStart(), kResponseFilter);
+  QString path = s_.prompts.SaveFileName(tr("Save measurement"), DialogStart(),
+                                         tr(qUtf8Printable(kResponseFilter)));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
   Remember(path);
@@ -666,24 +701,24 @@ bool MeasureWindow::SaveFile(const QString& path) {
       file.write(text.data(), static_cast<qint64>(text.size())) !=
           static_cast<qint64>(text.size()) ||
       !file.commit()) {
-    s_.prompts.Message(QStringLiteral("%1\n\nThe file cannot be written: %2.")
+    s_.prompts.Message(tr("%1\n\nThe file cannot be written: %2.")
                            .arg(QFileInfo(path).fileName(), file.errorString()),
-                       PromptIcon::Warning, QStringLiteral("Save measurement"));
+                       PromptIcon::Warning, tr("Save measurement"));
     return false;
   }
   return true;
 }
 
 void MeasureWindow::ChooseCalibration() {
-  const QString path = s_.prompts.OpenFileName(QStringLiteral("Microphone calibration"),
-                                               DialogStart(), kResponseFilter);
+  const QString path = s_.prompts.OpenFileName(tr("Microphone calibration"), DialogStart(),
+                                               tr(qUtf8Printable(kResponseFilter)));
   if (path.isEmpty()) return;
   Remember(path);
   LoadCalibration(path);
 }
 
 bool MeasureWindow::LoadCalibration(const QString& path) {
-  const QString caption = QStringLiteral("Microphone calibration");
+  const QString caption = tr("Microphone calibration");
   std::string text;
   QString why;
   if (!ReadSmallText(path, text, why)) {
@@ -706,8 +741,8 @@ bool MeasureWindow::LoadCalibration(const QString& path) {
 }
 
 void MeasureWindow::ChooseTargetFile() {
-  const QString path =
-      s_.prompts.OpenFileName(QStringLiteral("Target curve"), DialogStart(), kResponseFilter);
+  const QString path = s_.prompts.OpenFileName(tr("Target curve"), DialogStart(),
+                                               tr(qUtf8Printable(kResponseFilter)));
   if (path.isEmpty()) {
     if (targetCurve_.file.Empty()) target_->setCurrentIndex(0);
     return;
@@ -717,7 +752,7 @@ void MeasureWindow::ChooseTargetFile() {
 }
 
 bool MeasureWindow::LoadTargetFile(const QString& path) {
-  const QString caption = QStringLiteral("Target curve");
+  const QString caption = tr("Target curve");
   std::string text;
   QString why;
   if (!ReadSmallText(path, text, why)) {

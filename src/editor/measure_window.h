@@ -50,11 +50,11 @@ class MeasureWindow : public QWidget {
     QString folder;  // where the file dialogs start
   };
 
-  static inline const QString kTitle = QStringLiteral("Measure");
-  static inline const QString kFitTitle = QStringLiteral("Fit equaliser");
+  static inline const QString kTitle = QStringLiteral(QT_TR_NOOP("Measure"));
+  static inline const QString kFitTitle = QStringLiteral(QT_TR_NOOP("Fit equaliser"));
   static inline const QString kResponseFilter =
-      QStringLiteral("Frequency response (*.txt *.frd);;All files (*)");
-  static inline const QString kDemoDevice = QStringLiteral("Simulated room (demo)");
+      QStringLiteral(QT_TR_NOOP("Frequency response (*.txt *.frd);;All files (*)"));
+  static inline const QString kDemoDevice = QStringLiteral(QT_TR_NOOP("Simulated room (demo)"));
 
   explicit MeasureWindow(Services services, QWidget* parent = nullptr);
   ~MeasureWindow() override;
@@ -111,6 +111,7 @@ class MeasureWindow : public QWidget {
   QLabel* Status() const { return status_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -12,7 +12,7 @@ namespace halvo {
 
 QString PresetFileFilter() {
   const QString pattern = QStringLiteral("*") + QLatin1String(kPresetExtension);
-  return QStringLiteral("KTV files (%1)").arg(pattern);
+  return PresetFiles::tr("KTV files (%1)").arg(pattern);
 }
 
 QString WithPresetExtension(const QString& chosen) {
@@ -29,7 +29,8 @@ void PresetFiles::Remember(const QString& chosen) {
 }
 
 void PresetFiles::SavePresetFile() {
-  const QString chosen = s_.prompts.SaveFileName(kSaveCaption, DialogStart(), PresetFileFilter());
+  const QString chosen =
+      s_.prompts.SaveFileName(tr(qUtf8Printable(kSaveCaption)), DialogStart(), PresetFileFilter());
   if (chosen.isEmpty()) return;
   Remember(chosen);
   SaveAs(chosen);
@@ -39,7 +40,8 @@ bool PresetFiles::SaveAs(const QString& chosen) {
   const QString path = WithPresetExtension(chosen);
   // The dialog confirmed the name as typed; a file under the completed name would otherwise be
   // replaced without asking.
-  if (path != chosen && QFileInfo::exists(path) && !s_.prompts.Question(kReplaceQuestion)) {
+  if (path != chosen && QFileInfo::exists(path) &&
+      !s_.prompts.Question(tr(qUtf8Printable(kReplaceQuestion)))) {
     return false;
   }
   return SaveStoreToFile(s_.model, s_.prompts, path);
@@ -47,10 +49,11 @@ bool PresetFiles::SaveAs(const QString& chosen) {
 
 void PresetFiles::OpenPresetFile() {
   if (!s_.supervisor.Online()) {
-    s_.prompts.Message(kOnlineFirst, PromptIcon::Warning);
+    s_.prompts.Message(tr(qUtf8Printable(kOnlineFirst)), PromptIcon::Warning);
     return;
   }
-  const QString path = s_.prompts.OpenFileName(kOpenCaption, DialogStart(), PresetFileFilter());
+  const QString path =
+      s_.prompts.OpenFileName(tr(qUtf8Printable(kOpenCaption)), DialogStart(), PresetFileFilter());
   if (path.isEmpty()) return;
   Remember(path);
   Open(path);

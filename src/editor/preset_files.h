@@ -9,6 +9,7 @@
 // and the reason: the store stays as it was and nothing is sent. A save that fails says so and
 // leaves the previous file intact (the write is atomic).
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "editor/preset_services.h"
@@ -25,13 +26,15 @@ QString WithPresetExtension(const QString& chosen);
 // the file and the reason.
 
 class PresetFiles {
+  Q_DECLARE_TR_FUNCTIONS(halvo::PresetFiles)
+
  public:
-  static inline const QString kSaveCaption = QStringLiteral("Save Preset file");
-  static inline const QString kOpenCaption = QStringLiteral("Browse Preset file");
+  static inline const QString kSaveCaption = QStringLiteral(QT_TR_NOOP("Save Preset file"));
+  static inline const QString kOpenCaption = QStringLiteral(QT_TR_NOOP("Browse Preset file"));
   static inline const QString kOnlineFirst =
-      QStringLiteral("Please get your device online first. ");
+      QStringLiteral(QT_TR_NOOP("Please get your device online first. "));
   static inline const QString kReplaceQuestion =
-      QStringLiteral("The file already exists. Do you want to replace?");
+      QStringLiteral(QT_TR_NOOP("The file already exists. Do you want to replace?"));
 
   explicit PresetFiles(PresetServices services) : s_(std::move(services)) {}
 

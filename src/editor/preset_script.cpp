@@ -1,5 +1,6 @@
 #include "editor/preset_script.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -51,23 +52,29 @@ void PrintLine(const QString& text) {
 void AddPresetScriptOptions(QCommandLineParser& parser) {
   parser.addOption(QCommandLineOption(
       kOpenOption,
-      QStringLiteral("Unattended: once the processor is online and read, open the preset file "
-                     "<file> into its current memory mode as \"Preset Open…\" does (write, then "
-                     "read back). Messages go to stderr, questions are answered No; the program "
-                     "then ends without the exit question. Exit status 0 done, 1 a step failed, "
-                     "3 the processor was not online in time."),
+      QCoreApplication::translate(
+          "halvo::PresetScript",
+          "Unattended: once the processor is online and read, open the preset file "
+          "<file> into its current memory mode as \"Preset Open…\" does (write, then "
+          "read back). Messages go to stderr, questions are answered No; the program "
+          "then ends without the exit question. Exit status 0 done, 1 a step failed, "
+          "3 the processor was not online in time."),
       QStringLiteral("file")));
   parser.addOption(QCommandLineOption(
       kSaveOption,
-      QStringLiteral("Unattended: once the processor is online and read (and after "
-                     "--open-preset), write the settings to the preset file <file>, named as "
-                     "given, then end the program as --open-preset does."),
+      QCoreApplication::translate(
+          "halvo::PresetScript",
+          "Unattended: once the processor is online and read (and after "
+          "--open-preset), write the settings to the preset file <file>, named as "
+          "given, then end the program as --open-preset does."),
       QStringLiteral("file")));
-  parser.addOption(QCommandLineOption(
-      kTimeoutOption,
-      QStringLiteral("Seconds the unattended steps wait for the processor (default %1).")
-          .arg(PresetScriptOptions::kDefaultOnlineTimeoutSeconds),
-      QStringLiteral("seconds")));
+  parser.addOption(
+      QCommandLineOption(kTimeoutOption,
+                         QCoreApplication::translate(
+                             "halvo::PresetScript",
+                             "Seconds the unattended steps wait for the processor (default %1).")
+                             .arg(PresetScriptOptions::kDefaultOnlineTimeoutSeconds),
+                         QStringLiteral("seconds")));
 }
 
 bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptions& options,
@@ -76,14 +83,16 @@ bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptio
   options.saveFile = parser.value(kSaveOption);
   if ((parser.isSet(kOpenOption) && options.openFile.isEmpty()) ||
       (parser.isSet(kSaveOption) && options.saveFile.isEmpty())) {
-    error = QStringLiteral("--open-preset and --save-preset need a file name.");
+    error = QCoreApplication::translate("halvo::PresetScript",
+                                        "--open-preset and --save-preset need a file name.");
     return false;
   }
   if (parser.isSet(kTimeoutOption)) {
     bool ok = false;
     const int seconds = parser.value(kTimeoutOption).toInt(&ok);
     if (!ok || seconds < 1 || seconds > 3600) {
-      error = QStringLiteral("--online-timeout takes whole seconds, 1 to 3600.");
+      error = QCoreApplication::translate("halvo::PresetScript",
+                                          "--online-timeout takes whole seconds, 1 to 3600.");
       return false;
     }
     options.onlineTimeoutSeconds = seconds;
@@ -92,11 +101,13 @@ bool ReadPresetScriptOptions(const QCommandLineParser& parser, PresetScriptOptio
 }
 
 QString PresetScript::OpenQuestion(const QString& file) {
-  return QStringLiteral("Open %1 into the processor?").arg(QDir::toNativeSeparators(file));
+  return QCoreApplication::translate("halvo::PresetScript", "Open %1 into the processor?")
+      .arg(QDir::toNativeSeparators(file));
 }
 
 QString PresetScript::PendingNotice(const QString& file) {
-  return QStringLiteral("%1 waits for the processor").arg(QFileInfo(file).fileName());
+  return QCoreApplication::translate("halvo::PresetScript", "%1 waits for the processor")
+      .arg(QFileInfo(file).fileName());
 }
 
 PresetScript::PresetScript(EditorSession& session, PresetScriptOptions options, QObject* parent)
@@ -138,7 +149,8 @@ void PresetScript::WatchTick() {
   }
   if (options_.Active() &&
       clock_.hasExpired(static_cast<qint64>(options_.onlineTimeoutSeconds) * 1000)) {
-    PrintLine(QStringLiteral("the processor was not online and read within %1 s.")
+    PrintLine(QCoreApplication::translate("halvo::PresetScript",
+                                          "the processor was not online and read within %1 s.")
                   .arg(options_.onlineTimeoutSeconds));
     Finish(kNotOnline);
   }
@@ -209,11 +221,14 @@ int PresetScript::RunSteps() {
   if (!options_.openFile.isEmpty()) {
     // "Preset Open…" passes over a missing file in silence; a script is told.
     if (!QFileInfo(options_.openFile).isFile()) {
-      PrintLine(QStringLiteral("no preset file %1.").arg(options_.openFile));
+      PrintLine(QCoreApplication::translate("halvo::PresetScript", "no preset file %1.")
+                    .arg(options_.openFile));
       return kFailed;
     }
     if (!session_.Presets().Files().Open(options_.openFile)) {
-      PrintLine(QStringLiteral("opening %1 into the processor failed.").arg(options_.openFile));
+      PrintLine(QCoreApplication::translate("halvo::PresetScript",
+                                            "opening %1 into the processor failed.")
+                    .arg(options_.openFile));
       return kFailed;
     }
   }

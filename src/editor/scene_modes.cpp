@@ -23,7 +23,7 @@ void SceneModes::ChooseScene(int mode) {
   FlushGraphEdit();
   EditorState& st = s_.model.state;
   if (st.AutoModeControl) {
-    s_.prompts.Message(kAutoControlWarning, PromptIcon::Warning);
+    s_.prompts.Message(tr(qUtf8Printable(kAutoControlWarning)), PromptIcon::Warning);
     return;
   }
   if (MBtnFlag* b = s_.window.Button(QStringLiteral("cmdBassMode"), mode)) b->SetValue(1);
@@ -70,7 +70,9 @@ void SceneModes::CopyScene() {
   EditorState& st = s_.model.state;
   const int source = st.CurrentMode == 1 ? 1 : 0;
   const int destination = 1 - source;
-  if (!s_.prompts.Question(source == 0 ? kCopySingQuestion : kCopyDiscoQuestion)) return;
+  if (!s_.prompts.Question(source == 0 ? tr(qUtf8Printable(kCopySingQuestion))
+                                       : tr(qUtf8Printable(kCopyDiscoQuestion))))
+    return;
 
   ParameterStore& store = s_.model.store;
   for (int a = 0; a < kAddressCount; ++a) {
@@ -95,7 +97,7 @@ void SceneModes::CopyScene() {
     // The link layer has shown its own message.
     if (!sent) return;
   }
-  s_.prompts.Message(kCopyFinished, PromptIcon::Warning);
+  s_.prompts.Message(tr(qUtf8Printable(kCopyFinished)), PromptIcon::Warning);
 }
 
 }  // namespace halvo

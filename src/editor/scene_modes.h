@@ -5,6 +5,7 @@
 // copy of the current scene onto the other (cmdModeCopy). Scene and automatic control change
 // the store and the display offline too; the processor hears of them while online.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "editor/preset_services.h"
@@ -12,14 +13,16 @@
 namespace halvo {
 
 class SceneModes {
+  Q_DECLARE_TR_FUNCTIONS(halvo::SceneModes)
+
  public:
-  static inline const QString kAutoControlWarning =
-      QStringLiteral("Sing and dance mode cannot be switched manually when in auto control. ");
+  static inline const QString kAutoControlWarning = QStringLiteral(
+      QT_TR_NOOP("Sing and dance mode cannot be switched manually when in auto control. "));
   static inline const QString kCopySingQuestion =
-      QStringLiteral("Do you want to copy the current SING mode data to DISCO mode?");
+      QStringLiteral(QT_TR_NOOP("Do you want to copy the current SING mode data to DISCO mode?"));
   static inline const QString kCopyDiscoQuestion =
-      QStringLiteral("Do you want to copy the current DISCO mode data to SING mode?");
-  static inline const QString kCopyFinished = QStringLiteral("Finish!");
+      QStringLiteral(QT_TR_NOOP("Do you want to copy the current DISCO mode data to SING mode?"));
+  static inline const QString kCopyFinished = QStringLiteral(QT_TR_NOOP("Finish!"));
 
   explicit SceneModes(PresetServices services) : s_(std::move(services)) {}
 

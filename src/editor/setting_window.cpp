@@ -39,7 +39,7 @@ bool SettingWindow::Build(const QString& formName) {
     return false;
   }
   table_ = *parsed.table;
-  setWindowTitle(table_.caption);
+  setWindowTitle(FormPanel::FormText(table_.caption));
   // Fixed border: the window keeps the size its face was drawn for.
   setFixedSize(table_.size);
   face_ = new FormPanel(this);
@@ -137,6 +137,7 @@ void SettingWindow::showEvent(QShowEvent* event) {
 void SettingWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) BkGroundInitAll();
+  if (event->type() == QEvent::LanguageChange) setWindowTitle(FormPanel::FormText(table_.caption));
 }
 
 }  // namespace halvo

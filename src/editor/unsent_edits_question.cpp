@@ -18,18 +18,15 @@ UnsentEditsQuestion::UnsentEditsQuestion(Services services, QObject* parent)
 }
 
 QString UnsentEditsQuestion::Text(int waiting) {
-  const QString count =
-      waiting == 1 ? QStringLiteral("1 setting") : QStringLiteral("%1 settings").arg(waiting);
-  return QStringLiteral(
-             "The processor is online, and the editor holds changes it has not received (%1). "
-             "Reading the processor now would replace them.\n\n"
-             "Write them to the processor, save them to a preset file first, or discard them?")
+  const QString count = waiting == 1 ? tr("1 setting") : tr("%1 settings").arg(waiting);
+  return tr("The processor is online, and the editor holds changes it has not received (%1). "
+            "Reading the processor now would replace them.\n\n"
+            "Write them to the processor, save them to a preset file first, or discard them?")
       .arg(count);
 }
 
 QStringList UnsentEditsQuestion::Answers() {
-  return {QStringLiteral("Write to the processor"), QStringLiteral("Save to a file first…"),
-          QStringLiteral("Discard them")};
+  return {tr("Write to the processor"), tr("Save to a file first…"), tr("Discard them")};
 }
 
 void UnsentEditsQuestion::Ask() {
@@ -46,9 +43,9 @@ void UnsentEditsQuestion::Ask() {
     if (answer == kWrite) {
       s_.unsent.WriteToProcessor();
     } else if (answer == kSave) {
-      const QString chosen = s_.prompts.SaveFileName(PresetFiles::kSaveCaption,
-                                                     s_.folders.Start(DialogFolders::Kind::Presets),
-                                                     PresetFileFilter());
+      const QString chosen = s_.prompts.SaveFileName(
+          PresetFiles::tr(qUtf8Printable(PresetFiles::kSaveCaption)),
+          s_.folders.Start(DialogFolders::Kind::Presets), PresetFileFilter());
       // A cancelled dialog or a failed save (reported) loses nothing: the question again.
       if (chosen.isEmpty() || !s_.files.SaveAs(chosen)) continue;
       s_.folders.Remember(DialogFolders::Kind::Presets, chosen);
