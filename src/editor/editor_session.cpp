@@ -9,6 +9,7 @@
 #include "editor/dialog_folders.h"
 #include "editor/filter_exchange.h"
 #include "editor/frm_eq.h"
+#include "editor/language_setting.h"
 #include "editor/measure_window.h"
 #include "editor/preset_commands.h"
 #include "editor/qt_prompts.h"
@@ -86,6 +87,12 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   measure_ = std::make_unique<MeasureWindowHost>(
       MeasureWindow::Services{p.Model(), *prompts_, *window_, options.demo, presetFolder_});
   window_->SetMeasureCommands(measure_.get());
+  // The menu's choice wins over the system's from now on, this run and the next.
+  const QString settingsFile = options.settingsFile;
+  window_->SetLanguageHandler([settingsFile](UiLanguage language) {
+    RememberLanguage(settingsFile, language);
+    ApplyLanguage(language);
+  });
   if (options.askAboutUnsentEdits) {
     unsent_ =
         std::make_unique<UnsentEdits>(p.Model(), p.Link(), p.Supervision(), p.Bulk(), *window_);

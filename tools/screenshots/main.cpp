@@ -34,6 +34,7 @@
 #include "editor/preset_script.h"
 #include "editor/qt_prompts.h"
 #include "editor/unsent_edits_question.h"
+#include "i18n/ui_language.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Text draws with the shipped faces, whatever fonts the machine has.
   halvo::UseUiFontAsApplicationFont();
+  // In the system's language, as the editor starts: LANGUAGE=zh_TW shows Traditional Chinese.
+  halvo::ApplyLanguage(halvo::SystemLanguage());
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Renders every page of the editor's main window to PNG files."));

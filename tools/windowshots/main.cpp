@@ -27,6 +27,7 @@
 #include "editor/frm_rec.h"
 #include "editor/frm_set.h"
 #include "editor/secondary_windows.h"
+#include "i18n/ui_language.h"
 #include "link/bulk_transfer.h"
 #include "link/link_state.h"
 #include "link/prompts.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Text draws with the shipped faces, whatever fonts the machine has.
   halvo::UseUiFontAsApplicationFont();
+  // In the system's language, as the editor starts: LANGUAGE=zh_TW shows Traditional Chinese.
+  halvo::ApplyLanguage(halvo::SystemLanguage());
   const QStringList args = QApplication::arguments();
   if (args.size() != 2) {
     std::fprintf(stderr, "usage: windowshots OUTDIR\n");
