@@ -26,6 +26,7 @@ void FormPanel::SetTitle(const QString& title) {
 }
 
 void FormPanel::Invalidate() {
+  FitLabels();
   pictureValid_ = false;
   update();
 }
@@ -50,18 +51,22 @@ QString FormPanel::FormText(const QString& source) {
 
 namespace {
 
-QSize LabelSize(const QString& label) {
+QSize LabelSize(const QString& label, int pixelSize = FormPanel::kLabelPixelSize) {
   if (label.isEmpty()) return {};
-  const QFontMetrics fm(FormPanel::LabelFont());
+  const QFontMetrics fm(UiFont(pixelSize));
   return QSize(fm.horizontalAdvance(label) + 1, fm.height());
+}
+
+QRect Ink(const QRect& at, const QString& text, int pixelSize) {
+  return QFontMetrics(UiFont(pixelSize)).boundingRect(at, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 }  // namespace
 
 void FormPanel::AddControl(QWidget* control, const FormControl& row) {
   const QString label = FormText(row.label);
-  children_.push_back({control, row.label, label, LabelSize(label), row.labelPlacement, row.labelAt,
-                       row.rightOffset, row.PosPixels().y()});
+  children_.push_back({control, row.label, label, LabelSize(label), kLabelPixelSize, label,
+                       row.labelPlacement, row.labelAt, row.rightOffset, row.PosPixels().y()});
   if (row.rightOffset) control->move(width() - *row.rightOffset, children_.back().top);
   // The label follows its control.
   if (!row.label.isEmpty()) control->installEventFilter(this);
@@ -100,9 +105,49 @@ void FormPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+QFont FormPanel::LabelFontOf(const QWidget* control) const {
+  const Child* c = Find(control);
+  return UiFont(c != nullptr ? c->pixelSize : kLabelPixelSize);
+}
+
+bool FormPanel::LabelFits(const Child& child, const QRect& ink) const {
+  if (!rect().contains(ink)) return false;
+  for (const Child& other : children_) {
+    if (&other == &child || other.widget->isHidden()) continue;
+    if (ink.intersects(other.widget->geometry())) return false;
+    if (!other.label.isEmpty() &&
+        ink.intersects(Ink(LabelRectOf(other), other.label, other.pixelSize))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void FormPanel::FitLabels() {
+  for (Child& c : children_) {
+    if (c.label.isEmpty() || c.label == c.source || c.widget->isHidden()) continue;
+    c.shown = c.label;
+    bool fits = false;
+    for (int size = kLabelPixelSize; size >= kMinLabelPixelSize && !fits; --size) {
+      c.pixelSize = size;
+      c.labelSize = LabelSize(c.label, size);
+      fits = LabelFits(c, Ink(LabelRectOf(c), c.label, size));
+    }
+    // Still no room: shortened in the middle, the smallest size kept.
+    const QFontMetrics fm(UiFont(c.pixelSize));
+    for (int width = c.labelSize.width() - 1; !fits && width > 0; --width) {
+      c.shown = fm.elidedText(c.label, Qt::ElideMiddle, width);
+      c.labelSize = LabelSize(c.shown, c.pixelSize);
+      fits = LabelFits(c, Ink(LabelRectOf(c), c.shown, c.pixelSize));
+    }
+  }
+}
+
 void FormPanel::Retranslate() {
   for (Child& c : children_) {
     c.label = FormText(c.source);
+    c.shown = c.label;
+    c.pixelSize = kLabelPixelSize;
     c.labelSize = LabelSize(c.label);
   }
   for (Frame& f : frames_) f.title = FormText(f.source);
@@ -158,6 +203,11 @@ std::vector<QRect> FormPanel::FrameRects() const {
   std::vector<QRect> rects;
   for (const Frame& f : frames_) rects.push_back(f.rect);
   return rects;
+}
+
+QString FormPanel::ShownLabelText(const QWidget* control) const {
+  const Child* c = Find(control);
+  return c ? c->shown : QString();
 }
 
 QString FormPanel::LabelText(const QWidget* control) const {
@@ -239,6 +289,12 @@ void FormPanel::Compose() {
   for (const Child& c : children_) {
     const QRect lr = LabelRectOf(c);
     if (lr.isEmpty() || !lr.intersects(r)) continue;
+    if (c.pixelSize != kLabelPixelSize || c.shown != c.label) {
+      p.setFont(UiFont(c.pixelSize));
+      p.drawText(lr, Qt::AlignLeft | Qt::AlignTop, c.shown);
+      p.setFont(font);
+      continue;
+    }
     p.drawText(lr, Qt::AlignLeft | Qt::AlignTop, c.label);
   }
 }

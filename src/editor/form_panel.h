@@ -53,6 +53,8 @@ class FormPanel : public QWidget {
   QRect LabelRect(const QWidget* control) const;
   // The text of the label of a registered control.
   QString LabelText(const QWidget* control) const;
+  // The label as painted: shortened with "…" where even the smallest size has no room for it.
+  QString ShownLabelText(const QWidget* control) const;
   // The registered controls, in table order.
   std::vector<QWidget*> Controls() const;
   // The titled outlines (Frame rows).
@@ -60,6 +62,10 @@ class FormPanel : public QWidget {
   void ApplyAnchors();
 
   static QFont LabelFont();
+  // The face a control's label is drawn with: LabelFont, or a smaller size where a translated
+  // label would otherwise run into its neighbours.
+  QFont LabelFontOf(const QWidget* control) const;
+  static constexpr int kMinLabelPixelSize = 7;
   // The form tables' texts (labels, frame titles, captions) in the language shown.
   static QString FormText(const QString& source);
 
@@ -75,6 +81,8 @@ class FormPanel : public QWidget {
     QString source;  // as the form table has it
     QString label;
     QSize labelSize;
+    int pixelSize = kLabelPixelSize;
+    QString shown;  // the label, or its shortened form
     LabelPlacement placement;
     std::optional<QPoint> labelAt;
     std::optional<int> rightOffset;
@@ -90,6 +98,10 @@ class FormPanel : public QWidget {
   void Invalidate();
   void Compose();
   void Retranslate();
+  // Translated labels that would leave the panel or run into another control or label take a
+  // smaller size; the table's own (English) labels keep theirs, as drawn by design.
+  void FitLabels();
+  bool LabelFits(const Child& child, const QRect& ink) const;
 
   QString style_ = QStringLiteral("panel");
   QString title_;
