@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "i18n/shown_names.h"
 #include "link/packet.h"
+#include "params/display_names.h"
 #include "params/list_choices.h"
 #include "params/model.h"
 #include "params/page_tables.h"
@@ -115,8 +117,13 @@ QString LinkTextFormatter::PlainValueText(int, int value) const { return QString
 
 QString LinkTextFormatter::AddressText(int address, int modeByte) const {
   QString text = QStringLiteral("address %1").arg(address);
-  if (const auto name = ItemNameOfAddress(address)) {
-    text = QString::fromStdString(*name) + QStringLiteral(" (") + text + u')';
+  if (const auto name = ItemDisplayNameOfAddress(address)) {
+    const NameLanguage language = ShownNameLanguage();
+    const std::string_view page = PageDisplayName(address / kPageSize).In(language);
+    const std::string_view item = name->In(language);
+    text = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())) + u' ' +
+           QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())) +
+           QStringLiteral(" (") + text + u')';
   }
   if (address < kFirstSharedAddress) text += u' ' + SceneText(modeByte);
   return text;

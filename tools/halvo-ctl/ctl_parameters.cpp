@@ -2,9 +2,11 @@
 // installer password where the processor asks for one.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdio>
 
 #include "ctl_common.h"
+#include "i18n/shown_names.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -79,6 +81,26 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* p
   if (!result.message.isEmpty()) prompts.PrintLine(result.message);
   if (result.code == kExitDone) Out(result.value);
   return result.code;
+}
+
+// Columns a terminal gives a text: two for each wide (CJK) character.
+int TerminalWidth(const QString& text) {
+  int width = 0;
+  for (const char32_t c : text.toUcs4()) {
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6);
+    width += wide ? 2 : 1;
+  }
+  return width;
+}
+
+// The name for people, padded to a column of its own.
+std::string ShownNameColumn(const ParameterInfo& info) {
+  constexpr int kColumn = 36;
+  const QString name = QString::fromStdString(ParameterDisplayName(info, ShownNameLanguage()));
+  return (name + QString(std::max(kColumn - TerminalWidth(name), 1), u' ')).toStdString();
 }
 
 }  // namespace
@@ -157,11 +179,10 @@ int List(const Arguments& a) {
     } else {
       std::string note;
       if (outside) note.append("  (default ").append(stored).append(", outside the range)");
-      char line[200];
-      std::snprintf(line, sizeof line, "%-36s %5d  %s%s%s", info.name.c_str(), info.address,
-                    range.c_str(), info.passwordKind >= 0 ? "  (installer password)" : "",
-                    note.c_str());
-      Out(line);
+      char line[100];
+      std::snprintf(line, sizeof line, "%-36s %5d  ", info.name.c_str(), info.address);
+      Out(line + ShownNameColumn(info) + range +
+          (info.passwordKind >= 0 ? "  (installer password)" : "") + note);
     }
   }
   if (a.json) Out(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString());
