@@ -52,7 +52,7 @@ TEST(ParameterCatalogue, EveryParameterHasADistinctNameInEachLanguage) {
       {"music.EQ3.gain", "Music EQ3 gain", "音乐 EQ3 增益"},
       {"main.comp-threshold", "Main Threshold", "主输出 启动电平"},
       {"mic2.highpass-freq", "Mic 2 High-Pass Filter", "话筒2 高通滤波器"},
-      {"effect.reverb-EQ2.q", "Effect Reverb EQ2 Q", "效果 混响 EQ2 Q值"},
+      {"effect.reverb-EQ2.q", "Effect Reverb EQ2 Q", "效果 混响 EQ2 Q 值"},
       {"common.front-panel-lock", "Device Front Panel Lock", "整机 面板锁"},
   };
   for (const auto& c : cases) {

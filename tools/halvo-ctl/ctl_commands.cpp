@@ -2,6 +2,7 @@
 // and list are in ctl_parameters.cpp, monitor in ctl_monitor.cpp.
 #include "ctl_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -40,9 +41,9 @@ int Status(const Arguments& a) {
   const DeviceFinding& finding = s.Transport().Finding();
   if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
       reach == ProcessorSession::Reach::NotUsable) {
-    const QString why = reach == ProcessorSession::Reach::NotFound
-                            ? QStringLiteral("No processor found.")
-                            : DescribeFinding(finding);
+    // The JSON's message is the same in every language; the one printed follows it.
+    const bool none = reach == ProcessorSession::Reach::NotFound;
+    const QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
     const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
                          : reach == ProcessorSession::Reach::NoAccess ? "access denied"
                                                                       : "not usable";
@@ -54,12 +55,16 @@ int Status(const Arguments& a) {
     } else {
       Out(std::string("found: no (") + reason + ")");
       // Missing access rights have been explained by the transport already, with the fix.
-      if (reach != ProcessorSession::Reach::NoAccess) prompts.PrintLine(why);
+      if (reach != ProcessorSession::Reach::NoAccess) {
+        prompts.PrintLine(none ? QCoreApplication::translate("halvo-ctl", "No processor found.")
+                               : why);
+      }
     }
     return kExitNotFound;
   }
   if (reach == ProcessorSession::Reach::ReadFailed) {
-    prompts.PrintLine(QStringLiteral("the processor's settings could not be read."));
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl", "the processor's settings could not be read."));
     return kExitLinkLost;
   }
   if (reach == ProcessorSession::Reach::OutOfTime) {
@@ -101,14 +106,17 @@ int Pull(const Arguments& a) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
     prompts.PrintLine(
-        QStringLiteral("Cannot save %1: %2.")
-            .arg(path, target.isDir()     ? QStringLiteral("it is a folder")
-                       : !folder.exists() ? QStringLiteral("the folder %1 does not exist")
-                                                .arg(QDir::toNativeSeparators(folder.filePath()))
-                       : !folder.isDir() ? QStringLiteral("%1 is not a folder")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))
-                                         : QStringLiteral("the folder %1 may not be written")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))));
+        QCoreApplication::translate("halvo-ctl", "Cannot save %1: %2.")
+            .arg(path,
+                 target.isDir() ? QCoreApplication::translate("halvo-ctl", "it is a folder")
+                 : !folder.exists()
+                     ? QCoreApplication::translate("halvo-ctl", "the folder %1 does not exist")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                 : !folder.isDir()
+                     ? QCoreApplication::translate("halvo-ctl", "%1 is not a folder")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                     : QCoreApplication::translate("halvo-ctl", "the folder %1 may not be written")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
@@ -149,44 +157,51 @@ int Push(const Arguments& a) {
       const bool lastSent = s.Link().LastFailure() == DeviceLink::Failure::NoReply;
       const int written = std::max(blocksStarted - (lastSent ? 1 : 0), 0);
       const int exit = FailureExit(s);
-      prompts.PrintLine(
-          QStringLiteral("%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
-                         "holds a partly written image until the file is pushed again.")
-              .arg(exit == kExitLinkLost
-                       ? QStringLiteral("the link was lost")
-                       : QStringLiteral("an internal fault stopped the write (a block could not "
-                                        "be sent)"))
-              .arg(written)
-              .arg(blocks)
-              .arg(mode)
-              .arg(QString::fromStdString(ModeName(mode))));
+      prompts.PrintLine(QCoreApplication::translate(
+                            "halvo-ctl",
+                            "%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
+                            "holds a partly written image until the file is pushed again.")
+                            .arg(exit == kExitLinkLost
+                                     ? QCoreApplication::translate("halvo-ctl", "the link was lost")
+                                     : QCoreApplication::translate(
+                                           "halvo-ctl",
+                                           "an internal fault stopped the write (a block could not "
+                                           "be sent)"))
+                            .arg(written)
+                            .arg(blocks)
+                            .arg(mode)
+                            .arg(QString::fromStdString(ModeName(mode))));
       return exit;
     }
     case PresetOpenResult::ReadBackFailed: {
       const int exit = FailureExit(s);
-      prompts.PrintLine(QStringLiteral("all %1 blocks were written; the read-back %2.")
-                            .arg(blocks)
-                            .arg(exit == kExitLinkLost
-                                     ? QStringLiteral("was cut off by a lost link")
-                                     : QStringLiteral("failed")));
+      prompts.PrintLine(
+          QCoreApplication::translate("halvo-ctl", "all %1 blocks were written; the read-back %2.")
+              .arg(blocks)
+              .arg(exit == kExitLinkLost
+                       ? QCoreApplication::translate("halvo-ctl", "was cut off by a lost link")
+                       : QCoreApplication::translate("halvo-ctl", "failed")));
       return exit;
     }
     case PresetOpenResult::Done:
       break;
   }
   if (const int refused = s.Link().RefusedReplies() - refusedBefore; refused > 0) {
-    return RefusedExit(prompts, QStringLiteral("%1 of %2 blocks of %3 (memory mode %4)")
-                                    .arg(refused)
-                                    .arg(blocks)
-                                    .arg(path)
-                                    .arg(mode));
+    return RefusedExit(
+        prompts, QCoreApplication::translate("halvo-ctl", "%1 of %2 blocks of %3 (memory mode %4)")
+                     .arg(refused)
+                     .arg(blocks)
+                     .arg(path)
+                     .arg(mode));
   }
   const std::vector<RecordDifference> differences = ReadBackDifferences(s.Model());
   if (differences.empty()) {
-    prompts.PrintLine(QStringLiteral("%1 written into memory mode %2 (%3); the read-back matches.")
-                          .arg(path)
-                          .arg(mode)
-                          .arg(QString::fromStdString(ModeName(mode))));
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl",
+                                    "%1 written into memory mode %2 (%3); the read-back matches.")
+            .arg(path)
+            .arg(mode)
+            .arg(QString::fromStdString(ModeName(mode))));
     return kExitDone;
   }
   const ParameterCatalogue& names = ParameterCatalogue::Instance();
@@ -196,7 +211,8 @@ int Push(const Arguments& a) {
         (name.empty() ? "" : " " + name));
   }
   prompts.PrintLine(
-      QStringLiteral("the read-back differs from %1 at %2 records (listed on stdout).")
+      QCoreApplication::translate("halvo-ctl",
+                                  "the read-back differs from %1 at %2 records (listed on stdout).")
           .arg(path)
           .arg(differences.size()));
   return kExitRefused;
@@ -225,7 +241,8 @@ int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> mode = ParseMemoryMode(a.operands[0]);
   if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
-    prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl", "store takes a user preset 3..9 (P01..P07)."));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);

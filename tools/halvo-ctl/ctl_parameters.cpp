@@ -1,5 +1,6 @@
 // halvo-ctl get, set and list: parameters by name, in the units the editor shows them, with the
 // installer password where the processor asks for one.
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -66,8 +67,9 @@ std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, Console
   const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, PasswordDigitCount(kind));
   text.fill(QLatin1Char('0'));
   if (!problem) return std::nullopt;
-  prompts.PrintLine(problem->message.isEmpty() ? QStringLiteral("no password given.")
-                                               : problem->message);
+  prompts.PrintLine(problem->message.isEmpty()
+                        ? QCoreApplication::translate("halvo-ctl", "no password given.")
+                        : problem->message);
   return kExitUsage;
 }
 
@@ -142,9 +144,11 @@ int List(const Arguments& a) {
   if (!a.operands.empty()) {
     page = PageFromKey(a.operands[0]);
     if (!page) {
-      prompts.PrintLine(QStringLiteral("no page '%1'; pages: music, mic1, mic2, effect, main, "
-                                       "aux, centre, sub, rec-left, rec-right, common.")
-                            .arg(QString::fromStdString(a.operands[0])));
+      prompts.PrintLine(
+          QCoreApplication::translate("halvo-ctl",
+                                      "no page '%1'; pages: music, mic1, mic2, effect, main, "
+                                      "aux, centre, sub, rec-left, rec-right, common.")
+              .arg(QString::fromStdString(a.operands[0])));
       return kExitUsage;
     }
   }
@@ -177,12 +181,16 @@ int List(const Arguments& a) {
       }
       array.append(entry);
     } else {
-      std::string note;
-      if (outside) note.append("  (default ").append(stored).append(", outside the range)");
+      QString note;
+      if (info.passwordKind >= 0)
+        note += QCoreApplication::translate("halvo-ctl", "  (installer password)");
+      if (outside) {
+        note += QCoreApplication::translate("halvo-ctl", "  (default %1, outside the range)")
+                    .arg(QString::fromStdString(stored));
+      }
       char line[100];
       std::snprintf(line, sizeof line, "%-36s %5d  ", info.name.c_str(), info.address);
-      Out(line + ShownNameColumn(info) + range +
-          (info.passwordKind >= 0 ? "  (installer password)" : "") + note);
+      Out(line + ShownNameColumn(info) + range + note.toStdString());
     }
   }
   if (a.json) Out(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString());
