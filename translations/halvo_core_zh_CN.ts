@@ -2,6 +2,334 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EqualiserFit</name>
+    <message>
+        <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
+        <translation>场景位置必须是 0（SING）或 1（DISCO）。</translation>
+    </message>
+    <message>
+        <source>There is no such page.</source>
+        <translation>没有这个页面。</translation>
+    </message>
+    <message>
+        <source>The fit range must lie within %1-%2 Hz and span more than half an octave.</source>
+        <translation>拟合范围必须在 %1-%2 Hz 之内，且跨度超过半个倍频程。</translation>
+    </message>
+    <message>
+        <source>The maximum boost must lie between 0 and 12 dB.</source>
+        <translation>最大提升必须在 0 到 12 dB 之间。</translation>
+    </message>
+    <message>
+        <source>The measurement does not cover the fit range %1-%2 Hz.</source>
+        <translation>测量结果未覆盖拟合范围 %1-%2 Hz。</translation>
+    </message>
+    <message>
+        <source>The processor switches the scenes by itself (automatic scene control), so the equaliser of this page is locked. Switch the automatic control off to fit it.</source>
+        <translation>处理器正在自动切换场景（自动场景控制），因此此页面的均衡已锁定。请先关闭自动控制再进行拟合。</translation>
+    </message>
+    <message>
+        <source>This page has no equaliser bands to fit.</source>
+        <translation>此页面没有可拟合的均衡频段。</translation>
+    </message>
+    <message>
+        <source>The band count must lie between 1 and %1, the bands this page offers.</source>
+        <translation>频段数必须在 1 到 %1 之间（此页面提供的频段数）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterImport</name>
+    <message>
+        <source>high-pass</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>low-pass</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>The processor switches the scenes by itself (automatic scene control), so the equaliser of this page is locked. Switch the automatic control off to import filters.</source>
+        <translation>处理器正在自动切换场景（自动场景控制），因此此页面的均衡已锁定。请先关闭自动控制再导入滤波器。</translation>
+    </message>
+    <message>
+        <source>%1 with a Q gives the corner frequency: %2 Hz is the centre %3 Hz</source>
+        <translation>带 Q 值的 %1 给出的是转折频率：%2 Hz 对应中心频率 %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 with a slope gives the corner frequency: %2 Hz is the centre %3 Hz</source>
+        <translation>带斜率的 %1 给出的是转折频率：%2 Hz 对应中心频率 %3 Hz</translation>
+    </message>
+    <message>
+        <source>empty filter slot</source>
+        <translation>空的滤波器位置</translation>
+    </message>
+    <message>
+        <source>the processor has no %1 filter; not part of the curve comparison</source>
+        <translation>处理器没有 %1 滤波器；不参与曲线比较</translation>
+    </message>
+    <message>
+        <source>The file holds no filter that this page can take: %1 filter line(s) read, none of them a band, shelf, high-pass or low-pass filter that is switched on or fits.</source>
+        <translation>文件中没有此页面可以采用的滤波器：读取了 %1 行滤波器，其中没有已打开或适用的频段、搁架、高通或低通滤波器。</translation>
+    </message>
+    <message>
+        <source>Preamp %1 dB (line %2) is not applied: set the page&apos;s level yourself.</source>
+        <translation>前级增益 %1 dB（第 %2 行）未应用：请自行设置该页面的电平。</translation>
+    </message>
+    <message>
+        <source>switched off, and no band is left for it</source>
+        <translation>已关闭，且没有剩余频段可用</translation>
+    </message>
+    <message>
+        <source>%1 is not used by the file: set to 0 dB and switched on, keeping frequency, Q and shape.</source>
+        <translation>%1 未被文件使用：设为 0 dB 并打开，保留频率、Q 值和形状。</translation>
+    </message>
+    <message>
+        <source>%1 are not used by the file: set to 0 dB and switched on, keeping frequency, Q and shape.</source>
+        <translation>%1 未被文件使用：设为 0 dB 并打开，保留频率、Q 值和形状。</translation>
+    </message>
+    <message>
+        <source>%1 is hidden from the operator and stays as it is.</source>
+        <translation>%1 对操作员隐藏，保持不变。</translation>
+    </message>
+    <message>
+        <source>%1 are hidden from the operator and stay as they are.</source>
+        <translation>%1 对操作员隐藏，保持不变。</translation>
+    </message>
+    <message>
+        <source>Fc %1 Hz outside %2-%3 Hz: clamped</source>
+        <translation>Fc %1 Hz 超出 %2-%3 Hz：已限制</translation>
+    </message>
+    <message>
+        <source>gain %1 dB outside -24.0..+12.0 dB: clamped</source>
+        <translation>增益 %1 dB 超出 -24.0..+12.0 dB：已限制</translation>
+    </message>
+    <message>
+        <source>switched off in the file: the band is switched off</source>
+        <translation>文件中已关闭：该频段关闭</translation>
+    </message>
+    <message>
+        <source>Q %1 outside %2-%3: clamped</source>
+        <translation>Q 值 %1 超出 %2-%3：已限制</translation>
+    </message>
+    <message>
+        <source>slope %1 dB/oct taken as S %2</source>
+        <translation>斜率 %1 dB/oct 按 S %2 处理</translation>
+    </message>
+    <message>
+        <source>no Q or slope given: S 1.00 (12 dB/oct) assumed</source>
+        <translation>未给出 Q 值或斜率：按 S 1.00（12 dB/oct）处理</translation>
+    </message>
+    <message>
+        <source>shelf slope beyond the slope table (S %1-%2): clamped</source>
+        <translation>搁架斜率超出斜率表（S %1-%2）：已限制</translation>
+    </message>
+    <message>
+        <source>taken together with line %1</source>
+        <translation>与第 %1 行合并处理</translation>
+    </message>
+    <message>
+        <source>this page has no %1</source>
+        <translation>此页面没有%1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s %1 is hidden from the operator</source>
+        <translation>此页面的%1对操作员隐藏</translation>
+    </message>
+    <message>
+        <source>the page&apos;s only %1 is taken by line %2</source>
+        <translation>此页面唯一的%1已被第 %2 行占用</translation>
+    </message>
+    <message>
+        <source>The page&apos;s %1 is not in the file and stays off.</source>
+        <translation>文件中没有此页面的%1，它保持关闭。</translation>
+    </message>
+    <message>
+        <source>The page&apos;s %1 is not in the file and stays at %2 Hz.</source>
+        <translation>文件中没有此页面的%1，它保持在 %2 Hz。</translation>
+    </message>
+    <message>
+        <source>switched off in the file, and the page&apos;s %1 cannot be switched off</source>
+        <translation>文件中已关闭，但此页面的%1无法关闭</translation>
+    </message>
+    <message>
+        <source>the page&apos;s %1 is always %2</source>
+        <translation>此页面的%1固定为 %2</translation>
+    </message>
+    <message>
+        <source>switched off in the file: the %1 is off</source>
+        <translation>文件中已关闭：%1关闭</translation>
+    </message>
+    <message>
+        <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
+        <translation>场景位置必须是 0（SING）或 1（DISCO）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterReport</name>
+    <message>
+        <source>music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>microphones 1/2</source>
+        <translation>话筒 1/2</translation>
+    </message>
+    <message>
+        <source>microphones 3/4</source>
+        <translation>话筒 3/4</translation>
+    </message>
+    <message>
+        <source>effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>main output</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>aux output</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>centre output</source>
+        <translation>中置输出</translation>
+    </message>
+    <message>
+        <source>subwoofer</source>
+        <translation>超低音</translation>
+    </message>
+    <message>
+        <source>recording L</source>
+        <translation>录音左</translation>
+    </message>
+    <message>
+        <source>recording R</source>
+        <translation>录音右</translation>
+    </message>
+    <message>
+        <source>device-wide</source>
+        <translation>整机</translation>
+    </message>
+    <message>
+        <source>echo equaliser</source>
+        <translation>回声均衡</translation>
+    </message>
+    <message>
+        <source>reverb equaliser</source>
+        <translation>混响均衡</translation>
+    </message>
+    <message>
+        <source>effect equaliser</source>
+        <translation>效果均衡</translation>
+    </message>
+    <message>
+        <source>(with the line above)</source>
+        <translation>（与上一行合并）</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>not imported</source>
+        <translation>未导入</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <translation>已丢弃</translation>
+    </message>
+    <message>
+        <source>page %1, %2</source>
+        <translation>页面 %1，%2</translation>
+    </message>
+    <message>
+        <source>page %1 (%2, %3), %4</source>
+        <translation>页面 %1（%2，%3），%4</translation>
+    </message>
+    <message>
+        <source>page %1 (%2), %3</source>
+        <translation>页面 %1（%2），%3</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>滤波器</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>要求值</translation>
+    </message>
+    <message>
+        <source>Realised</source>
+        <translation>实现值</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Diff dB</source>
+        <translation>差值 dB</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped (%2): %3</source>
+        <translation>跳过第 %1 行（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Import %1 filter(s) into the %2 bands of %3. Largest difference between the requested and the realised curve (20 Hz-20 kHz): %4 dB at %5 Hz.</source>
+        <translation>将 %1 个滤波器导入 %3 的 %2 个频段。要求曲线与实现曲线之间的最大差值（20 Hz-20 kHz）：%4 dB，位于 %5 Hz。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterText</name>
+    <message>
+        <source>The file is larger than 1 MB (%1 bytes); a filter file holds a few kilobytes of text.</source>
+        <translation>文件大于 1 MB（%1 字节）；滤波器文件只有几 KB 的文本。</translation>
+    </message>
+    <message>
+        <source>The file is not a text file: it holds binary data.</source>
+        <translation>该文件不是文本文件：其中含有二进制数据。</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>header or unknown line</source>
+        <translation>标题或未知行</translation>
+    </message>
+    <message>
+        <source>preamp value cannot be read</source>
+        <translation>无法读取前级增益值</translation>
+    </message>
+    <message>
+        <source>channel selection: the filters below are taken</source>
+        <translation>通道选择：采用下面的滤波器</translation>
+    </message>
+    <message>
+        <source>channel selection: the filters below are for channel %1</source>
+        <translation>通道选择：下面的滤波器用于通道 %1</translation>
+    </message>
+    <message>
+        <source>for channel %1, not imported (choose channel %1 to take it)</source>
+        <translation>用于通道 %1，未导入（选择通道 %1 即可采用）</translation>
+    </message>
+    <message>
+        <source>Line %1: more than %2 filter lines; no page has room for that many (15 bands and 2 crossovers at most).</source>
+        <translation>第 %1 行：滤波器超过 %2 行；没有页面能容纳这么多（最多 15 个频段和 2 个分频）。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>第 %1 行：%2。</translation>
+    </message>
+</context>
+<context>
     <name>LinkTextFormatter</name>
     <message>
         <source> … (%1 bytes)</source>

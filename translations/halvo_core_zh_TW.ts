@@ -2,6 +2,334 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>EqualiserFit</name>
+    <message>
+        <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
+        <translation>場景位置必須是 0（SING）或 1（DISCO）。</translation>
+    </message>
+    <message>
+        <source>There is no such page.</source>
+        <translation>沒有這個頁面。</translation>
+    </message>
+    <message>
+        <source>The fit range must lie within %1-%2 Hz and span more than half an octave.</source>
+        <translation>擬合範圍必須在 %1-%2 Hz 之內，且跨度超過半個倍頻程。</translation>
+    </message>
+    <message>
+        <source>The maximum boost must lie between 0 and 12 dB.</source>
+        <translation>最大提升必須在 0 到 12 dB 之間。</translation>
+    </message>
+    <message>
+        <source>The measurement does not cover the fit range %1-%2 Hz.</source>
+        <translation>測量結果未涵蓋擬合範圍 %1-%2 Hz。</translation>
+    </message>
+    <message>
+        <source>The processor switches the scenes by itself (automatic scene control), so the equaliser of this page is locked. Switch the automatic control off to fit it.</source>
+        <translation>處理器正在自動切換場景（自動場景控制），因此此頁面的均衡已鎖定。請先關閉自動控制再進行擬合。</translation>
+    </message>
+    <message>
+        <source>This page has no equaliser bands to fit.</source>
+        <translation>此頁面沒有可擬合的均衡頻段。</translation>
+    </message>
+    <message>
+        <source>The band count must lie between 1 and %1, the bands this page offers.</source>
+        <translation>頻段數必須在 1 到 %1 之間（此頁面提供的頻段數）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterImport</name>
+    <message>
+        <source>high-pass</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>low-pass</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>The processor switches the scenes by itself (automatic scene control), so the equaliser of this page is locked. Switch the automatic control off to import filters.</source>
+        <translation>處理器正在自動切換場景（自動場景控制），因此此頁面的均衡已鎖定。請先關閉自動控制再匯入濾波器。</translation>
+    </message>
+    <message>
+        <source>%1 with a Q gives the corner frequency: %2 Hz is the centre %3 Hz</source>
+        <translation>帶 Q 值的 %1 給出的是轉折頻率：%2 Hz 對應中心頻率 %3 Hz</translation>
+    </message>
+    <message>
+        <source>%1 with a slope gives the corner frequency: %2 Hz is the centre %3 Hz</source>
+        <translation>帶斜率的 %1 給出的是轉折頻率：%2 Hz 對應中心頻率 %3 Hz</translation>
+    </message>
+    <message>
+        <source>empty filter slot</source>
+        <translation>空的濾波器位置</translation>
+    </message>
+    <message>
+        <source>the processor has no %1 filter; not part of the curve comparison</source>
+        <translation>處理器沒有 %1 濾波器；不參與曲線比較</translation>
+    </message>
+    <message>
+        <source>The file holds no filter that this page can take: %1 filter line(s) read, none of them a band, shelf, high-pass or low-pass filter that is switched on or fits.</source>
+        <translation>檔案中沒有此頁面可以採用的濾波器：讀取了 %1 行濾波器，其中沒有已開啟或適用的頻段、擱架、高通或低通濾波器。</translation>
+    </message>
+    <message>
+        <source>Preamp %1 dB (line %2) is not applied: set the page&apos;s level yourself.</source>
+        <translation>前級增益 %1 dB（第 %2 行）未套用：請自行設定該頁面的電平。</translation>
+    </message>
+    <message>
+        <source>switched off, and no band is left for it</source>
+        <translation>已關閉，且沒有剩餘頻段可用</translation>
+    </message>
+    <message>
+        <source>%1 is not used by the file: set to 0 dB and switched on, keeping frequency, Q and shape.</source>
+        <translation>%1 未被檔案使用：設為 0 dB 並開啟，保留頻率、Q 值和形狀。</translation>
+    </message>
+    <message>
+        <source>%1 are not used by the file: set to 0 dB and switched on, keeping frequency, Q and shape.</source>
+        <translation>%1 未被檔案使用：設為 0 dB 並開啟，保留頻率、Q 值和形狀。</translation>
+    </message>
+    <message>
+        <source>%1 is hidden from the operator and stays as it is.</source>
+        <translation>%1 對操作員隱藏，保持不變。</translation>
+    </message>
+    <message>
+        <source>%1 are hidden from the operator and stay as they are.</source>
+        <translation>%1 對操作員隱藏，保持不變。</translation>
+    </message>
+    <message>
+        <source>Fc %1 Hz outside %2-%3 Hz: clamped</source>
+        <translation>Fc %1 Hz 超出 %2-%3 Hz：已限制</translation>
+    </message>
+    <message>
+        <source>gain %1 dB outside -24.0..+12.0 dB: clamped</source>
+        <translation>增益 %1 dB 超出 -24.0..+12.0 dB：已限制</translation>
+    </message>
+    <message>
+        <source>switched off in the file: the band is switched off</source>
+        <translation>檔案中已關閉：該頻段關閉</translation>
+    </message>
+    <message>
+        <source>Q %1 outside %2-%3: clamped</source>
+        <translation>Q 值 %1 超出 %2-%3：已限制</translation>
+    </message>
+    <message>
+        <source>slope %1 dB/oct taken as S %2</source>
+        <translation>斜率 %1 dB/oct 按 S %2 處理</translation>
+    </message>
+    <message>
+        <source>no Q or slope given: S 1.00 (12 dB/oct) assumed</source>
+        <translation>未給出 Q 值或斜率：按 S 1.00（12 dB/oct）處理</translation>
+    </message>
+    <message>
+        <source>shelf slope beyond the slope table (S %1-%2): clamped</source>
+        <translation>擱架斜率超出斜率表（S %1-%2）：已限制</translation>
+    </message>
+    <message>
+        <source>taken together with line %1</source>
+        <translation>與第 %1 行合併處理</translation>
+    </message>
+    <message>
+        <source>this page has no %1</source>
+        <translation>此頁面沒有%1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s %1 is hidden from the operator</source>
+        <translation>此頁面的%1對操作員隱藏</translation>
+    </message>
+    <message>
+        <source>the page&apos;s only %1 is taken by line %2</source>
+        <translation>此頁面唯一的%1已被第 %2 行佔用</translation>
+    </message>
+    <message>
+        <source>The page&apos;s %1 is not in the file and stays off.</source>
+        <translation>檔案中沒有此頁面的%1，它保持關閉。</translation>
+    </message>
+    <message>
+        <source>The page&apos;s %1 is not in the file and stays at %2 Hz.</source>
+        <translation>檔案中沒有此頁面的%1，它保持在 %2 Hz。</translation>
+    </message>
+    <message>
+        <source>switched off in the file, and the page&apos;s %1 cannot be switched off</source>
+        <translation>檔案中已關閉，但此頁面的%1無法關閉</translation>
+    </message>
+    <message>
+        <source>the page&apos;s %1 is always %2</source>
+        <translation>此頁面的%1固定為 %2</translation>
+    </message>
+    <message>
+        <source>switched off in the file: the %1 is off</source>
+        <translation>檔案中已關閉：%1關閉</translation>
+    </message>
+    <message>
+        <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
+        <translation>場景位置必須是 0（SING）或 1（DISCO）。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterReport</name>
+    <message>
+        <source>music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>microphones 1/2</source>
+        <translation>麥克風 1/2</translation>
+    </message>
+    <message>
+        <source>microphones 3/4</source>
+        <translation>麥克風 3/4</translation>
+    </message>
+    <message>
+        <source>effect</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>main output</source>
+        <translation>主輸出</translation>
+    </message>
+    <message>
+        <source>aux output</source>
+        <translation>輔助輸出</translation>
+    </message>
+    <message>
+        <source>centre output</source>
+        <translation>中置輸出</translation>
+    </message>
+    <message>
+        <source>subwoofer</source>
+        <translation>超低音</translation>
+    </message>
+    <message>
+        <source>recording L</source>
+        <translation>錄音左</translation>
+    </message>
+    <message>
+        <source>recording R</source>
+        <translation>錄音右</translation>
+    </message>
+    <message>
+        <source>device-wide</source>
+        <translation>整機</translation>
+    </message>
+    <message>
+        <source>echo equaliser</source>
+        <translation>回聲均衡</translation>
+    </message>
+    <message>
+        <source>reverb equaliser</source>
+        <translation>混響均衡</translation>
+    </message>
+    <message>
+        <source>effect equaliser</source>
+        <translation>效果均衡</translation>
+    </message>
+    <message>
+        <source>(with the line above)</source>
+        <translation>（與上一行合併）</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>not imported</source>
+        <translation>未匯入</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <translation>已丟棄</translation>
+    </message>
+    <message>
+        <source>page %1, %2</source>
+        <translation>頁面 %1，%2</translation>
+    </message>
+    <message>
+        <source>page %1 (%2, %3), %4</source>
+        <translation>頁面 %1（%2，%3），%4</translation>
+    </message>
+    <message>
+        <source>page %1 (%2), %3</source>
+        <translation>頁面 %1（%2），%3</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>濾波器</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>要求值</translation>
+    </message>
+    <message>
+        <source>Realised</source>
+        <translation>實現值</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Diff dB</source>
+        <translation>差值 dB</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Line %1 skipped (%2): %3</source>
+        <translation>跳過第 %1 行（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Import %1 filter(s) into the %2 bands of %3. Largest difference between the requested and the realised curve (20 Hz-20 kHz): %4 dB at %5 Hz.</source>
+        <translation>將 %1 個濾波器匯入 %3 的 %2 個頻段。要求曲線與實現曲線之間的最大差值（20 Hz-20 kHz）：%4 dB，位於 %5 Hz。</translation>
+    </message>
+</context>
+<context>
+    <name>FilterText</name>
+    <message>
+        <source>The file is larger than 1 MB (%1 bytes); a filter file holds a few kilobytes of text.</source>
+        <translation>檔案大於 1 MB（%1 位元組）；濾波器檔案只有幾 KB 的文字。</translation>
+    </message>
+    <message>
+        <source>The file is not a text file: it holds binary data.</source>
+        <translation>該檔案不是文字檔：其中含有二進位資料。</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>header or unknown line</source>
+        <translation>標題或未知行</translation>
+    </message>
+    <message>
+        <source>preamp value cannot be read</source>
+        <translation>無法讀取前級增益值</translation>
+    </message>
+    <message>
+        <source>channel selection: the filters below are taken</source>
+        <translation>通道選擇：採用下面的濾波器</translation>
+    </message>
+    <message>
+        <source>channel selection: the filters below are for channel %1</source>
+        <translation>通道選擇：下面的濾波器用於通道 %1</translation>
+    </message>
+    <message>
+        <source>for channel %1, not imported (choose channel %1 to take it)</source>
+        <translation>用於通道 %1，未匯入（選擇通道 %1 即可採用）</translation>
+    </message>
+    <message>
+        <source>Line %1: more than %2 filter lines; no page has room for that many (15 bands and 2 crossovers at most).</source>
+        <translation>第 %1 行：濾波器超過 %2 行；沒有頁面能容納這麼多（最多 15 個頻段和 2 個分頻）。</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>第 %1 行：%2。</translation>
+    </message>
+</context>
+<context>
     <name>LinkTextFormatter</name>
     <message>
         <source> … (%1 bytes)</source>
