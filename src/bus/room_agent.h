@@ -23,7 +23,8 @@ class ProcessorSession;
 
 namespace halvo::bus {
 
-// A request larger than this is answered as bad input without being read.
+// A request larger than this is answered as bad input without being read (a push takes a
+// preset file).
 inline constexpr int kMaxRequestBytes = 256;
 // A request that arrives while the processor is being found or read (the agent has just
 // started, or the processor was plugged in) waits this long for it before it is answered as
@@ -47,7 +48,8 @@ class RoomAgent : public QObject {
   void Drain();
   void DrainLater();
   void Handle(const MqttMessage& message);
-  void HandleSet(const MqttMessage& message, const std::string& name, const std::string& value);
+  void HandleSet(const MqttMessage& message, const std::string& name, RequestBody& body);
+  void HandlePush(const MqttMessage& message);
   void HandleCommand(const MqttMessage& message, const std::string& command,
                      const std::string& value);
   void Finished(const MqttMessage& message, const SetResult& result);

@@ -95,6 +95,7 @@ class BusClient {
                           timeoutMs);
     return latest_.contains(topic) && check(latest_[topic]) ? latest_[topic] : QByteArray();
   }
+  const std::map<std::string, QByteArray>& AllLatest() const { return latest_; }
   QByteArray Latest(const std::string& topic) const {
     const auto it = latest_.find(topic);
     return it == latest_.end() ? QByteArray() : it->second;
@@ -138,9 +139,11 @@ class BusClient {
 // One halvo-agent process for a room, on its own account.
 class Agent {
  public:
-  Agent(const std::string& room, const QStringList& device) {
+  // capture: its output is kept for Output() instead of shown.
+  Agent(const std::string& room, const QStringList& device, bool capture = false) {
     const QString r = QString::fromStdString(room);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(capture ? QProcess::MergedChannels
+                                           : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
                    QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
                                QString::fromStdString(Venue()), QStringLiteral("--room"), r,
@@ -158,6 +161,7 @@ class Agent {
     process_.kill();
     process_.waitForFinished();
   }
+  QByteArray Output() { return process_.readAll(); }
   int Terminate() {
     process_.terminate();
     EXPECT_TRUE(process_.waitForFinished(15000));
@@ -193,9 +197,9 @@ class HalvoAgent : public ::testing::Test {
   }
 
   // An agent on the built-in processor, with its status online and its state published.
-  std::unique_ptr<Agent> StartDemo(const std::string& room) {
+  std::unique_ptr<Agent> StartDemo(const std::string& room, bool capture = false) {
     desk.Subscribe(Base(room) + "#");
-    auto agent = std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")});
+    auto agent = std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")}, capture);
     EXPECT_FALSE(desk.WaitFor(Base(room) + "status", AgentOnline).isEmpty());
     EXPECT_FALSE(desk.WaitFor(Base(room) + "state/main.music-volume",
                               [](const QByteArray& p) { return !p.isEmpty(); })
@@ -276,6 +280,11 @@ TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
       {"main.music-volume", QByteArray(300, '7'), "300 bytes"},
       {"main.music-volume", QByteArray("\xff\xfe\x31", 3), "UTF-8"},
       {"common.authority", "1", "installer password"},
+      {"common.authority", R"({"value": "1", "password": "12ab56"})", "numeric"},
+      {"main.music-volume", R"({"value": "40", "password": "123456"})", "takes no password"},
+      {"main.music-volume", R"({"value": 40})", "not text"},
+      {"main.music-volume", R"({"value": "40")", "not a valid JSON object"},
+      {"main.music-volume", R"({"value": "40", "volume": "41"})", "\"volume\""},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -344,6 +353,115 @@ TEST_F(HalvoAgent, SceneAndRecallCommandsAreAnsweredAndShowInStatus) {
   EXPECT_EQ(unchanged.value(QStringLiteral("memoryMode")).toInt(-1), 3);
   // The recalled mode brought its own scene.
   EXPECT_EQ(unchanged.value(QStringLiteral("scene")), after.value(QStringLiteral("scene")));
+}
+
+QByteArray Pulled(const QJsonObject& answer) {
+  return QByteArray::fromBase64(answer.value(QStringLiteral("value")).toString().toLatin1());
+}
+
+TEST_F(HalvoAgent, PresetFilesArePulledAndPushedWithTheReadBackChecked) {
+  const auto source = StartDemo("room1");
+  const auto target = StartDemo("room2");
+  desk.Set("room1", "main.music-volume", "150", "v");
+  desk.Set("room1", "music.EQ2.freq", "800", "f");
+  ASSERT_EQ(desk.WaitAnswer("v").value(QStringLiteral("code")).toInt(-1), 0);
+  ASSERT_EQ(desk.WaitAnswer("f").value(QStringLiteral("code")).toInt(-1), 0);
+  desk.Command("room1", "pull", "", "pull1");
+  const QJsonObject pulled = desk.WaitAnswer("pull1", 30000);
+  ASSERT_EQ(pulled.value(QStringLiteral("code")).toInt(-1), 0)
+      << pulled.value(QStringLiteral("message")).toString().toStdString();
+  const QByteArray file = Pulled(pulled);
+  ASSERT_EQ(file.size(), 252000);
+
+  const std::string volume = Base("room2") + "state/main.music-volume";
+  ASSERT_EQ(desk.Latest(volume), "100 %");
+  desk.Command("room2", "push", file, "push1");
+  const QJsonObject pushed = desk.WaitAnswer("push1", 30000);
+  EXPECT_EQ(pushed.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_TRUE(pushed.value(QStringLiteral("message"))
+                  .toString()
+                  .contains(QLatin1String("the read-back matches")))
+      << pushed.value(QStringLiteral("message")).toString().toStdString();
+  // Published before the answer.
+  EXPECT_EQ(desk.Latest(volume), "150 %");
+  EXPECT_EQ(desk.Latest(Base("room2") + "state/music.EQ2.freq"),
+            desk.Latest(Base("room1") + "state/music.EQ2.freq"));
+  desk.Command("room2", "pull", "", "pull2");
+  const QJsonObject again = desk.WaitAnswer("pull2", 30000);
+  ASSERT_EQ(again.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_TRUE(Pulled(again) == file) << "the image after the push differs from the file";
+
+  // Files the sequence cannot use: nothing is written.
+  struct Case {
+    QByteArray payload;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {file.left(1000), "exactly 252000 bytes, this one 1000"},
+      {file + "x", "a preset file has 252000"},
+      {QByteArray(), "exactly 252000 bytes, this one 0"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "badpush" + QByteArray::number(n++);
+    desk.Command("room2", "push", c.payload, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation, 30000);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.why;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << answer.value(QStringLiteral("message")).toString().toStdString();
+  }
+  desk.Command("room2", "pull", "now", "pullvalue");
+  EXPECT_EQ(desk.WaitAnswer("pullvalue").value(QStringLiteral("code")).toInt(-1), 2);
+  desk.Set("room2", "main.mic-volume", "31", "alive");
+  EXPECT_EQ(desk.WaitAnswer("alive").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(desk.Latest(volume), "150 %");
+}
+
+TEST_F(HalvoAgent, StoreNeedsAuthorityWhosePasswordIsNeverEchoed) {
+  const auto agent = StartDemo("room3", true);
+  const std::string status = Base("room3") + "status";
+  desk.Command("room3", "store", "P02", "guest");
+  const QJsonObject guest = desk.WaitAnswer("guest");
+  EXPECT_EQ(guest.value(QStringLiteral("code")).toInt(-1), 1);
+  EXPECT_TRUE(guest.value(QStringLiteral("message")).toString().contains(QLatin1String("Guest")))
+      << guest.value(QStringLiteral("message")).toString().toStdString();
+  desk.Command("room3", "store", "POP", "notuser");
+  EXPECT_TRUE(desk.WaitAnswer("notuser")
+                  .value(QStringLiteral("message"))
+                  .toString()
+                  .contains(QLatin1String("3..9")));
+
+  desk.Set("room3", "common.authority", R"({"value": "1", "password": "654321"})", "wrong");
+  const QJsonObject wrong = desk.WaitAnswer("wrong");
+  EXPECT_EQ(wrong.value(QStringLiteral("code")).toInt(-1), 1);
+  EXPECT_EQ(wrong.value(QStringLiteral("message")), QStringLiteral("Wrong password!"));
+  desk.Set("room3", "common.authority", R"({"value": "1", "password": "123456"})", "right");
+  const QJsonObject right = desk.WaitAnswer("right");
+  EXPECT_EQ(right.value(QStringLiteral("code")).toInt(-1), 0)
+      << right.value(QStringLiteral("message")).toString().toStdString();
+
+  desk.Command("room3", "store", "p02", "store");
+  const QJsonObject stored = desk.WaitAnswer("store");
+  EXPECT_EQ(stored.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(stored.value(QStringLiteral("value")), QStringLiteral("4 P02"));
+  EXPECT_EQ(Json(desk.Latest(status)).value(QStringLiteral("memoryMode")).toInt(-1), 4);
+  desk.Command("room3", "store", R"({"value": "P03", "password": "123456"})", "storepw");
+  EXPECT_EQ(desk.WaitAnswer("storepw").value(QStringLiteral("code")).toInt(-1), 2);
+
+  // Neither the answers, nor anything the agent published, nor its output hold the digits.
+  for (const char* correlation : {"wrong", "right", "storepw"}) {
+    const QByteArray answer = QJsonDocument(desk.WaitAnswer(correlation)).toJson();
+    EXPECT_FALSE(answer.contains("123456") || answer.contains("654321")) << answer.toStdString();
+  }
+  for (const auto& [topic, payload] : desk.AllLatest()) {
+    if (topic.find("/set/") != std::string::npos || topic.find("/cmd/") != std::string::npos) {
+      continue;  // the requests themselves
+    }
+    EXPECT_FALSE(payload.contains("123456") || payload.contains("654321")) << topic;
+  }
+  EXPECT_EQ(agent->Terminate(), 0);
+  const QByteArray output = agent->Output();
+  EXPECT_FALSE(output.contains("123456") || output.contains("654321")) << output.toStdString();
 }
 
 TEST_F(HalvoAgent, KilledAgentIsMarkedOfflineByItsLastWill) {
