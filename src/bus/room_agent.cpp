@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "link/bulk_transfer.h"
+#include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/packet.h"
 #include "params/list_choices.h"
@@ -68,6 +69,12 @@ RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics t
   retry_.setSingleShot(true);
   retry_.setInterval(100);
   connect(&retry_, &QTimer::timeout, this, &RoomAgent::DrainLater);
+  panelPoll_.setInterval(kPanelPollMs);
+  connect(&panelPoll_, &QTimer::timeout, this, [this] {
+    // The request waits in a nested event loop: never inside this timer's handler.
+    QMetaObject::invokeMethod(this, &RoomAgent::PollPanel, Qt::QueuedConnection);
+  });
+  panelPoll_.start();
   // The link's own messages (a time-out, a refusal) explain a failed request in its answer.
   s_.UserPrompts().SetFilter([this](const QString& text) {
     lastLinkMessage_ = text.trimmed();
@@ -139,6 +146,26 @@ void RoomAgent::PublishChangedState() {
 
 bool RoomAgent::Ready() {
   return s_.CurrentState() == ProcessorSession::State::Online && s_.FullReadOver();
+}
+
+void RoomAgent::PollPanel() {
+  if (draining_ || !pending_.empty() || !Ready()) return;
+  // Requests that arrive meanwhile wait, as behind any other request.
+  draining_ = true;
+  if (s_.Link().SendDeviceCommand(DeviceCommand::ReadStatus, 0, 0) &&
+      s_.Link().ReplyPayloadLength() >= 2) {
+    const int mode = s_.Link().ReplyBuffer()[1];
+    if (mode != s_.Bulk().DeviceMode() && mode <= BulkTransfer::kMaxDeviceMode) {
+      // The mode is the processor's own choice already: reading it only brings its settings.
+      s_.Bulk().SetDeviceMode(mode);
+      if (s_.Bulk().BulkRead(mode, false, DeviceCommand::ReadBlock)) {
+        PublishChangedState();
+        SessionChanged();
+      }
+    }
+  }
+  draining_ = false;
+  if (!pending_.empty()) DrainLater();
 }
 
 void RoomAgent::Arrived(const MqttMessage& message) {

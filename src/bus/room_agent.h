@@ -31,6 +31,10 @@ inline constexpr int kMaxRequestBytes = 256;
 // absent.
 inline constexpr int kProcessorWaitMs = 5000;
 
+// How often the processor is asked for its memory mode, to see a mode recalled on its own panel:
+// one short request, beside the supervision's own.
+inline constexpr int kPanelPollMs = 1000;
+
 class RoomAgent : public QObject {
   Q_OBJECT
 
@@ -56,6 +60,8 @@ class RoomAgent : public QObject {
   void Answer(const MqttMessage& request, int code, const QString& message,
               const std::string& value);
   void SessionChanged();
+  // Asks the processor for its memory mode; one recalled on its panel is read and published.
+  void PollPanel();
   void PublishStatus();
   void PublishChangedState();
 
@@ -72,6 +78,7 @@ class RoomAgent : public QObject {
   bool NotReady(const MqttMessage& message);
   std::deque<Pending> pending_;
   QTimer retry_;
+  QTimer panelPoll_;
   bool draining_ = false;
   // What each state topic holds now; cleared on each new broker connection, whose session
   // may have lost the retained values (a broker without persistence restarted).

@@ -3,14 +3,17 @@
 // requests, the last will, the accounts' limits and the expiry of queued requests.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -20,6 +23,13 @@
 #include <vector>
 
 #include "bus/mqtt_client.h"
+#include "bus/payloads.h"
+#include "bus/room_agent.h"
+#include "device/virtual_processor.h"
+#include "link/usb_comm.h"
+#include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
+#include "session/processor_session.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -57,8 +67,9 @@ QJsonObject Json(const QByteArray& payload) { return QJsonDocument::fromJson(pay
 // is kept, the latest payload per topic and the answers by correlation data.
 class BusClient {
  public:
-  explicit BusClient(const QString& account, const QString& password = {}) {
-    const QUrl url(BrokerUrl());
+  explicit BusClient(const QString& account, const QString& password = {},
+                     const QString& broker = BrokerUrl()) {
+    const QUrl url(broker);
     MqttSettings settings;
     settings.host = url.host();
     settings.port = url.port();
@@ -140,16 +151,18 @@ class BusClient {
 class Agent {
  public:
   // capture: its output is kept for Output() instead of shown.
-  Agent(const std::string& room, const QStringList& device, bool capture = false) {
+  // extra: more options; broker: another broker than the one of scripts/test.
+  Agent(const std::string& room, const QStringList& device, bool capture = false,
+        const QStringList& extra = {}, const QString& broker = BrokerUrl()) {
     const QString r = QString::fromStdString(room);
     process_.setProcessChannelMode(capture ? QProcess::MergedChannels
                                            : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
-                   QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                   QStringList{QStringLiteral("--broker"), broker, QStringLiteral("--venue"),
                                QString::fromStdString(Venue()), QStringLiteral("--room"), r,
                                QStringLiteral("--user"), r, QStringLiteral("--password-file"),
                                PasswordFile(r)} +
-                       device);
+                       device + extra);
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~Agent() {
@@ -162,6 +175,7 @@ class Agent {
     process_.waitForFinished();
   }
   QByteArray Output() { return process_.readAll(); }
+  qint64 Pid() const { return process_.processId(); }
   int Terminate() {
     process_.terminate();
     EXPECT_TRUE(process_.waitForFinished(15000));
@@ -562,6 +576,157 @@ TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
   sim->waitForFinished();
 }
 
+TEST_F(HalvoAgent, FrozenAgentIsMarkedOfflineWithinOneAndAHalfKeepAlives) {
+  desk.Subscribe(Base("room4") + "#");
+  Agent agent("room4", {QStringLiteral("--demo")}, false,
+              {QStringLiteral("--keepalive"), QStringLiteral("8")});
+  const std::string status = Base("room4") + "status";
+  ASSERT_FALSE(desk.WaitFor(status, AgentOnline).isEmpty());
+  ASSERT_EQ(::kill(static_cast<pid_t>(agent.Pid()), SIGSTOP), 0);
+  QElapsedTimer frozen;
+  frozen.start();
+  const QByteArray offline = desk.WaitFor(status, AgentOffline, 15000);
+  const qint64 ms = frozen.elapsed();
+  ::kill(static_cast<pid_t>(agent.Pid()), SIGCONT);
+  ASSERT_FALSE(offline.isEmpty());
+  // One and a half keep-alive periods; the will reaches the desk a moment later.
+  EXPECT_LE(ms, 12000 + 300);
+  // Thawed, it finds that the broker dropped it, and comes back by itself.
+  EXPECT_FALSE(desk.WaitFor(status, AgentOnline, 15000).isEmpty());
+}
+
+// A broker of this test's own on the configuration of scripts/test (its accounts and ACL), on
+// a port of its own, so that it can be stopped and started again.
+class OwnBroker {
+ public:
+  explicit OwnBroker(const QString& folder) : folder_(folder) {
+    QFile shared(QDir(BrokerDir()).filePath(QStringLiteral("mosquitto.conf")));
+    EXPECT_TRUE(shared.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : shared.readAll().split('\n')) {
+      if (line.startsWith("listener ") || line.startsWith("log_dest ")) continue;
+      conf_ += line + '\n';
+    }
+    conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';
+    for (int attempt = 0; attempt < 20 && !process_; ++attempt) {
+      port_ = 40000 + static_cast<int>(QRandomGenerator::global()->bounded(20000));
+      if (!Start()) process_.reset();
+    }
+  }
+  ~OwnBroker() { Stop(); }
+  QString Url() const { return QStringLiteral("mqtt://127.0.0.1:%1").arg(port_); }
+  // Up on the same port; false when it did not stay up.
+  bool Start() {
+    const QString path = QDir(folder_).filePath(QStringLiteral("broker.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(conf_ + "listener " + QByteArray::number(port_) + " 127.0.0.1\n");
+    file.close();
+    process_ = std::make_unique<QProcess>();
+    process_->start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), path});
+    if (!process_->waitForStarted()) return false;
+    // A port someone else holds makes it exit at once.
+    return !process_->waitForFinished(500);
+  }
+  void Stop() {
+    if (!process_ || process_->state() == QProcess::NotRunning) return;
+    process_->terminate();
+    process_->waitForFinished();
+  }
+
+ private:
+  QString folder_;
+  QByteArray conf_;
+  int port_ = 0;
+  std::unique_ptr<QProcess> process_;
+};
+
+TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
+  OwnBroker broker(dir.path());
+  BusClient before(QStringLiteral("desk"), {}, broker.Url());
+  ASSERT_EQ(before.WaitConnectAnswer(), 0);
+  const std::vector<std::string> rooms = {"room1", "room2", "room3"};
+  std::vector<std::unique_ptr<Agent>> agents;
+  for (const std::string& room : rooms) {
+    before.Subscribe(Base(room) + "#");
+    agents.push_back(std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")}, false,
+                                             QStringList{}, broker.Url()));
+  }
+  int n = 0;
+  for (const std::string& room : rooms) {
+    ASSERT_FALSE(before.WaitFor(Base(room) + "status", AgentOnline).isEmpty()) << room;
+    const QByteArray correlation = "v" + QByteArray::number(n);
+    before.Set(room, "main.music-volume", QByteArray::number(70 + n++), correlation);
+    ASSERT_EQ(before.WaitAnswer(correlation).value(QStringLiteral("code")).toInt(-1), 0);
+  }
+
+  broker.Stop();
+  ASSERT_TRUE(broker.Start());
+  QElapsedTimer restarted;
+  restarted.start();
+  // A newcomer on the fresh broker (it kept nothing: no persistence) finds what the agents
+  // published again.
+  BusClient after(QStringLiteral("desk"), {}, broker.Url());
+  ASSERT_EQ(after.WaitConnectAnswer(), 0);
+  n = 0;
+  for (const std::string& room : rooms) {
+    after.Subscribe(Base(room) + "#");
+    const std::string expected = std::to_string(70 + n++) + " %";
+    const int left = std::max(0, 10000 - static_cast<int>(restarted.elapsed()));
+    EXPECT_FALSE(after.WaitFor(Base(room) + "status", AgentOnline, left).isEmpty()) << room;
+    EXPECT_FALSE(after
+                     .WaitFor(Base(room) + "state/main.music-volume", Equals(expected.c_str()),
+                              std::max(0, 10000 - static_cast<int>(restarted.elapsed())))
+                     .isEmpty())
+        << room;
+  }
+  // And they serve requests again.
+  after.Set("room2", "main.mic-volume", "44", "again");
+  EXPECT_EQ(after.WaitAnswer("again").value(QStringLiteral("code")).toInt(-1), 0);
+}
+
+// The agent in this process, on the built-in processor, so the test can press its panel.
+TEST_F(HalvoAgent, ModeRecalledOnTheProcessorsPanelIsPublished) {
+  ConsolePrompts prompts(QStringLiteral("halvo-agent"));
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
+  const QUrl url(BrokerUrl());
+  MqttSettings settings;
+  settings.host = url.host();
+  settings.port = url.port();
+  settings.user = QStringLiteral("room1");
+  settings.password = ReadPassword(settings.user);
+  MqttClient client(settings);
+  const RoomTopics topics(Venue(), "room1");
+  RoomAgent agent(session, client, topics);
+  desk.Subscribe(Base("room1") + "#");
+  ASSERT_TRUE(client.Start());
+  session.Transport().Connect();
+  const std::string status = Base("room1") + "status";
+  const std::string volume = Base("room1") + "state/main.music-volume";
+  ASSERT_FALSE(desk.WaitFor(status, AgentOnline).isEmpty());
+  ASSERT_EQ(desk.WaitFor(volume, Equals("100 %")), "100 %");
+  ASSERT_EQ(Json(desk.Latest(status)).value(QStringLiteral("memoryMode")).toInt(-1), 0);
+
+  std::string error;
+  const int address = ParameterCatalogue::Instance().Find("main.music-volume", error)->address;
+  VirtualProcessor& processor = *session.DemoProcessor();
+  for (const int slot : {0, 1}) {
+    if (ParamRecord* r = processor.Record(5, slot, address)) r->Value = 40;
+  }
+  processor.SetDeviceMode(5);
+  const QJsonObject recalled = Json(desk.WaitFor(status, [](const QByteArray& p) {
+    return Json(p).value(QStringLiteral("memoryMode")).toInt(-1) == 5;
+  }));
+  EXPECT_EQ(recalled.value(QStringLiteral("memoryModeName")), QStringLiteral("P03"));
+  // Read before the status was published.
+  EXPECT_EQ(desk.Latest(volume), "40 %");
+  // Still serving.
+  desk.Set("room1", "main.music-volume", "55", "after");
+  EXPECT_EQ(desk.WaitAnswer("after").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(processor.Record(5, 0, address)->Value, session.Model().store.At(address, 0)->Value);
+  agent.PublishOffline();
+  client.Stop();
+}
+
 TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
   QTemporaryDir dir;
   const QString config = dir.filePath(QStringLiteral("agent.conf"));
@@ -582,6 +747,8 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "-p583920"},
        "never taken from the command line"},
       {{"--config", config}, "holds a password"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--keepalive", "3"},
+       "keepalive is 8..600"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
         dir.filePath(QStringLiteral("missing"))},
        "cannot be read"},
