@@ -550,6 +550,42 @@
         <source>the processor refused the switch to %1; it keeps what it held.</source>
         <translation>处理器拒绝切换到 %1，保留原有设置。</translation>
     </message>
+    <message>
+        <source>%1 after %2 of %3 blocks were written into memory mode %4 (%5); it holds a partly written image until the file is pushed again.</source>
+        <translation>%1，此时 %3 个数据块中已有 %2 个写入记忆模式 %4（%5）；在重新推送文件之前，它保存的是部分写入的设置。</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>连接已断开</translation>
+    </message>
+    <message>
+        <source>an internal fault stopped the write (a block could not be sent)</source>
+        <translation>内部故障中止了写入（有数据块无法发送）</translation>
+    </message>
+    <message>
+        <source>all %1 blocks were written; the read-back %2.</source>
+        <translation>全部 %1 个数据块已写入；回读%2。</translation>
+    </message>
+    <message>
+        <source>was cut off by a lost link</source>
+        <translation>因连接断开而中断</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>the processor refused %1 of %2 blocks of %3 (memory mode %4); it keeps what it held.</source>
+        <translation>处理器拒绝了 %3 的 %2 个数据块中的 %1 个（记忆模式 %4），保留原有设置。</translation>
+    </message>
+    <message>
+        <source>%1 written into memory mode %2 (%3); the read-back matches.</source>
+        <translation>%1 已写入记忆模式 %2（%3）；回读一致。</translation>
+    </message>
+    <message>
+        <source>the read-back differs from %1 at %2 records.</source>
+        <translation>回读与 %1 有 %2 条记录不同。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl</name>
@@ -582,52 +618,12 @@
         <translation>文件夹 %1 不可写入</translation>
     </message>
     <message>
-        <source>%1 after %2 of %3 blocks were written into memory mode %4 (%5); it holds a partly written image until the file is pushed again.</source>
-        <translation>%1，此时 %3 个数据块中已有 %2 个写入记忆模式 %4（%5）；在重新推送文件之前，它保存的是部分写入的设置。</translation>
-    </message>
-    <message>
-        <source>the link was lost</source>
-        <translation>连接已断开</translation>
-    </message>
-    <message>
-        <source>an internal fault stopped the write (a block could not be sent)</source>
-        <translation>内部故障中止了写入（有数据块无法发送）</translation>
-    </message>
-    <message>
-        <source>all %1 blocks were written; the read-back %2.</source>
-        <translation>全部 %1 个数据块已写入；回读%2。</translation>
-    </message>
-    <message>
-        <source>was cut off by a lost link</source>
-        <translation>因连接断开而中断</translation>
-    </message>
-    <message>
-        <source>%1 of %2 blocks of %3 (memory mode %4)</source>
-        <translation>%3 的 %2 个数据块中的 %1 个（记忆模式 %4）</translation>
-    </message>
-    <message>
-        <source>%1 written into memory mode %2 (%3); the read-back matches.</source>
-        <translation>%1 已写入记忆模式 %2（%3）；回读一致。</translation>
-    </message>
-    <message>
-        <source>the read-back differs from %1 at %2 records (listed on stdout).</source>
-        <translation>回读与 %1 有 %2 条记录不同（已列在标准输出上）。</translation>
-    </message>
-    <message>
-        <source>store takes a user preset 3..9 (P01..P07).</source>
-        <translation>store 需要用户预设 3..9（P01..P07）。</translation>
-    </message>
-    <message>
         <source>the processor answered, but its settings were not read within %1 s.</source>
         <translation>处理器已应答，但未能在 %1 秒内读取其设置。</translation>
     </message>
     <message>
         <source>No processor found (none answered within %1 s).</source>
         <translation>未找到处理器（%1 秒内无应答）。</translation>
-    </message>
-    <message>
-        <source>the processor refused %1; it keeps what it held.</source>
-        <translation>处理器拒绝了 %1，保留原有设置。</translation>
     </message>
     <message>
         <source>no password given.</source>
@@ -646,8 +642,8 @@
         <translation>  （默认值 %1，超出范围）</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>失败</translation>
+        <source> (listed on stdout).</source>
+        <translation>（已列在标准输出上）。</translation>
     </message>
 </context>
 <context>

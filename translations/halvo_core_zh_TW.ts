@@ -550,6 +550,42 @@
         <source>the processor refused the switch to %1; it keeps what it held.</source>
         <translation>處理器拒絕切換到 %1，保留原有設定。</translation>
     </message>
+    <message>
+        <source>%1 after %2 of %3 blocks were written into memory mode %4 (%5); it holds a partly written image until the file is pushed again.</source>
+        <translation>%1，此時 %3 個資料塊中已有 %2 個寫入記憶模式 %4（%5）；在重新推送檔案之前，它保存的是部分寫入的設定。</translation>
+    </message>
+    <message>
+        <source>the link was lost</source>
+        <translation>連線已中斷</translation>
+    </message>
+    <message>
+        <source>an internal fault stopped the write (a block could not be sent)</source>
+        <translation>內部故障中止了寫入（有資料塊無法傳送）</translation>
+    </message>
+    <message>
+        <source>all %1 blocks were written; the read-back %2.</source>
+        <translation>全部 %1 個資料塊已寫入；回讀%2。</translation>
+    </message>
+    <message>
+        <source>was cut off by a lost link</source>
+        <translation>因連線中斷而中斷</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>the processor refused %1 of %2 blocks of %3 (memory mode %4); it keeps what it held.</source>
+        <translation>處理器拒絕了 %3 的 %2 個資料塊中的 %1 個（記憶模式 %4），保留原有設定。</translation>
+    </message>
+    <message>
+        <source>%1 written into memory mode %2 (%3); the read-back matches.</source>
+        <translation>%1 已寫入記憶模式 %2（%3）；回讀一致。</translation>
+    </message>
+    <message>
+        <source>the read-back differs from %1 at %2 records.</source>
+        <translation>回讀與 %1 有 %2 筆記錄不同。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl</name>
@@ -582,52 +618,12 @@
         <translation>資料夾 %1 不可寫入</translation>
     </message>
     <message>
-        <source>%1 after %2 of %3 blocks were written into memory mode %4 (%5); it holds a partly written image until the file is pushed again.</source>
-        <translation>%1，此時 %3 個資料塊中已有 %2 個寫入記憶模式 %4（%5）；在重新推送檔案之前，它保存的是部分寫入的設定。</translation>
-    </message>
-    <message>
-        <source>the link was lost</source>
-        <translation>連線已中斷</translation>
-    </message>
-    <message>
-        <source>an internal fault stopped the write (a block could not be sent)</source>
-        <translation>內部故障中止了寫入（有資料塊無法傳送）</translation>
-    </message>
-    <message>
-        <source>all %1 blocks were written; the read-back %2.</source>
-        <translation>全部 %1 個資料塊已寫入；回讀%2。</translation>
-    </message>
-    <message>
-        <source>was cut off by a lost link</source>
-        <translation>因連線中斷而中斷</translation>
-    </message>
-    <message>
-        <source>%1 of %2 blocks of %3 (memory mode %4)</source>
-        <translation>%3 的 %2 個資料塊中的 %1 個（記憶模式 %4）</translation>
-    </message>
-    <message>
-        <source>%1 written into memory mode %2 (%3); the read-back matches.</source>
-        <translation>%1 已寫入記憶模式 %2（%3）；回讀一致。</translation>
-    </message>
-    <message>
-        <source>the read-back differs from %1 at %2 records (listed on stdout).</source>
-        <translation>回讀與 %1 有 %2 筆記錄不同（已列在標準輸出上）。</translation>
-    </message>
-    <message>
-        <source>store takes a user preset 3..9 (P01..P07).</source>
-        <translation>store 需要使用者預設 3..9（P01..P07）。</translation>
-    </message>
-    <message>
         <source>the processor answered, but its settings were not read within %1 s.</source>
         <translation>處理器已回應，但未能在 %1 秒內讀取其設定。</translation>
     </message>
     <message>
         <source>No processor found (none answered within %1 s).</source>
         <translation>找不到處理器（%1 秒內無回應）。</translation>
-    </message>
-    <message>
-        <source>the processor refused %1; it keeps what it held.</source>
-        <translation>處理器拒絕了 %1，保留原有設定。</translation>
     </message>
     <message>
         <source>no password given.</source>
@@ -646,8 +642,8 @@
         <translation>  （預設值 %1，超出範圍）</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>失敗</translation>
+        <source> (listed on stdout).</source>
+        <translation>（已列在標準輸出上）。</translation>
     </message>
 </context>
 <context>
