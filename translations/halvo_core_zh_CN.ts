@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Import %1 filter(s) into the %2 bands of %3. Largest difference between the requested and the realised curve (20 Hz-20 kHz): %4 dB at %5 Hz.</source>
-        <translation>将 %1 个滤波器导入 %3 的 %2 个频段。要求曲线与实现曲线之间的最大差值（20 Hz-20 kHz）：%4 dB，位于 %5 Hz。</translation>
+        <translation>将 %1 个滤波器导入%3 的 %2 个频段。要求曲线与实现曲线之间的最大差值（20 Hz-20 kHz）：%4 dB，位于 %5 Hz。</translation>
     </message>
 </context>
 <context>
@@ -441,11 +441,11 @@
     </message>
     <message>
         <source> into %1</source>
-        <translation> 写入 %1</translation>
+        <translation> 写入%1</translation>
     </message>
     <message>
         <source>into %1</source>
-        <translation>写入 %1</translation>
+        <translation>写入%1</translation>
     </message>
     <message>
         <source>kind %1, %2</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>device in %1</source>
-        <translation>处理器处于 %1</translation>
+        <translation>处理器处于%1</translation>
     </message>
     <message>
         <source>%1 items, %2 hidden</source>
