@@ -525,6 +525,41 @@
     </message>
 </context>
 <context>
+    <name>ParameterCatalogue</name>
+    <message>
+        <source>no parameter named &apos;%1&apos; (halvo-ctl list shows the names)</source>
+        <translation>没有名为“%1”的参数（halvo-ctl list 会列出名称）</translation>
+    </message>
+    <message>
+        <source>no parameter at address %1 (no page block holds it; halvo-ctl list shows the addresses)</source>
+        <translation>地址 %1 没有参数（没有页面数据块包含它；halvo-ctl list 会列出地址）</translation>
+    </message>
+    <message>
+        <source>address %1 is an equaliser band: name a field, e.g. %1.gain</source>
+        <translation>地址 %1 是一个均衡频段：请指明字段，例如 %1.gain</translation>
+    </message>
+    <message>
+        <source>address %1 holds a single value, not a band</source>
+        <translation>地址 %1 是单个数值，不是频段</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 不是以 %2 为单位的数字</translation>
+    </message>
+    <message>
+        <source>%1 is none of: %2</source>
+        <translation>%1 不在可选项中：%2</translation>
+    </message>
+    <message>
+        <source>%1: this parameter has no OFF position</source>
+        <translation>%1：此参数没有 OFF 位置</translation>
+    </message>
+    <message>
+        <source>no parameter at address %1</source>
+        <translation>地址 %1 没有参数</translation>
+    </message>
+</context>
+<context>
     <name>ProcessorSession</name>
     <message>
         <source> [answered No]</source>

@@ -525,6 +525,41 @@
     </message>
 </context>
 <context>
+    <name>ParameterCatalogue</name>
+    <message>
+        <source>no parameter named &apos;%1&apos; (halvo-ctl list shows the names)</source>
+        <translation>沒有名為「%1」的參數（halvo-ctl list 會列出名稱）</translation>
+    </message>
+    <message>
+        <source>no parameter at address %1 (no page block holds it; halvo-ctl list shows the addresses)</source>
+        <translation>位址 %1 沒有參數（沒有頁面資料塊包含它；halvo-ctl list 會列出位址）</translation>
+    </message>
+    <message>
+        <source>address %1 is an equaliser band: name a field, e.g. %1.gain</source>
+        <translation>位址 %1 是一個均衡頻段：請指明欄位，例如 %1.gain</translation>
+    </message>
+    <message>
+        <source>address %1 holds a single value, not a band</source>
+        <translation>位址 %1 是單一數值，不是頻段</translation>
+    </message>
+    <message>
+        <source>%1 is not a number in %2</source>
+        <translation>%1 不是以 %2 為單位的數字</translation>
+    </message>
+    <message>
+        <source>%1 is none of: %2</source>
+        <translation>%1 不在可選項中：%2</translation>
+    </message>
+    <message>
+        <source>%1: this parameter has no OFF position</source>
+        <translation>%1：此參數沒有 OFF 位置</translation>
+    </message>
+    <message>
+        <source>no parameter at address %1</source>
+        <translation>位址 %1 沒有參數</translation>
+    </message>
+</context>
+<context>
     <name>ProcessorSession</name>
     <message>
         <source> [answered No]</source>

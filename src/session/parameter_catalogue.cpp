@@ -15,6 +15,7 @@
 #include "params/list_choices.h"
 #include "params/page_tables.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 
 namespace halvo {
@@ -309,26 +310,33 @@ std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,
       if (name == fieldName) field = kind;
     }
     if (!field) {
-      error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+      error = FillText(
+          UiText("ParameterCatalogue", "no parameter named '%1' (halvo-ctl list shows the names)"),
+          {text});
       return std::nullopt;
     }
   }
   const std::optional<int> address = ParseAddress(number);
   if (!address) {
-    error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+    error = FillText(
+        UiText("ParameterCatalogue", "no parameter named '%1' (halvo-ctl list shows the names)"),
+        {text});
     return std::nullopt;
   }
   if (!ValidAddress(*address) || !InPageBlock(*address)) {
-    error = "no parameter at address " + std::to_string(*address) +
-            " (no page block holds it; halvo-ctl list shows the addresses)";
+    error = FillText(UiText("ParameterCatalogue",
+                            "no parameter at address %1 (no page block holds it; halvo-ctl list "
+                            "shows the addresses)"),
+                     {std::to_string(*address)});
     return std::nullopt;
   }
   const bool band = IsBand(*address);
   if (band != field.has_value()) {
-    error = band ? "address " + std::to_string(*address) +
-                       " is an equaliser band: name a field, e.g. " + std::to_string(*address) +
-                       ".gain"
-                 : "address " + std::to_string(*address) + " holds a single value, not a band";
+    error =
+        FillText(band ? UiText("ParameterCatalogue",
+                               "address %1 is an equaliser band: name a field, e.g. %1.gain")
+                      : UiText("ParameterCatalogue", "address %1 holds a single value, not a band"),
+                 {std::to_string(*address)});
     return std::nullopt;
   }
   for (const ParameterInfo& info : entries_) {
@@ -459,7 +467,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     value = Trimmed(value.substr(0, value.size() - unit.size()));
   }
   auto notANumber = [&] {
-    error = Quoted(text) + " is not a number in " + unit;
+    error =
+        FillText(UiText("ParameterCatalogue", "%1 is not a number in %2"), {Quoted(text), unit});
     return false;
   };
   switch (info.field) {
@@ -496,7 +505,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     }
     const std::optional<double> number = ParseDecimal(value);
     if (!number) {
-      error = Quoted(text) + " is none of: " + ParameterRange(info, model);
+      error = FillText(UiText("ParameterCatalogue", "%1 is none of: %2"),
+                       {Quoted(text), ParameterRange(info, model)});
       return false;
     }
     record.Value = std::clamp(RoundHalfEven(*number), 0, max);
@@ -505,7 +515,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
   if (info.valueType >= 0 && Lower(value) == "off") {
     const std::optional<int> off = FaderOffPosition(info.valueType);
     if (!off) {
-      error = Quoted(text) + ": this parameter has no OFF position";
+      error = FillText(UiText("ParameterCatalogue", "%1: this parameter has no OFF position"),
+                       {Quoted(text)});
       return false;
     }
     record.Value = static_cast<std::int32_t>(FaderValueFromPosition(info.valueType, *off));
@@ -527,7 +538,8 @@ bool ParameterTextAccepted(const ParameterInfo& info, std::string_view text, std
   const ParamModel& model = DefaultModel();
   const ParamRecord* defaults = model.store.At(info.address, kSlotSing);
   if (defaults == nullptr) {
-    error = "no parameter at address " + std::to_string(info.address);
+    error = FillText(UiText("ParameterCatalogue", "no parameter at address %1"),
+                     {std::to_string(info.address)});
     return false;
   }
   ParamRecord scratch = *defaults;
