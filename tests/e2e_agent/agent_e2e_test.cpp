@@ -684,6 +684,76 @@ TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
   EXPECT_EQ(after.WaitAnswer("again").value(QStringLiteral("code")).toInt(-1), 0);
 }
 
+// A venue: 30 rooms, each its own agent and virtual processor, on the one broker.
+TEST_F(HalvoAgent, ThirtyRoomsTakeSetsScenesAndPresetsAtOnce) {
+  constexpr int kRooms = 30;
+  auto room = [](int i) { return "room" + std::to_string(i + 1); };
+  std::vector<std::unique_ptr<Agent>> agents;
+  for (int i = 0; i < kRooms; ++i) {
+    // Only what the desk looks at: the broker queues at most 1000 messages for a client by
+    // default, and 30 rooms publish some 15000 states at once.
+    for (const char* topic : {"status", "state/main.music-volume", "reply/#"}) {
+      desk.Subscribe(Base(room(i)) + topic);
+    }
+    agents.push_back(std::make_unique<Agent>(room(i), QStringList{QStringLiteral("--demo")}));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    ASSERT_FALSE(desk.WaitFor(Base(room(i)) + "status", AgentOnline, 180000).isEmpty()) << room(i);
+  }
+  auto code = [](const QJsonObject& answer) {
+    return answer.value(QStringLiteral("code")).toInt(-1);
+  };
+
+  // One scene for all.
+  for (int i = 0; i < kRooms; ++i) {
+    desk.Command(room(i), "scene", "disco", "scene" + QByteArray::number(i));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    EXPECT_EQ(code(desk.WaitAnswer("scene" + QByteArray::number(i), 60000)), 0) << room(i);
+    EXPECT_EQ(Json(desk.Latest(Base(room(i)) + "status")).value(QStringLiteral("scene")),
+              QStringLiteral("disco"))
+        << room(i);
+  }
+
+  // A set by name in every room, each its own value (in the scene now shown): answered, and
+  // back as state.
+  for (int i = 0; i < kRooms; ++i) {
+    desk.Set(room(i), "main.music-volume", QByteArray::number(40 + i),
+             "set" + QByteArray::number(i));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    const QString expected = QStringLiteral("%1 %").arg(40 + i);
+    const QJsonObject answer = desk.WaitAnswer("set" + QByteArray::number(i), 60000);
+    EXPECT_EQ(code(answer), 0) << room(i);
+    EXPECT_EQ(answer.value(QStringLiteral("value")), expected) << room(i);
+    EXPECT_EQ(desk.Latest(Base(room(i)) + "state/main.music-volume"), expected.toUtf8()) << room(i);
+  }
+
+  // A preset made in the first room, pushed to ten others: each image then equals the file.
+  desk.Set(room(0), "music.EQ2.freq", "800", "eq");
+  ASSERT_EQ(code(desk.WaitAnswer("eq", 60000)), 0);
+  desk.Command(room(0), "pull", "", "source");
+  const QJsonObject source = desk.WaitAnswer("source", 60000);
+  ASSERT_EQ(code(source), 0);
+  const QByteArray file = Pulled(source);
+  ASSERT_EQ(file.size(), 252000);
+  for (int i = 10; i < 20; ++i) desk.Command(room(i), "push", file, "push" + QByteArray::number(i));
+  for (int i = 10; i < 20; ++i) {
+    const QJsonObject answer = desk.WaitAnswer("push" + QByteArray::number(i), 120000);
+    EXPECT_EQ(code(answer), 0) << room(i) << ": "
+                               << answer.value(QStringLiteral("message")).toString().toStdString();
+    desk.Command(room(i), "pull", "", "check" + QByteArray::number(i));
+  }
+  for (int i = 10; i < 20; ++i) {
+    const QJsonObject pulled = desk.WaitAnswer("check" + QByteArray::number(i), 120000);
+    EXPECT_EQ(code(pulled), 0) << room(i);
+    EXPECT_TRUE(Pulled(pulled) == file) << room(i) << ": the image differs from the file";
+    EXPECT_EQ(desk.Latest(Base(room(i)) + "state/main.music-volume"), "40 %") << room(i);
+  }
+  // The rooms that were not pushed to kept their own.
+  EXPECT_EQ(desk.Latest(Base(room(20)) + "state/main.music-volume"), "60 %");
+}
+
 // The agent in this process, on the built-in processor, so the test can press its panel.
 TEST_F(HalvoAgent, ModeRecalledOnTheProcessorsPanelIsPublished) {
   ConsolePrompts prompts(QStringLiteral("halvo-agent"));
