@@ -6,10 +6,12 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/skin_palette.h"
 #include "controls/ui_fonts.h"
+#include "legend_table.h"
 
 namespace halvo::skingen {
 
@@ -43,13 +45,28 @@ QFont LegendFont(int pixelSize, bool bold, int stretch) {
   return font;
 }
 
+QFont CjkLegendFont(int pixelSize) {
+  QFont font(QString::fromLatin1(kCjkLegendFamily));
+  font.setPixelSize(pixelSize);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
 bool FontsAvailable(QString* missing) {
-  if (RegisterUiFonts() &&
-      QFontInfo(LegendFont(12, false)).family() == QLatin1String(kUiFontFamily)) {
-    return true;
+  if (!RegisterUiFonts() ||
+      QFontInfo(LegendFont(12, false)).family() != QLatin1String(kUiFontFamily)) {
+    if (missing != nullptr) *missing = QStringLiteral("DejaVu Sans (the shipped :/fonts/)");
+    return false;
   }
-  if (missing != nullptr) *missing = QStringLiteral("DejaVu Sans (the shipped :/fonts/)");
-  return false;
+  if (QFontInfo(CjkLegendFont(12)).family() != QLatin1String(kCjkLegendFamily)) {
+    if (missing != nullptr) {
+      *missing = QStringLiteral("%1 (Debian package fonts-wqy-microhei)")
+                     .arg(QLatin1String(kCjkLegendFamily));
+    }
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -84,22 +101,68 @@ QPointF TextOrigin(const QRectF& box, const QString& text, const QFont& font, Qt
   return {std::round(x), std::round(baseline)};
 }
 
+// Han characters need more pixels than Latin capitals to stay legible: the same legend role
+// asks for a larger CJK face, never below kMinimumCjkPixels unless the box is too small.
+constexpr int kMinimumCjkPixels = 12;
+constexpr int kSmallestCjkPixels = 8;
+
+int CjkPixelSize(int latinPixelSize) { return std::max(latinPixelSize + 3, kMinimumCjkPixels); }
+
+// The largest CJK face whose inked glyphs (the bounding rectangle, not the advance) fit the box.
+// Han glyphs are not narrowed: a squeezed character reads as a different one.
+QFont CjkFittingFont(const QRectF& box, const QString& text, int latinPixelSize) {
+  for (int size = CjkPixelSize(latinPixelSize); size > kSmallestCjkPixels; --size) {
+    QFont font = CjkLegendFont(size);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    if (ink.width() <= box.width() && ink.height() <= box.height()) return font;
+  }
+  return CjkLegendFont(kSmallestCjkPixels);
+}
+
+// Centres the inked glyphs in the box (CJK faces have no cap height to centre on), on whole
+// pixels.
+QPointF CjkTextOrigin(const QRectF& box, const QString& text, const QFont& font,
+                      Qt::Alignment align) {
+  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+  qreal x = box.left() - ink.left();
+  if (align & Qt::AlignHCenter) x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
+  if (align & Qt::AlignRight) x = box.right() - ink.right();
+  const qreal baseline = box.top() + (box.height() - ink.height()) / 2 - ink.top();
+  return {std::round(x), std::round(baseline)};
+}
+
+struct PlacedLegend {
+  QFont font;
+  QPointF origin;
+};
+
+PlacedLegend PlaceLegend(const QRectF& box, const QString& text, int pixelSize, bool bold,
+                         Qt::Alignment align) {
+  if (NeedsCjkFace(text)) {
+    const QFont font = CjkFittingFont(box, text, pixelSize);
+    return {font, CjkTextOrigin(box, text, font, align)};
+  }
+  const QFont font = FittingFont(box, text, pixelSize, bold);
+  return {font, TextOrigin(box, text, font, align)};
+}
+
 }  // namespace
 
 void Legend(QPainter& painter, const QRectF& box, const QString& text, QColor colour, int pixelSize,
             bool bold, Qt::Alignment align) {
-  const QFont font = FittingFont(box, text, pixelSize, bold);
+  const PlacedLegend placed = PlaceLegend(box, text, pixelSize, bold, align);
   painter.save();
-  painter.setFont(font);
+  painter.setFont(placed.font);
   painter.setPen(colour);
-  painter.drawText(TextOrigin(box, text, font, align), text);
+  painter.drawText(placed.origin, text);
   painter.restore();
 }
 
 void GlowLegend(QPainter& painter, const QRectF& box, const QString& text, QColor colour,
                 int pixelSize, bool bold, Qt::Alignment align) {
-  const QFont font = FittingFont(box, text, pixelSize, bold);
-  const QPointF origin = TextOrigin(box, text, font, align);
+  const PlacedLegend placed = PlaceLegend(box, text, pixelSize, bold, align);
+  const QFont& font = placed.font;
+  const QPointF origin = placed.origin;
   painter.save();
   painter.setFont(font);
   QColor halo = colour;
