@@ -14,6 +14,8 @@
 #include "editor/command_line.h"
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
+#include "editor/language_setting.h"
+#include "i18n/ui_language.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
   {
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(halvo::kEditorProgramName));
+    halvo::ApplyLanguage(halvo::StartLanguage({}));
     command = halvo::ParseCommandLine(QCoreApplication::arguments());
     if (command.action == halvo::CommandLine::Action::CheckDevice) {
       QString report;
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
   // Ties the windows to the installed desktop entry and icon (task bars, Wayland app id).
   QGuiApplication::setDesktopFileName(QString::fromLatin1(halvo::kDesktopId));
   QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(halvo::kDesktopId)));
+  // The Language menu's choice, remembered, wins over the system's.
+  halvo::ApplyLanguage(halvo::StartLanguage(command.options.settingsFile));
   // Unattended preset steps: nothing may wait for a person, so messages go to stderr.
   std::unique_ptr<halvo::BatchPrompts> batchPrompts;
   if (command.script.Active()) batchPrompts = std::make_unique<halvo::BatchPrompts>();

@@ -1,11 +1,12 @@
-// halvo-ctl pull, the whole program as a script runs it, against halvo-sim delivering one input
-// report per millisecond (--latency 1), the pace of a full-speed USB interrupt endpoint.
+// halvo-ctl pull, the whole program as a script runs it, against halvo-sim answering every
+// request 1 ms late (--latency 1: the reports of a reply all come due 1 ms after the request).
 //
-// The floor is what no implementation can beat: the process start (halvo-ctl looking once for
-// a processor that is not there: program start, Qt, the session, the search, exit) plus the
-// 27 requests of the full read at 1 ms per report each way (1 out, and the reply's reports in),
-// counted on the virtual processor. Counters: median_ms of the pulls, start_ms, reports,
-// floor_ms and ratio_to_floor (the goal is 1.3 or less).
+// The floor is what no implementation can beat: the process start (halvo-ctl listing one page's
+// items: program start, Qt, the parameter model, exit; a run that searches for an absent
+// processor waits for it to appear up to --timeout, so it cannot stand for the start) plus 1 ms
+// for each request of the full read, counted on the virtual processor. Counters: median_ms of
+// the pulls, start_ms, requests, reports (out and in), floor_ms and ratio_to_floor (the goal is
+// 1.3 or less).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -57,19 +58,26 @@ double TimedRun(const std::vector<std::string>& args, int expectedStatus) {
   return took.count();
 }
 
-// Reports exchanged by the requests of the full read, on the in-process virtual processor.
-int FullReadReports() {
+struct FullRead {
+  int requests = 0;
+  int reports = 0;
+};
+
+// The requests of the full read and the reports they exchange, on the in-process virtual
+// processor.
+FullRead CountFullRead() {
   halvo::ConsolePrompts prompts(QStringLiteral("bench"));
   halvo::ProcessorSession session(halvo::DeviceOptions{true, {}, {}}, prompts);
-  int reports = 0;
+  FullRead read;
   halvo::VirtualProcessor& processor = *session.DemoProcessor();
   processor.SetObserver(
       [&](const halvo::ProcessorRequest& request, std::span<const std::uint8_t> reply) {
         if (request.command == static_cast<std::uint8_t>(halvo::DeviceCommand::Identify)) return;
-        reports += 1 + static_cast<int>(processor.ToInputReports(reply).size());
+        read.requests += 1;
+        read.reports += 1 + static_cast<int>(processor.ToInputReports(reply).size());
       });
-  if (session.Connect(5000) != halvo::ProcessorSession::Reach::Ready) return 0;
-  return reports;
+  if (session.Connect(5000) != halvo::ProcessorSession::Reach::Ready) return {};
+  return read;
 }
 
 void BM_CtlPull(benchmark::State& state) {
@@ -82,13 +90,12 @@ void BM_CtlPull(benchmark::State& state) {
   for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const int reports = FullReadReports();
+  const FullRead read = CountFullRead();
 
   std::vector<double> starts;
   std::vector<double> pulls;
-  const std::string absent = (folder / "absent.sock").string();
   for (auto _ : state) {
-    const double start = TimedRun({HALVO_CTL_BIN, "status", "--device-socket", absent}, 3);
+    const double start = TimedRun({HALVO_CTL_BIN, "list", "main"}, 0);
     const double pull = TimedRun({HALVO_CTL_BIN, "pull", file, "--device-socket", socket}, 0);
     if (start < 0 || pull < 0) {
       state.SkipWithError("a run failed");
@@ -104,10 +111,11 @@ void BM_CtlPull(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
   const double startMs = halvo::bench::Median(starts);
-  const double floorMs = startMs + reports;
+  const double floorMs = startMs + read.requests;
   state.counters["median_ms"] = halvo::bench::Median(pulls);
   state.counters["start_ms"] = startMs;
-  state.counters["reports"] = reports;
+  state.counters["requests"] = read.requests;
+  state.counters["reports"] = read.reports;
   state.counters["floor_ms"] = floorMs;
   state.counters["ratio_to_floor"] = floorMs > 0 ? halvo::bench::Median(pulls) / floorMs : 0.0;
 }

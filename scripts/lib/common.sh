@@ -4,10 +4,12 @@
 # tests run a second time under a comma locale, which `locales` lets scripts/test generate.
 # libfftw3-dev, libsndfile1-dev, qt6-multimedia-dev: the room measurement's transforms, sound
 # files and audio devices. libmosquitto-dev: the venue bus's MQTT client. ccache keeps
-# scripts/test's builds short when little has changed.
+# scripts/test's builds short when little has changed. qt6-tools-dev, qt6-l10n-tools: the
+# catalogues' lupdate and lrelease; qt6-translations-l10n: Qt's own dialogs in Chinese.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
   libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev qt6-multimedia-dev
-  fonts-wqy-microhei locales clang-format ccache libmosquitto-dev)
+  fonts-wqy-microhei locales clang-format ccache libmosquitto-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The MQTT broker the venue bus's tests run against (scripts/test, scripts/lib/broker.sh).

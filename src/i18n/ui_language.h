@@ -28,4 +28,12 @@ UiLanguage SystemLanguage();
 UiLanguage CurrentLanguage();
 void SetCurrentLanguage(UiLanguage language);
 
+// Shows the program in language from now on: sets CurrentLanguage(), removes the catalogues an
+// earlier call installed and installs those of language that the program carries (the editor's
+// and the core's, ":/i18n/halvo_{editor,core}_<code>.qm"; one the program does not link is left
+// out) and Qt's own for its dialogs and buttons. Qt then sends QEvent::LanguageChange to every
+// widget. Call it from the main thread once the application object exists; translators others
+// installed (a test's) are left alone.
+void ApplyLanguage(UiLanguage language);
+
 }  // namespace halvo
