@@ -56,15 +56,15 @@ TEST(SkinLanguages, CommittedFilesAreWhatTheTablePaintsByteForByte) {
       const QString name = QString::number(entry.id) + (scale == 2 ? "@2x.png" : ".png");
       ASSERT_EQ(skingen::SkinPngBytes(skingen::PaintEntry(entry, scale)),
                 FileBytes(SkinFolder() + name))
-          << name;
+          << name.toStdString();
       for (UiLanguage language : kChinese) {
         const QString path = SkinFolder() + LanguageCode(language) + "/" + name;
         if (skingen::HasLanguageImage(entry, language)) {
           EXPECT_EQ(skingen::SkinPngBytes(skingen::PaintEntry(entry, scale, language)),
                     FileBytes(path))
-              << path;
+              << path.toStdString();
         } else {
-          EXPECT_FALSE(QFile::exists(path)) << path;
+          EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
         }
       }
     }
@@ -141,7 +141,7 @@ TEST(SkinLanguages, ChineseLegendsFitTheirImagesAtALegibleSize) {
                            (entry.size.height() - 2) * scale);
         EXPECT_TRUE(inside.contains(ink))
             << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
-        EXPECT_GE(ink.height(), 10 * scale);
+        EXPECT_GE(ink.height(), 9 * scale);
         ++checked;
       }
     }
@@ -208,8 +208,8 @@ TEST(SkinImageCache, ALanguagesCopyOfTheWrongSizeIsLeftOutAndItsOwn1xStandsInFor
             QColor(Qt::blue));
 }
 
-// Qt tells every widget of a language change (a parent before its children); the key then shows
-// its legend in the new language without being rebuilt.
+// A language switch reaches every widget as a LanguageChange (a parent before its children); the
+// key then shows its legend in the new language without being rebuilt.
 TEST(SkinLanguages, AKeyDrawsTheNewLanguagesLegendAfterALanguageChange) {
   LanguageRestorer restore;
   SetCurrentLanguage(UiLanguage::English);
@@ -218,7 +218,7 @@ TEST(SkinLanguages, AKeyDrawsTheNewLanguagesLegendAfterALanguageChange) {
   host.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
   auto* tab = new MBtnFlag(&host);
-  tab->ReadProperties({{"PNGIndexStr", "158,159"}});
+  tab->ReadProperties({{"PngIndexStr", "158,159"}});
   tab->move(10, 10);
   tab->show();
   tab->BkGround_Init();
@@ -236,6 +236,7 @@ TEST(SkinLanguages, AKeyDrawsTheNewLanguagesLegendAfterALanguageChange) {
     }
   }
   ASSERT_GT(samples.size(), 20u);
+  ASSERT_EQ(tab->size(), english.size());
   const auto shows = [&](const QImage& expected) {
     const QImage shown = Pixels(tab->grab().toImage());
     int same = 0;
@@ -244,13 +245,13 @@ TEST(SkinLanguages, AKeyDrawsTheNewLanguagesLegendAfterALanguageChange) {
   };
   EXPECT_TRUE(shows(english));
 
-  SetCurrentLanguage(UiLanguage::SimplifiedChinese);
-  QEvent change(QEvent::LanguageChange);
-  QApplication::sendEvent(&host, &change);
+  // As the Language menu does: Qt's catalogues change, and Qt tells the widgets.
+  ApplyLanguage(UiLanguage::SimplifiedChinese);
+  QApplication::processEvents();
   EXPECT_TRUE(shows(simplified));
 
-  SetCurrentLanguage(UiLanguage::English);
-  QApplication::sendEvent(&host, &change);
+  ApplyLanguage(UiLanguage::English);
+  QApplication::processEvents();
   EXPECT_TRUE(shows(english));
 }
 

@@ -108,13 +108,14 @@ constexpr int kSmallestCjkPixels = 8;
 
 int CjkPixelSize(int latinPixelSize) { return std::max(latinPixelSize + 3, kMinimumCjkPixels); }
 
-// The largest CJK face whose inked glyphs (the bounding rectangle, not the advance) fit the box.
-// Han glyphs are not narrowed: a squeezed character reads as a different one.
+// The largest CJK face whose inked glyphs (the bounding rectangle, not the advance) fit the box
+// with a pixel to spare above and below, where anti-aliasing would otherwise be cut off at an
+// image's edge. Han glyphs are not narrowed: a squeezed character reads as a different one.
 QFont CjkFittingFont(const QRectF& box, const QString& text, int latinPixelSize) {
   for (int size = CjkPixelSize(latinPixelSize); size > kSmallestCjkPixels; --size) {
     QFont font = CjkLegendFont(size);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-    if (ink.width() <= box.width() && ink.height() <= box.height()) return font;
+    if (ink.width() <= box.width() && ink.height() <= box.height() - 2) return font;
   }
   return CjkLegendFont(kSmallestCjkPixels);
 }
