@@ -2,7 +2,6 @@
 
 #include <QJsonDocument>
 #include <cstdio>
-#include <numeric>
 
 #include "link/bulk_transfer.h"
 #include "link/usb_comm.h"
@@ -25,11 +24,6 @@ void OutJson(const QJsonObject& object) {
 std::string ModeLine(int mode) {
   const std::string name = ModeName(mode);
   return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
-}
-
-int BlockCount() {
-  return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
-                         [](int sum, const BulkPass& pass) { return sum + pass.pageCount; });
 }
 
 DeviceOptions Device(const Arguments& a) {
@@ -71,11 +65,6 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
       return kExitLinkLost;
   }
   return kExitLinkLost;
-}
-
-int RefusedExit(ConsolePrompts& prompts, const QString& what) {
-  prompts.PrintLine(QStringLiteral("the processor refused %1; it keeps what it held.").arg(what));
-  return kExitRefused;
 }
 
 }  // namespace halvo::ctl
