@@ -103,11 +103,16 @@ TEST(SkinLanguages, EveryLegendInWordsHasARowOfTheLegendTable) {
   }
 }
 
+// Painted with a margin of kSpare pixels around the image, so that ink the image would cut off
+// shows.
+constexpr int kSpare = 4;
+
 QImage PaintWithLegend(const SkinEntry& entry, int scale, const QString& legend) {
-  QImage image = skingen::Canvas(entry.size * scale);
+  QImage image = skingen::Canvas((entry.size + QSize(2 * kSpare, 2 * kSpare)) * scale);
   image.setDevicePixelRatio(scale);
   QPainter painter(&image);
   skingen::PreparePainter(painter);
+  painter.translate(kSpare, kSpare);
   entry.paintLegend(painter, entry.size, legend);
   return image;
 }
@@ -123,8 +128,8 @@ QRect Ink(const QImage& with, const QImage& without) {
   return ink;
 }
 
-// A Chinese legend is drawn whole inside its image (a pixel clear of every edge, so nothing is
-// cut) and not shrunk below what reads as Chinese on a key.
+// A Chinese legend is drawn whole inside its image (nothing is cut off) and not shrunk below what
+// reads as Chinese on a key.
 TEST(SkinLanguages, ChineseLegendsFitTheirImagesAtALegibleSize) {
   int checked = 0;
   for (const SkinEntry& entry : skingen::SkinTable()) {
@@ -137,8 +142,7 @@ TEST(SkinLanguages, ChineseLegendsFitTheirImagesAtALegibleSize) {
         const QRect ink =
             Ink(PaintWithLegend(entry, scale, legend), PaintWithLegend(entry, scale, QString()));
         ASSERT_FALSE(ink.isEmpty());
-        const QRect inside(scale, scale, (entry.size.width() - 2) * scale,
-                           (entry.size.height() - 2) * scale);
+        const QRect inside(QPoint(kSpare, kSpare) * scale, entry.size * scale);
         EXPECT_TRUE(inside.contains(ink))
             << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
         EXPECT_GE(ink.height(), 9 * scale);

@@ -108,56 +108,46 @@ constexpr int kSmallestCjkPixels = 8;
 
 int CjkPixelSize(int latinPixelSize) { return std::max(latinPixelSize + 3, kMinimumCjkPixels); }
 
-// The largest CJK face whose inked glyphs (the bounding rectangle, not the advance) fit the box
-// with a pixel to spare above and below, where anti-aliasing would otherwise be cut off at an
-// image's edge. Han glyphs are not narrowed: a squeezed character reads as a different one.
-// The ink of a character that fills the ideographic square: legends are placed by it, so the
-// items of one list and the keys of one row share a baseline whatever their characters' shapes.
-QRectF CjkSquare(const QFont& font) {
-  return QFontMetricsF(font).tightBoundingRect(QStringLiteral("\u56FD"));  // 国
-}
-
-// The text's ink, standing as tall as the ideographic square at least.
-QRectF CjkInk(const QFont& font, const QString& text) {
-  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-  const QRectF square = CjkSquare(font);
-  return {ink.left(), std::min(ink.top(), square.top()), ink.width(),
-          std::max(ink.bottom(), square.bottom()) - std::min(ink.top(), square.top())};
-}
-
-QFont CjkFittingFont(const QRectF& box, const QString& text, int latinPixelSize) {
-  for (int size = CjkPixelSize(latinPixelSize); size > kSmallestCjkPixels; --size) {
-    QFont font = CjkLegendFont(size);
-    const QRectF ink = CjkInk(font, text);
-    if (ink.width() <= box.width() && ink.height() <= box.height() - 2) return font;
-  }
-  return CjkLegendFont(kSmallestCjkPixels);
-}
-
-// Centres the ink horizontally and the ideographic square vertically (CJK faces have no cap
-// height to centre on), on whole pixels.
-QPointF CjkTextOrigin(const QRectF& box, const QString& text, const QFont& font,
-                      Qt::Alignment align) {
-  const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-  qreal x = box.left() - ink.left();
-  if (align & Qt::AlignHCenter) x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
-  if (align & Qt::AlignRight) x = box.right() - ink.right();
-  const QRectF square = CjkSquare(font);
-  const qreal baseline = box.top() + (box.height() - square.height()) / 2 - square.top();
-  return {std::round(x), std::round(baseline)};
-}
-
 struct PlacedLegend {
   QFont font;
   QPointF origin;
 };
 
+// The ink of a character that fills the ideographic square: legends are centred on it, so the
+// items of one list and the keys of one row share a baseline whatever their characters' shapes.
+QRectF CjkSquare(const QFont& font) {
+  return QFontMetricsF(font).tightBoundingRect(QStringLiteral("\u56FD"));  // 国
+}
+
+// The largest CJK face whose ideographic square fits the box with a pixel to spare above and
+// below (one size for every legend of a list or a row) and whose inked glyphs (the bounding
+// rectangle, not the advance), placed, stay inside the box. Han glyphs are not narrowed: a
+// squeezed character reads as a different one. Centred horizontally on the ink, vertically on
+// the ideographic square, on whole pixels.
+PlacedLegend PlaceCjkLegend(const QRectF& box, const QString& text, int latinPixelSize,
+                            Qt::Alignment align) {
+  PlacedLegend placed;
+  for (int size = CjkPixelSize(latinPixelSize); size >= kSmallestCjkPixels; --size) {
+    placed.font = CjkLegendFont(size);
+    const QRectF ink = QFontMetricsF(placed.font).tightBoundingRect(text);
+    const QRectF square = CjkSquare(placed.font);
+    qreal x = box.left() - ink.left();
+    if (align & Qt::AlignHCenter) x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
+    if (align & Qt::AlignRight) x = box.right() - ink.right();
+    const qreal baseline =
+        std::round(box.top() + (box.height() - square.height()) / 2 - square.top());
+    placed.origin = {std::round(x), baseline};
+    if (ink.width() <= box.width() && square.height() <= box.height() - 2 &&
+        baseline + ink.top() >= box.top() && baseline + ink.bottom() <= box.bottom()) {
+      break;
+    }
+  }
+  return placed;
+}
+
 PlacedLegend PlaceLegend(const QRectF& box, const QString& text, int pixelSize, bool bold,
                          Qt::Alignment align) {
-  if (NeedsCjkFace(text)) {
-    const QFont font = CjkFittingFont(box, text, pixelSize);
-    return {font, CjkTextOrigin(box, text, font, align)};
-  }
+  if (NeedsCjkFace(text)) return PlaceCjkLegend(box, text, pixelSize, align);
   const QFont font = FittingFont(box, text, pixelSize, bold);
   return {font, TextOrigin(box, text, font, align)};
 }
