@@ -41,6 +41,8 @@ allow_anonymous false
 password_file $dir/passwd
 acl_file $dir/acl
 listener $port 127.0.0.1
+# Small requests and answers go out at once, not after the peer's delayed acknowledgement.
+set_tcp_nodelay true
 log_dest file $dir/mosquitto.log
 log_type error
 log_type warning
