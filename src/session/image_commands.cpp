@@ -1,5 +1,6 @@
 #include "session/image_commands.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <algorithm>
 #include <numeric>
@@ -77,13 +78,16 @@ PushResult PushPresetFile(ProcessorSession& s, const QString& path, const QStrin
       const int written = std::max(blocksStarted - (lastSent ? 1 : 0), 0);
       r.code = FailureExit(s);
       r.message =
-          QStringLiteral(
+          QCoreApplication::translate(
+              "ProcessorSession",
               "%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
               "holds a partly written image until the file is pushed again.")
               .arg(r.code == kExitLinkLost
-                       ? QStringLiteral("the link was lost")
-                       : QStringLiteral("an internal fault stopped the write (a block could not "
-                                        "be sent)"))
+                       ? QCoreApplication::translate("ProcessorSession", "the link was lost")
+                       : QCoreApplication::translate(
+                             "ProcessorSession",
+                             "an internal fault stopped the write (a block could not "
+                             "be sent)"))
               .arg(written)
               .arg(blocks)
               .arg(mode)
@@ -92,17 +96,21 @@ PushResult PushPresetFile(ProcessorSession& s, const QString& path, const QStrin
     }
     case PresetOpenResult::ReadBackFailed:
       r.code = FailureExit(s);
-      r.message = QStringLiteral("all %1 blocks were written; the read-back %2.")
+      r.message = QCoreApplication::translate("ProcessorSession",
+                                              "all %1 blocks were written; the read-back %2.")
                       .arg(blocks)
-                      .arg(r.code == kExitLinkLost ? QStringLiteral("was cut off by a lost link")
-                                                   : QStringLiteral("failed"));
+                      .arg(r.code == kExitLinkLost
+                               ? QCoreApplication::translate("ProcessorSession",
+                                                             "was cut off by a lost link")
+                               : QCoreApplication::translate("ProcessorSession", "failed"));
       return push;
     case PresetOpenResult::Done:
       break;
   }
   if (const int refused = s.Link().RefusedReplies() - refusedBefore; refused > 0) {
     r.code = kExitRefused;
-    r.message = QStringLiteral(
+    r.message = QCoreApplication::translate(
+                    "ProcessorSession",
                     "the processor refused %1 of %2 blocks of %3 (memory mode %4); it "
                     "keeps what it held.")
                     .arg(refused)
@@ -113,14 +121,17 @@ PushResult PushPresetFile(ProcessorSession& s, const QString& path, const QStrin
   }
   push.differences = ReadBackDifferences(s.Model());
   if (push.differences.empty()) {
-    r.message = QStringLiteral("%1 written into memory mode %2 (%3); the read-back matches.")
-                    .arg(shown)
-                    .arg(mode)
-                    .arg(QString::fromStdString(ModeName(mode)));
+    r.message =
+        QCoreApplication::translate("ProcessorSession",
+                                    "%1 written into memory mode %2 (%3); the read-back matches.")
+            .arg(shown)
+            .arg(mode)
+            .arg(QString::fromStdString(ModeName(mode)));
     return push;
   }
   r.code = kExitRefused;
-  r.message = QStringLiteral("the read-back differs from %1 at %2 records.")
+  r.message = QCoreApplication::translate("ProcessorSession",
+                                          "the read-back differs from %1 at %2 records.")
                   .arg(shown)
                   .arg(push.differences.size());
   return push;

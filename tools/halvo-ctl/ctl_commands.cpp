@@ -2,6 +2,7 @@
 // and list are in ctl_parameters.cpp, monitor in ctl_monitor.cpp.
 #include "ctl_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -41,9 +42,9 @@ int Status(const Arguments& a) {
   const DeviceFinding& finding = s.Transport().Finding();
   if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
       reach == ProcessorSession::Reach::NotUsable) {
-    const QString why = reach == ProcessorSession::Reach::NotFound
-                            ? QStringLiteral("No processor found.")
-                            : DescribeFinding(finding);
+    // The JSON's message is the same in every language; the one printed follows it.
+    const bool none = reach == ProcessorSession::Reach::NotFound;
+    const QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
     const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
                          : reach == ProcessorSession::Reach::NoAccess ? "access denied"
                                                                       : "not usable";
@@ -55,12 +56,16 @@ int Status(const Arguments& a) {
     } else {
       Out(std::string("found: no (") + reason + ")");
       // Missing access rights have been explained by the transport already, with the fix.
-      if (reach != ProcessorSession::Reach::NoAccess) prompts.PrintLine(why);
+      if (reach != ProcessorSession::Reach::NoAccess) {
+        prompts.PrintLine(none ? QCoreApplication::translate("halvo-ctl", "No processor found.")
+                               : why);
+      }
     }
     return kExitNotFound;
   }
   if (reach == ProcessorSession::Reach::ReadFailed) {
-    prompts.PrintLine(QStringLiteral("the processor's settings could not be read."));
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl", "the processor's settings could not be read."));
     return kExitLinkLost;
   }
   if (reach == ProcessorSession::Reach::OutOfTime) {
@@ -102,14 +107,17 @@ int Pull(const Arguments& a) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
     prompts.PrintLine(
-        QStringLiteral("Cannot save %1: %2.")
-            .arg(path, target.isDir()     ? QStringLiteral("it is a folder")
-                       : !folder.exists() ? QStringLiteral("the folder %1 does not exist")
-                                                .arg(QDir::toNativeSeparators(folder.filePath()))
-                       : !folder.isDir() ? QStringLiteral("%1 is not a folder")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))
-                                         : QStringLiteral("the folder %1 may not be written")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))));
+        QCoreApplication::translate("halvo-ctl", "Cannot save %1: %2.")
+            .arg(path,
+                 target.isDir() ? QCoreApplication::translate("halvo-ctl", "it is a folder")
+                 : !folder.exists()
+                     ? QCoreApplication::translate("halvo-ctl", "the folder %1 does not exist")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                 : !folder.isDir()
+                     ? QCoreApplication::translate("halvo-ctl", "%1 is not a folder")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                     : QCoreApplication::translate("halvo-ctl", "the folder %1 may not be written")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
@@ -139,9 +147,10 @@ int Push(const Arguments& a) {
         (name.empty() ? "" : " " + name));
   }
   if (!push.result.message.isEmpty()) {
-    prompts.PrintLine(push.differences.empty() ? push.result.message
-                                               : push.result.message.chopped(1) +
-                                                     QStringLiteral(" (listed on stdout)."));
+    prompts.PrintLine(push.differences.empty()
+                          ? push.result.message
+                          : push.result.message.chopped(1) +
+                                QCoreApplication::translate("halvo-ctl", " (listed on stdout)."));
   }
   return push.result.code;
 }

@@ -1,5 +1,6 @@
 #include "ctl_common.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <cstdio>
 
@@ -38,7 +39,8 @@ std::optional<int> TraceFailure(ProcessorSession& s) {
 }
 
 QString ReadOutOfTime(const Arguments& a) {
-  return QStringLiteral("the processor answered, but its settings were not read within %1 s.")
+  return QCoreApplication::translate(
+             "halvo-ctl", "the processor answered, but its settings were not read within %1 s.")
       .arg(a.timeoutSeconds);
 }
 
@@ -48,8 +50,9 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
     case ProcessorSession::Reach::Ready:
       return std::nullopt;
     case ProcessorSession::Reach::NotFound:
-      s.UserPrompts().PrintLine(
-          QStringLiteral("No processor found (none answered within %1 s).").arg(a.timeoutSeconds));
+      s.UserPrompts().PrintLine(QCoreApplication::translate(
+                                    "halvo-ctl", "No processor found (none answered within %1 s).")
+                                    .arg(a.timeoutSeconds));
       return kExitNotFound;
     case ProcessorSession::Reach::NoAccess:
       // The transport has explained it already, with the fix.
@@ -58,7 +61,8 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
       s.UserPrompts().PrintLine(DescribeFinding(s.Transport().Finding()));
       return kExitNotFound;
     case ProcessorSession::Reach::ReadFailed:
-      s.UserPrompts().PrintLine(QStringLiteral("the processor's settings could not be read."));
+      s.UserPrompts().PrintLine(
+          QCoreApplication::translate("halvo-ctl", "the processor's settings could not be read."));
       return kExitLinkLost;
     case ProcessorSession::Reach::OutOfTime:
       s.UserPrompts().PrintLine(ReadOutOfTime(a));

@@ -9,11 +9,11 @@ namespace {
 constexpr LegendText kLegends[] = {
     // page tabs and the recording window's button
     {"MUSIC", "音乐", "音樂"},
-    {"MIC 1", "话筒 1", "麥克風 1"},
-    {"MIC 2", "话筒 2", "麥克風 2"},
+    {"MIC 1", "话筒1", "麥克風1"},
+    {"MIC 2", "话筒2", "麥克風2"},
     {"EFFECT", "效果", "效果"},
     {"MAIN", "主输出", "主輸出"},
-    {"AUX", "辅助", "輔助"},
+    {"AUX", "辅助输出", "輔助輸出"},
     {"CENTRE", "中置", "中置"},
     {"SUB", "超低音", "超低音"},
     {"REC", "录音", "錄音"},
