@@ -682,6 +682,209 @@
     </message>
 </context>
 <context>
+    <name>halvo-ctl help</name>
+    <message>
+        <source>Options of every command:
+  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket PATH;
+                        several paths separated by &apos;:&apos; are searched in order
+                        (default: HALVO_DEVICE_SOCKET, else the processor on USB)
+  --demo                use the built-in virtual processor
+  --timeout SECONDS     how long to wait for the processor to appear, answer and be
+                        read (default 10); a command started before it is there waits
+                        for it (none in time exits 3; one that answers but is not read
+                        in time exits 4, with the read cut off there)
+  --trace FILE          write the connection log to FILE as it happens (password digits
+                        are never written; a FILE that cannot be written exits 2)
+  -h, --help            show the help of the program or of a command
+  --version             show the version
+
+Exit status:
+  0  done
+  1  the processor refused (its refusal is printed), or a check failed
+  2  bad usage or bad input
+  3  no processor found, or no access to it
+  4  the link was lost mid-way
+</source>
+        <translation>所有命令的选项：
+  --device-socket PATH  通过报告套接字 PATH 与处理器（或 halvo-sim）通信；
+                        多个路径用 &apos;:&apos; 分隔，按顺序查找
+                        （默认：HALVO_DEVICE_SOCKET，否则为 USB 上的处理器）
+  --demo                使用内置的虚拟处理器
+  --timeout SECONDS     等待处理器出现、应答并完成读取的时间
+                        （默认 10）；在处理器出现之前启动的命令会等待它
+                        （超时未出现则退出码为 3；已应答但未及时读取完
+                        则退出码为 4，读取在此中断）
+  --trace FILE          将连接日志实时写入 FILE（密码数字从不写入；
+                        无法写入的 FILE 退出码为 2）
+  -h, --help            显示程序或某个命令的帮助
+  --version             显示版本
+
+退出状态：
+  0  完成
+  1  处理器拒绝（会打印其拒绝信息），或检查未通过
+  2  用法错误或输入错误
+  3  未找到处理器，或无权访问
+  4  连接中途断开
+</translation>
+    </message>
+    <message>
+        <source>Whether the processor is found (and if not, why: none, or no access rights, with the
+fix), its identification, variant (full or reduced), current scene and memory mode.
+  --json                one JSON object on stdout
+</source>
+        <translation>是否找到处理器（若未找到则说明原因：没有处理器，或没有访问权限及解决办法），
+以及它的标识、型号（完整或简化）、当前场景和记忆模式。
+  --json                在标准输出上输出一个 JSON 对象
+</translation>
+    </message>
+    <message>
+        <source>Read every setting of the processor, as the editor does after connecting, and save
+them as a preset file (written atomically: an interrupted save leaves FILE intact).
+A FILE whose folder does not exist or may not be written exits 2 at once.
+</source>
+        <translation>像编辑器连接后那样读取处理器的全部设置，并保存为预设文件（原子写入：
+中断的保存不会损坏 FILE）。
+FILE 所在文件夹不存在或不可写入时立即以 2 退出。
+</translation>
+    </message>
+    <message>
+        <source>Open a preset file into the processor&apos;s current memory mode as the editor&apos;s
+&quot;Preset Open...&quot; does: the file is checked (a wrong size is refused), written, and the
+processor read back. The read-back is compared with the file; the addresses that
+differ are listed and the exit status is 1, as when the processor refuses blocks. An
+interrupted push says how far it got and exits 4; pushing again repairs the processor.
+</source>
+        <translation>像编辑器的“Preset Open...”那样把预设文件打开到处理器当前的记忆模式：先检查文件
+（大小不对会被拒绝），再写入，然后回读处理器。回读结果与文件比较；列出不同的地址，
+退出状态为 1，与处理器拒绝数据块时相同。中断的推送会说明进行到哪里并以 4 退出；
+再次推送即可修复处理器。
+</translation>
+    </message>
+    <message>
+        <source>Print a parameter&apos;s value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,
+steps; a drop-down&apos;s item). NAME is as &apos;list&apos; prints it, e.g. music.EQ3.gain or main.left-volume; an
+ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain); an
+address that no page block holds is no parameter and exits 2 at once.
+  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor&apos;s scene)
+  --raw                 print the record&apos;s fields instead
+</source>
+        <translation>以编辑器显示的单位打印参数值（Hz、dB、Q、ms、%、ratio、steps；下拉列表则为其项目）。
+NAME 与 &apos;list&apos; 打印的相同，例如 music.EQ3.gain 或 main.left-volume；
+ADDRESS 是一个数字（1028、0x404），频段加 .freq、.gain 或 .q（2.gain）；
+没有页面数据块包含的地址不是参数，立即以 2 退出。
+  --slot S              场景位置：0 SING，1 DISCO（默认：处理器的场景）
+  --raw                 改为打印记录的各个字段
+</translation>
+    </message>
+    <message>
+        <source>Set a parameter as an edit in the editor does: the value in its unit is converted and
+clamped, written into the settings and sent to the processor. Prints the value set.
+A drop-down or option group takes one of its items by name, or its position from 0.
+The value is checked before the processor is looked for (bad input exits 2 at once).
+A write the processor refuses prints its refusal and exits 1.
+common.authority and common.front-panel-lock need the installer password of their
+kind, which is asked at the terminal without echo (before connecting) or read from
+descriptor N; it is never taken from the command line. common.scene is refused, as
+&apos;scene&apos; is, while the processor chooses the scene itself; it takes sing or disco.
+  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor&apos;s scene)
+  --password-fd N       read the password from the first line of file descriptor N,
+                        an open one (a terminal is asked with the echo off)
+</source>
+        <translation>像在编辑器中编辑那样设置参数：按其单位给出的值会被换算并限制在范围内，写入设置
+并发送给处理器。打印设置后的值。
+下拉列表或选项组按名称取其项目，或按从 0 开始的位置。
+在查找处理器之前先检查值（输入错误立即以 2 退出）。
+处理器拒绝的写入会打印其拒绝信息并以 1 退出。
+common.authority 和 common.front-panel-lock 需要相应类别的安装人员密码，
+它在终端上无回显地询问（在连接之前），或从描述符 N 读取；从不取自命令行。
+处理器自动选择场景时，common.scene 与 &apos;scene&apos; 一样会被拒绝；它取值 sing 或 disco。
+  --slot S              场景位置：0 SING，1 DISCO（默认：处理器的场景）
+  --password-fd N       从文件描述符 N 的第一行读取密码，该描述符必须已打开
+                        （终端则关闭回显询问）
+</translation>
+    </message>
+    <message>
+        <source>The names, addresses, units and ranges that get and set accept; PAGE is one of music,
+mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.
+  --json                one JSON array on stdout: name, address, unit, range,
+                        perScene (true when SING and DISCO each hold their own
+                        value), password, and choices for a drop-down
+</source>
+        <translation>get 和 set 接受的名称、地址、单位和范围；PAGE 为 music、
+mic1、mic2、effect、main、aux、centre、sub、rec-left、rec-right、common 之一。
+  --json                在标准输出上输出一个 JSON 数组：name、address、unit、range、
+                        perScene（SING 和 DISCO 各有自己的值时为 true）、
+                        password，以及下拉列表的 choices
+</translation>
+    </message>
+    <message>
+        <source>Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names
+are accepted too). status and the connection log number the modes so; a processor
+in its eleventh mode, which only it selects, shows as mode 10.
+</source>
+        <translation>调用记忆模式 N：0 POP，1 PRO，2 STE，3..9 为用户预设 P01..P07（也接受名称）。
+status 和连接日志也这样为模式编号；处理器处于只有它自己能选择的第十一个模式时，
+显示为模式 10。
+</translation>
+    </message>
+    <message>
+        <source>Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit
+status 1, while the processor&apos;s system authority forbids saving presets (enable it
+with &apos;set common.authority 1&apos; and the authority password).
+</source>
+        <translation>把正在使用的设置存入用户预设 N（3..9，或 P01..P07）。处理器的系统权限禁止保存预设时
+会被拒绝，退出状态为 1（用 &apos;set common.authority 1&apos; 和权限密码启用）。
+</translation>
+    </message>
+    <message>
+        <source>Switch the processor&apos;s scene. Refused while the processor chooses the scene itself
+(common.auto-scene is 1).
+</source>
+        <translation>切换处理器的场景。处理器自动选择场景时（common.auto-scene 为 1）会被拒绝。
+</translation>
+    </message>
+    <message>
+        <source>Print one line per event until interrupted (Ctrl+C or SIGTERM end it cleanly): found,
+online with the identification, offline, time-outs, access denied.
+  --poll SECONDS        also read the memory mode at this interval and print changes
+  --json                JSON lines
+</source>
+        <translation>每个事件打印一行，直到被中断（Ctrl+C 或 SIGTERM 可正常结束）：找到、在线及标识、
+离线、超时、无权访问。
+  --poll SECONDS        另外按此间隔读取记忆模式并打印变化
+  --json                JSON 行
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]
+Control the Halvo processor from a terminal or a script, without a display.
+Results go to stdout, messages to stderr.
+
+Commands:
+</source>
+        <translation>用法：halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]
+在终端或脚本中控制 Halvo 处理器，无需显示器。
+结果输出到标准输出，消息输出到标准错误。
+
+命令：
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;halvo-ctl COMMAND --help&apos; describes a command.
+
+</source>
+        <translation>
+&apos;halvo-ctl COMMAND --help&apos; 说明某个命令。
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-ctl </source>
+        <translation>用法：halvo-ctl </translation>
+    </message>
+</context>
+<context>
     <name>halvo::QtAudioPath</name>
     <message>
         <source>No sound output or input is available.</source>

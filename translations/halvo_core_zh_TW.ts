@@ -682,6 +682,209 @@
     </message>
 </context>
 <context>
+    <name>halvo-ctl help</name>
+    <message>
+        <source>Options of every command:
+  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket PATH;
+                        several paths separated by &apos;:&apos; are searched in order
+                        (default: HALVO_DEVICE_SOCKET, else the processor on USB)
+  --demo                use the built-in virtual processor
+  --timeout SECONDS     how long to wait for the processor to appear, answer and be
+                        read (default 10); a command started before it is there waits
+                        for it (none in time exits 3; one that answers but is not read
+                        in time exits 4, with the read cut off there)
+  --trace FILE          write the connection log to FILE as it happens (password digits
+                        are never written; a FILE that cannot be written exits 2)
+  -h, --help            show the help of the program or of a command
+  --version             show the version
+
+Exit status:
+  0  done
+  1  the processor refused (its refusal is printed), or a check failed
+  2  bad usage or bad input
+  3  no processor found, or no access to it
+  4  the link was lost mid-way
+</source>
+        <translation>所有命令的選項：
+  --device-socket PATH  透過報告通訊端 PATH 與處理器（或 halvo-sim）通訊；
+                        多個路徑以 &apos;:&apos; 分隔，依序搜尋
+                        （預設：HALVO_DEVICE_SOCKET，否則為 USB 上的處理器）
+  --demo                使用內建的虛擬處理器
+  --timeout SECONDS     等待處理器出現、回應並完成讀取的時間
+                        （預設 10）；在處理器出現之前啟動的命令會等待它
+                        （逾時未出現則結束代碼為 3；已回應但未及時讀取完
+                        則結束代碼為 4，讀取在此中斷）
+  --trace FILE          將連線記錄即時寫入 FILE（密碼數字從不寫入；
+                        無法寫入的 FILE 結束代碼為 2）
+  -h, --help            顯示程式或某個命令的說明
+  --version             顯示版本
+
+結束狀態：
+  0  完成
+  1  處理器拒絕（會列印其拒絕訊息），或檢查未通過
+  2  用法錯誤或輸入錯誤
+  3  找不到處理器，或無權存取
+  4  連線中途中斷
+</translation>
+    </message>
+    <message>
+        <source>Whether the processor is found (and if not, why: none, or no access rights, with the
+fix), its identification, variant (full or reduced), current scene and memory mode.
+  --json                one JSON object on stdout
+</source>
+        <translation>是否找到處理器（若找不到則說明原因：沒有處理器，或沒有存取權限及解決辦法），
+以及它的識別、型號（完整或簡化）、目前場景和記憶模式。
+  --json                在標準輸出上輸出一個 JSON 物件
+</translation>
+    </message>
+    <message>
+        <source>Read every setting of the processor, as the editor does after connecting, and save
+them as a preset file (written atomically: an interrupted save leaves FILE intact).
+A FILE whose folder does not exist or may not be written exits 2 at once.
+</source>
+        <translation>像編輯器連線後那樣讀取處理器的全部設定，並儲存為預設檔案（原子寫入：
+中斷的儲存不會損壞 FILE）。
+FILE 所在資料夾不存在或不可寫入時立即以 2 結束。
+</translation>
+    </message>
+    <message>
+        <source>Open a preset file into the processor&apos;s current memory mode as the editor&apos;s
+&quot;Preset Open...&quot; does: the file is checked (a wrong size is refused), written, and the
+processor read back. The read-back is compared with the file; the addresses that
+differ are listed and the exit status is 1, as when the processor refuses blocks. An
+interrupted push says how far it got and exits 4; pushing again repairs the processor.
+</source>
+        <translation>像編輯器的「Preset Open...」那樣把預設檔案開啟到處理器目前的記憶模式：先檢查檔案
+（大小不對會被拒絕），再寫入，然後回讀處理器。回讀結果與檔案比較；列出不同的位址，
+結束狀態為 1，與處理器拒絕資料塊時相同。中斷的推送會說明進行到哪裡並以 4 結束；
+再次推送即可修復處理器。
+</translation>
+    </message>
+    <message>
+        <source>Print a parameter&apos;s value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,
+steps; a drop-down&apos;s item). NAME is as &apos;list&apos; prints it, e.g. music.EQ3.gain or main.left-volume; an
+ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain); an
+address that no page block holds is no parameter and exits 2 at once.
+  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor&apos;s scene)
+  --raw                 print the record&apos;s fields instead
+</source>
+        <translation>以編輯器顯示的單位列印參數值（Hz、dB、Q、ms、%、ratio、steps；下拉選單則為其項目）。
+NAME 與 &apos;list&apos; 列印的相同，例如 music.EQ3.gain 或 main.left-volume；
+ADDRESS 是一個數字（1028、0x404），頻段加 .freq、.gain 或 .q（2.gain）；
+沒有頁面資料塊包含的位址不是參數，立即以 2 結束。
+  --slot S              場景位置：0 SING，1 DISCO（預設：處理器的場景）
+  --raw                 改為列印記錄的各個欄位
+</translation>
+    </message>
+    <message>
+        <source>Set a parameter as an edit in the editor does: the value in its unit is converted and
+clamped, written into the settings and sent to the processor. Prints the value set.
+A drop-down or option group takes one of its items by name, or its position from 0.
+The value is checked before the processor is looked for (bad input exits 2 at once).
+A write the processor refuses prints its refusal and exits 1.
+common.authority and common.front-panel-lock need the installer password of their
+kind, which is asked at the terminal without echo (before connecting) or read from
+descriptor N; it is never taken from the command line. common.scene is refused, as
+&apos;scene&apos; is, while the processor chooses the scene itself; it takes sing or disco.
+  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor&apos;s scene)
+  --password-fd N       read the password from the first line of file descriptor N,
+                        an open one (a terminal is asked with the echo off)
+</source>
+        <translation>像在編輯器中編輯那樣設定參數：按其單位給出的值會被換算並限制在範圍內，寫入設定
+並傳送給處理器。列印設定後的值。
+下拉選單或選項組按名稱取其項目，或按從 0 開始的位置。
+在搜尋處理器之前先檢查值（輸入錯誤立即以 2 結束）。
+處理器拒絕的寫入會列印其拒絕訊息並以 1 結束。
+common.authority 和 common.front-panel-lock 需要相應類別的安裝人員密碼，
+它在終端機上無回顯地詢問（在連線之前），或從描述元 N 讀取；從不取自命令列。
+處理器自動選擇場景時，common.scene 與 &apos;scene&apos; 一樣會被拒絕；它取值 sing 或 disco。
+  --slot S              場景位置：0 SING，1 DISCO（預設：處理器的場景）
+  --password-fd N       從檔案描述元 N 的第一行讀取密碼，該描述元必須已開啟
+                        （終端機則關閉回顯詢問）
+</translation>
+    </message>
+    <message>
+        <source>The names, addresses, units and ranges that get and set accept; PAGE is one of music,
+mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.
+  --json                one JSON array on stdout: name, address, unit, range,
+                        perScene (true when SING and DISCO each hold their own
+                        value), password, and choices for a drop-down
+</source>
+        <translation>get 和 set 接受的名稱、位址、單位和範圍；PAGE 為 music、
+mic1、mic2、effect、main、aux、centre、sub、rec-left、rec-right、common 之一。
+  --json                在標準輸出上輸出一個 JSON 陣列：name、address、unit、range、
+                        perScene（SING 和 DISCO 各有自己的值時為 true）、
+                        password，以及下拉選單的 choices
+</translation>
+    </message>
+    <message>
+        <source>Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names
+are accepted too). status and the connection log number the modes so; a processor
+in its eleventh mode, which only it selects, shows as mode 10.
+</source>
+        <translation>呼叫記憶模式 N：0 POP，1 PRO，2 STE，3..9 為使用者預設 P01..P07（也接受名稱）。
+status 和連線記錄也這樣為模式編號；處理器處於只有它自己能選擇的第十一個模式時，
+顯示為模式 10。
+</translation>
+    </message>
+    <message>
+        <source>Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit
+status 1, while the processor&apos;s system authority forbids saving presets (enable it
+with &apos;set common.authority 1&apos; and the authority password).
+</source>
+        <translation>把正在使用的設定存入使用者預設 N（3..9，或 P01..P07）。處理器的系統權限禁止儲存預設時
+會被拒絕，結束狀態為 1（用 &apos;set common.authority 1&apos; 和權限密碼啟用）。
+</translation>
+    </message>
+    <message>
+        <source>Switch the processor&apos;s scene. Refused while the processor chooses the scene itself
+(common.auto-scene is 1).
+</source>
+        <translation>切換處理器的場景。處理器自動選擇場景時（common.auto-scene 為 1）會被拒絕。
+</translation>
+    </message>
+    <message>
+        <source>Print one line per event until interrupted (Ctrl+C or SIGTERM end it cleanly): found,
+online with the identification, offline, time-outs, access denied.
+  --poll SECONDS        also read the memory mode at this interval and print changes
+  --json                JSON lines
+</source>
+        <translation>每個事件列印一行，直到被中斷（Ctrl+C 或 SIGTERM 可正常結束）：找到、連線及識別、
+離線、逾時、無權存取。
+  --poll SECONDS        另外按此間隔讀取記憶模式並列印變化
+  --json                JSON 行
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]
+Control the Halvo processor from a terminal or a script, without a display.
+Results go to stdout, messages to stderr.
+
+Commands:
+</source>
+        <translation>用法：halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]
+在終端機或指令碼中控制 Halvo 處理器，無需顯示器。
+結果輸出到標準輸出，訊息輸出到標準錯誤。
+
+命令：
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;halvo-ctl COMMAND --help&apos; describes a command.
+
+</source>
+        <translation>
+&apos;halvo-ctl COMMAND --help&apos; 說明某個命令。
+
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-ctl </source>
+        <translation>用法：halvo-ctl </translation>
+    </message>
+</context>
+<context>
     <name>halvo::QtAudioPath</name>
     <message>
         <source>No sound output or input is available.</source>
