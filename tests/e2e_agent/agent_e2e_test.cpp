@@ -691,7 +691,7 @@ TEST_F(HalvoAgent, ThirtyRoomsTakeSetsScenesAndPresetsAtOnce) {
   std::vector<std::unique_ptr<Agent>> agents;
   for (int i = 0; i < kRooms; ++i) {
     // Only what the desk looks at: the broker queues at most 1000 messages for a client by
-    // default, and 30 rooms publish some 15000 states at once.
+    // default, and 30 rooms publish some 12000 states at once.
     for (const char* topic : {"status", "state/main.music-volume", "reply/#"}) {
       desk.Subscribe(Base(room(i)) + topic);
     }
