@@ -3,6 +3,9 @@
 //   ColdStartToFirstPaint   a fresh process each time: program start, libraries, application
 //                           object, skin images, window load (default image, 183 faders...),
 //                           show, first paint. What a user waits for.
+//   ColdStartToFirstPaint/zh_CN  the same with the editor in Simplified Chinese: its catalogues
+//                           and its skin legends (only those shown are decoded, in place of the
+//                           English ones) must not make the start slower.
 //   WindowLoadToFirstPaint  the same inside one process, after the first time (caches warm):
 //                           the window's own share.
 //
@@ -19,6 +22,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/frm_eq.h"
+#include "i18n/ui_language.h"
 
 namespace {
 
@@ -45,17 +49,23 @@ bool StartEditorAndWaitForPaint() {
 
 QString gSelf;
 
-void ColdStartToFirstPaint(benchmark::State& state) {
+void ColdStartToFirstPaint(benchmark::State& state, const char* language) {
   for (auto _ : state) {
     QProcess child;
-    child.start(gSelf, {QStringLiteral("--child")});
+    child.start(gSelf, {QStringLiteral("--child"), QString::fromLatin1(language)});
     if (!child.waitForFinished(30000) || child.exitCode() != 0) {
       state.SkipWithError("the child did not paint its window");
       break;
     }
   }
 }
-BENCHMARK(ColdStartToFirstPaint)
+BENCHMARK_CAPTURE(ColdStartToFirstPaint, en, "en")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ColdStartToFirstPaint, zh_CN, "zh_CN")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
@@ -85,6 +95,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) {
     QApplication app(argc, argv);
+    // As halvo-editor does at start, before its windows exist.
+    halvo::ApplyLanguage(halvo::LanguageFromCode(QString::fromLatin1(argc > 2 ? argv[2] : "en"))
+                             .value_or(halvo::UiLanguage::English));
     return StartEditorAndWaitForPaint() ? 0 : 1;
   }
   QApplication app(argc, argv);

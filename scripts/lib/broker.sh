@@ -2,7 +2,7 @@
 # a configuration of its own in a private folder (no persistence, a password file, an ACL that
 # lets each room's account write only its own topics). Accounts, each with its password in
 # <folder>/<account>.password: desk (reads and writes every room of every venue) and
-# room1 .. room4 (their own room only, in any venue: each test process takes a venue of its
+# room1 .. room30 (their own room only, in any venue: each test process takes a venue of its
 # own, so tests running side by side never share a room's topics or its agent's session).
 # halvo_start_broker exports HALVO_TEST_BROKER (mqtt://127.0.0.1:PORT) and
 # HALVO_TEST_BROKER_DIR; halvo_stop_broker stops the broker it started, by its pid.
@@ -13,13 +13,16 @@ HALVO_BROKER_DIR=""
 halvo_start_broker() {
   HALVO_BROKER_DIR=$(mktemp -d /tmp/halvo-broker.XXXXXX)
   chmod 700 "$HALVO_BROKER_DIR"
-  local dir=$HALVO_BROKER_DIR account
-  local create=(-c)
-  for account in desk room1 room2 room3 room4; do
-    head -c 12 /dev/urandom | base64 | tr -d '/+=' >"$dir/$account.password"
-    mosquitto_passwd "${create[@]}" -b "$dir/passwd" "$account" "$(cat "$dir/$account.password")"
-    create=()
-  done
+  local dir=$HALVO_BROKER_DIR
+  # Written in clear first, then hashed in place by one run of mosquitto_passwd.
+  (
+    umask 077
+    for account in desk room{1..30}; do
+      head -c 12 /dev/urandom | base64 | tr -d '/+=' >"$dir/$account.password"
+      echo "$account:$(cat "$dir/$account.password")"
+    done >"$dir/passwd"
+  )
+  mosquitto_passwd -U "$dir/passwd"
   chmod 600 "$dir/passwd"
   cat >"$dir/acl" <<'ACL'
 user desk
@@ -38,6 +41,8 @@ allow_anonymous false
 password_file $dir/passwd
 acl_file $dir/acl
 listener $port 127.0.0.1
+# Small requests and answers go out at once, not after the peer's delayed acknowledgement.
+set_tcp_nodelay true
 log_dest file $dir/mosquitto.log
 log_type error
 log_type warning

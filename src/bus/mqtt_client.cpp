@@ -46,6 +46,9 @@ bool MqttClient::Start() {
     return false;
   }
   mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+  // Requests and answers are small packets: without this, Nagle's algorithm holds each one back
+  // until the peer's delayed acknowledgement (some 40 ms) comes.
+  mosquitto_int_option(mosq_, MOSQ_OPT_TCP_NODELAY, 1);
   mosquitto_connect_v5_callback_set(
       mosq_, [](mosquitto* m, void* s, int rc, int f, const mosquitto_property* p) {
         OnConnect(m, s, rc, f, p);

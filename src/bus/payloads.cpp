@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
 namespace halvo::bus {
 
@@ -23,6 +24,39 @@ std::string RoomTopics::CommandName(const std::string& topic) const {
   const std::string prefix = base_ + "cmd/";
   if (!topic.starts_with(prefix)) return {};
   return topic.substr(prefix.size());
+}
+
+std::optional<RequestBody> ParseRequestBody(const QString& text, QString& error) {
+  const QString trimmed = text.trimmed();
+  // No value of a parameter or command starts with a brace.
+  if (!trimmed.startsWith(QLatin1Char('{'))) return RequestBody{trimmed.toStdString(), {}};
+  QJsonParseError parse{};
+  const QJsonDocument document = QJsonDocument::fromJson(trimmed.toUtf8(), &parse);
+  if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+    error = QStringLiteral("the request is not a valid JSON object (%1 at byte %2).")
+                .arg(parse.errorString())
+                .arg(parse.offset);
+    return std::nullopt;
+  }
+  const QJsonObject object = document.object();
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (it.key() != QLatin1String("value") && it.key() != QLatin1String("password")) {
+      error = QStringLiteral(
+                  "the request's JSON has a field \"%1\"; it takes \"value\" and "
+                  "\"password\".")
+                  .arg(it.key().left(40));
+      return std::nullopt;
+    }
+    if (!it.value().isString()) {
+      error = QStringLiteral("\"%1\" in the request's JSON is not text.").arg(it.key());
+      return std::nullopt;
+    }
+  }
+  RequestBody body{object.value(QLatin1String("value")).toString().trimmed().toStdString(), {}};
+  if (object.contains(QLatin1String("password"))) {
+    body.password = object.value(QLatin1String("password")).toString().toStdString();
+  }
+  return body;
 }
 
 QByteArray StatusPayload(const RoomStatus& status) {

@@ -8,9 +8,16 @@
 //                 the request's response topic
 //   cmd/scene     requests: sing or disco, answered likewise
 //   cmd/recall    requests: a memory mode 0..9 or its name, answered likewise
+//   cmd/store     requests: a user preset 3..9 or its name (P01..P07), answered likewise
+//   cmd/pull      requests (no value): answered with the processor's settings as a preset
+//                 file, base64-encoded in the answer's value
+//   cmd/push      requests: the bytes of a preset file, answered with the read-back's result
+// A text request may also be a JSON object {"value": "...", "password": "..."}: the installer
+// password travels so, for the items that need one, and is never echoed.
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace halvo::bus {
@@ -44,6 +51,15 @@ struct RoomStatus {
   QString scene;    // sing or disco; "" before the first read
   QString changed;  // ISO 8601 time of the last change
 };
+
+// A text request: its value, and the installer password when one came with it.
+struct RequestBody {
+  std::string value;
+  std::optional<std::string> password;
+};
+// The value of a plain text request, or the fields of a JSON one; nullopt with a message that
+// never quotes the request otherwise.
+std::optional<RequestBody> ParseRequestBody(const QString& text, QString& error);
 
 QByteArray StatusPayload(const RoomStatus& status);
 QByteArray ResultPayload(int code, const QString& message, const std::string& value);

@@ -2,16 +2,24 @@
 
 #include <QDateTime>
 #include <QStringDecoder>
+#include <QStringList>
+#include <QTemporaryFile>
 #include <span>
 #include <string_view>
 
 #include "link/bulk_transfer.h"
+#include "link/device_link.h"
 #include "link/link_state.h"
+#include "link/packet.h"
 #include "params/list_choices.h"
+#include "params/preset_file.h"
 #include "params/store_ops.h"
 #include "session/console_prompts.h"
+#include "session/image_commands.h"
 #include "session/parameter_catalogue.h"
 #include "session/parameter_set.h"
+#include "session/password_checks.h"
+#include "session/password_input.h"
 #include "session/processor_session.h"
 
 namespace halvo::bus {
@@ -61,6 +69,12 @@ RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics t
   retry_.setSingleShot(true);
   retry_.setInterval(100);
   connect(&retry_, &QTimer::timeout, this, &RoomAgent::DrainLater);
+  panelPoll_.setInterval(kPanelPollMs);
+  connect(&panelPoll_, &QTimer::timeout, this, [this] {
+    // The request waits in a nested event loop: never inside this timer's handler.
+    QMetaObject::invokeMethod(this, &RoomAgent::PollPanel, Qt::QueuedConnection);
+  });
+  panelPoll_.start();
   // The link's own messages (a time-out, a refusal) explain a failed request in its answer.
   s_.UserPrompts().SetFilter([this](const QString& text) {
     lastLinkMessage_ = text.trimmed();
@@ -134,6 +148,26 @@ bool RoomAgent::Ready() {
   return s_.CurrentState() == ProcessorSession::State::Online && s_.FullReadOver();
 }
 
+void RoomAgent::PollPanel() {
+  if (draining_ || !pending_.empty() || !Ready()) return;
+  // Requests that arrive meanwhile wait, as behind any other request.
+  draining_ = true;
+  if (s_.Link().SendDeviceCommand(DeviceCommand::ReadStatus, 0, 0) &&
+      s_.Link().ReplyPayloadLength() >= 2) {
+    const int mode = s_.Link().ReplyBuffer()[1];
+    if (mode != s_.Bulk().DeviceMode() && mode <= BulkTransfer::kMaxDeviceMode) {
+      // The mode is the processor's own choice already: reading it only brings its settings.
+      s_.Bulk().SetDeviceMode(mode);
+      if (s_.Bulk().BulkRead(mode, false, DeviceCommand::ReadBlock)) {
+        PublishChangedState();
+        SessionChanged();
+      }
+    }
+  }
+  draining_ = false;
+  if (!pending_.empty()) DrainLater();
+}
+
 void RoomAgent::Arrived(const MqttMessage& message) {
   Pending request{message, {}};
   request.age.start();
@@ -174,26 +208,41 @@ void RoomAgent::Handle(const MqttMessage& message) {
   const std::string name = topics_.SetName(message.topic);
   const std::string command = topics_.CommandName(message.topic);
   if (name.empty() && command.empty()) return;
-  if (message.payload.size() > kMaxRequestBytes) {
+  const bool push = command == "push";
+  const qsizetype limit = push ? static_cast<qsizetype>(kPresetFileBytes) : kMaxRequestBytes;
+  if (message.payload.size() > limit) {
     Answer(message, kExitUsage,
-           QStringLiteral("the value is %1 bytes long; a request takes at most %2.")
-               .arg(message.payload.size())
-               .arg(kMaxRequestBytes),
+           push ? QStringLiteral("the request is %1 bytes long; a preset file has %2.")
+                      .arg(message.payload.size())
+                      .arg(limit)
+                : QStringLiteral("the value is %1 bytes long; a request takes at most %2.")
+                      .arg(message.payload.size())
+                      .arg(limit),
            {});
     return;
   }
+  if (push) return HandlePush(message);
   QStringDecoder decode(QStringDecoder::Utf8);
   const QString text = decode(message.payload);
   if (decode.hasError() || text.contains(QChar(0))) {
     Answer(message, kExitUsage, QStringLiteral("the value is not UTF-8 text."), {});
     return;
   }
-  const std::string value = text.trimmed().toStdString();
-  if (!name.empty()) {
-    HandleSet(message, name, value);
-  } else {
-    HandleCommand(message, command, value);
+  QString error;
+  std::optional<RequestBody> body = ParseRequestBody(text, error);
+  if (!body) {
+    Answer(message, kExitUsage, error, {});
+    return;
   }
+  if (!name.empty()) {
+    HandleSet(message, name, *body);
+  } else if (body->password) {
+    Answer(message, kExitUsage,
+           QStringLiteral("cmd/%1 takes no password.").arg(QString::fromStdString(command)), {});
+  } else {
+    HandleCommand(message, command, body->value);
+  }
+  if (body->password) WipeText(*body->password);
 }
 
 bool RoomAgent::NotReady(const MqttMessage& message) {
@@ -229,14 +278,79 @@ void RoomAgent::HandleCommand(const MqttMessage& message, const std::string& com
     lastLinkMessage_.clear();
     return Finished(message, RecallMode(s_, *mode));
   }
+  if (command == "store") {
+    const std::optional<int> mode = ParseStoreMode(value);
+    if (!mode) return Answer(message, kExitUsage, kStoreUsage, {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    return Finished(message, StoreMode(s_, *mode));
+  }
+  if (command == "pull") {
+    if (!value.empty())
+      return Answer(message, kExitUsage, QStringLiteral("pull takes no value."), {});
+    if (NotReady(message)) return;
+    lastLinkMessage_.clear();
+    SetResult result;
+    const std::optional<QByteArray> file = PullPresetFile(s_, result);
+    if (file) {
+      result.message = QStringLiteral(
+                           "the processor's settings as a preset file of %1 bytes, "
+                           "base64-encoded in the value.")
+                           .arg(file->size());
+      result.value = file->toBase64().toStdString();
+    }
+    return Finished(message, result);
+  }
   Answer(message, kExitUsage,
-         QStringLiteral("no command '%1'; commands: scene, recall.")
+         QStringLiteral("no command '%1'; commands: scene, recall, store, pull, push.")
              .arg(QString::fromStdString(command)),
          {});
 }
 
-void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name,
-                          const std::string& value) {
+void RoomAgent::HandlePush(const MqttMessage& message) {
+  {
+    // A file the sequence would refuse is refused before anything is written.
+    RecordImage scratch;
+    std::string error;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(message.payload.constData());
+    if (!DecodePreset(std::span(bytes, static_cast<std::size_t>(message.payload.size())), scratch,
+                      error)) {
+      return Answer(message, kExitUsage, QString::fromStdString(error), {});
+    }
+  }
+  if (NotReady(message)) return;
+  // The preset sequence reads its file from disk, as for the editor and halvo-ctl.
+  QTemporaryFile file;
+  if (!file.open() || file.write(message.payload) != message.payload.size() || !file.flush()) {
+    return Answer(message, kExitRefused,
+                  QStringLiteral("the preset file could not be kept for the write: %1.")
+                      .arg(file.errorString()),
+                  {});
+  }
+  lastLinkMessage_.clear();
+  PushResult push = PushPresetFile(s_, file.fileName(), QStringLiteral("the preset file"));
+  if (!push.differences.empty()) {
+    // The first few records are enough to see what the processor would not take.
+    QStringList records;
+    const ParameterCatalogue& names = ParameterCatalogue::Instance();
+    for (std::size_t i = 0; i < push.differences.size() && i < 10; ++i) {
+      const RecordDifference& d = push.differences[i];
+      const std::string shown = names.NameOfAddress(d.address);
+      records << QStringLiteral("address %1 slot %2%3")
+                     .arg(d.address)
+                     .arg(d.slot)
+                     .arg(shown.empty() ? QString()
+                                        : QStringLiteral(" ") + QString::fromStdString(shown));
+    }
+    push.result.message =
+        push.result.message.chopped(1) + QStringLiteral(": ") + records.join(QStringLiteral(", ")) +
+        (push.differences.size() > 10 ? QStringLiteral(", …") : QString()) + QStringLiteral(".");
+  }
+  Finished(message, push.result);
+}
+
+void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name, RequestBody& body) {
+  const std::string& value = body.value;
   std::string error;
   const std::optional<ParameterInfo> info = ParameterCatalogue::Instance().Find(name, error);
   if (!info) {
@@ -247,17 +361,36 @@ void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name,
     Answer(message, kExitUsage, QString::fromStdString(error), {});
     return;
   }
-  if (info->passwordKind >= 0) {
+  if (info->passwordKind < 0 && body.password) {
     Answer(message, kExitUsage,
-           QStringLiteral("%1 needs an installer password, which a set over the bus does not "
-                          "take; use halvo-ctl on the room's computer.")
-               .arg(QString::fromStdString(name)),
-           {});
+           QStringLiteral("%1 takes no password.").arg(QString::fromStdString(name)), {});
     return;
+  }
+  if (info->passwordKind >= 0) {
+    if (!body.password) {
+      Answer(message, kExitUsage,
+             QStringLiteral("%1 needs an installer password: send {\"value\": \"...\", "
+                            "\"password\": \"...\"}.")
+                 .arg(QString::fromStdString(name)),
+             {});
+      return;
+    }
+    QString entry = QString::fromStdString(*body.password);
+    const std::optional<PasswordProblem> problem =
+        CheckVerifyEntry(entry, PasswordDigitCount(info->passwordKind));
+    entry.fill(QLatin1Char('0'));
+    if (problem) {
+      Answer(message, kExitUsage,
+             problem->message.isEmpty() ? QStringLiteral("no password given.") : problem->message,
+             {});
+      return;
+    }
   }
   if (NotReady(message)) return;
   lastLinkMessage_.clear();
-  Finished(message, SetParameter(s_, *info, name, value, std::nullopt, nullptr));
+  // The password is wiped once the processor has checked it.
+  Finished(message, SetParameter(s_, *info, name, value, std::nullopt,
+                                 body.password ? &*body.password : nullptr));
 }
 
 }  // namespace halvo::bus

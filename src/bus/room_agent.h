@@ -23,12 +23,17 @@ class ProcessorSession;
 
 namespace halvo::bus {
 
-// A request larger than this is answered as bad input without being read.
+// A request larger than this is answered as bad input without being read (a push takes a
+// preset file).
 inline constexpr int kMaxRequestBytes = 256;
 // A request that arrives while the processor is being found or read (the agent has just
 // started, or the processor was plugged in) waits this long for it before it is answered as
 // absent.
 inline constexpr int kProcessorWaitMs = 5000;
+
+// How often the processor is asked for its memory mode, to see a mode recalled on its own panel:
+// one short request, beside the supervision's own.
+inline constexpr int kPanelPollMs = 1000;
 
 class RoomAgent : public QObject {
   Q_OBJECT
@@ -47,13 +52,16 @@ class RoomAgent : public QObject {
   void Drain();
   void DrainLater();
   void Handle(const MqttMessage& message);
-  void HandleSet(const MqttMessage& message, const std::string& name, const std::string& value);
+  void HandleSet(const MqttMessage& message, const std::string& name, RequestBody& body);
+  void HandlePush(const MqttMessage& message);
   void HandleCommand(const MqttMessage& message, const std::string& command,
                      const std::string& value);
   void Finished(const MqttMessage& message, const SetResult& result);
   void Answer(const MqttMessage& request, int code, const QString& message,
               const std::string& value);
   void SessionChanged();
+  // Asks the processor for its memory mode; one recalled on its panel is read and published.
+  void PollPanel();
   void PublishStatus();
   void PublishChangedState();
 
@@ -70,6 +78,7 @@ class RoomAgent : public QObject {
   bool NotReady(const MqttMessage& message);
   std::deque<Pending> pending_;
   QTimer retry_;
+  QTimer panelPoll_;
   bool draining_ = false;
   // What each state topic holds now; cleared on each new broker connection, whose session
   // may have lost the retained values (a broker without persistence restarted).

@@ -1,5 +1,6 @@
 #include "controls/skin_image_cache.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 
@@ -25,6 +26,37 @@ QString SkinImageCache::Path(int id, bool doubleSize) const {
          (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
 }
 
+QString SkinImageCache::LanguagePath(int id, bool doubleSize, UiLanguage language) const {
+  return prefix_ + LanguageCode(language) + QLatin1Char('/') + QString::number(id) +
+         (doubleSize ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+const QImage* SkinImageCache::LanguageImage(int id, bool doubleSize, UiLanguage language) const {
+  LanguageSet& set = languages_[static_cast<std::size_t>(language) - 1];
+  const auto index = static_cast<std::size_t>(id - kFirstId);
+  if (!set.probed[index]) {
+    set.probed[index] = true;
+    // Only the images with a legend have a copy; the rest fall through to the shared set.
+    if (QFile::exists(LanguagePath(id, false, language))) {
+      set.images[index] = ReadSkinPng(LanguagePath(id, false, language));
+      set.present[index] = set.images[index].size() == Size(id);
+    }
+  }
+  if (!set.present[index]) return nullptr;
+  if (!doubleSize) return &set.images[index];
+  QImage& large = set.doubles[index];
+  if (!set.doubleRead[index]) {
+    set.doubleRead[index] = true;
+    large = ReadSkinPng(LanguagePath(id, true, language));
+    if (large.size() == set.images[index].size() * 2) {
+      large.setDevicePixelRatio(2);
+    } else {
+      large = QImage();
+    }
+  }
+  return large.isNull() ? &set.images[index] : &large;
+}
+
 const SkinImage& SkinImageCache::Decoded(std::size_t index) const {
   SkinImage& slot = slots_[index];
   if (read_[index] != Read::Decoded) {
@@ -48,16 +80,21 @@ const SkinImage* SkinImageCache::Slot(int id) const {
   return &Decoded(static_cast<std::size_t>(id - kFirstId));
 }
 
-const QImage* SkinImageCache::Image(int id) const {
-  const SkinImage* slot = Slot(id);
-  return slot != nullptr && !slot->IsEmpty() ? &slot->image : nullptr;
-}
+const QImage* SkinImageCache::Image(int id) const { return ImageFor(id, 1, CurrentLanguage()); }
 
 const QImage* SkinImageCache::ImageFor(int id, qreal devicePixelRatio) const {
+  return ImageFor(id, devicePixelRatio, CurrentLanguage());
+}
+
+const QImage* SkinImageCache::ImageFor(int id, qreal devicePixelRatio, UiLanguage language) const {
+  if (id < kFirstId || id > kLastId) return nullptr;
+  if (devicePixelRatio > 1) doubleLoaded_ = true;
+  if (language != UiLanguage::English) {
+    if (const QImage* own = LanguageImage(id, devicePixelRatio > 1, language)) return own;
+  }
   const SkinImage* slot = Slot(id);
   if (slot == nullptr || slot->IsEmpty()) return nullptr;
   if (devicePixelRatio <= 1) return &slot->image;
-  doubleLoaded_ = true;
   const auto index = static_cast<std::size_t>(id - kFirstId);
   QImage& large = doubles_[index];
   if (!doubleRead_[index]) {

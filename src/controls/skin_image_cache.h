@@ -9,6 +9,12 @@
 // screen never decodes the @2x set; a size alone is read from the PNG header. The drawing
 // operations take the @2x image when the painter's device has a pixel ratio above 1, so the skin
 // stays sharp on high-density screens; sizes and positions stay in image (1x) pixels either way.
+//
+// Images with a legend also exist per language, "<code>/<id>.png" ("zh_CN/158.png", with its
+// @2x): the lookups serve the copy of the language shown (CurrentLanguage()) where there is one,
+// and the shared image otherwise. A switch of language therefore needs no reload: the next draw
+// takes the other copy, decoded on first demand like every image, so a language decodes only
+// the legends it shows and English never looks at a language folder.
 // The drawing operations are free functions on a QPainter and read that cache:
 //
 //   DrawSkinImage(p, id, x, y)                  natural size, top-left at (x, y)
@@ -34,7 +40,10 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <iterator>
 #include <vector>
+
+#include "i18n/ui_language.h"
 
 namespace halvo {
 
@@ -67,13 +76,16 @@ class SkinImageCache {
 
   // nullptr for an id outside 101..500; otherwise the slot, which may be empty.
   const SkinImage* Slot(int id) const;
-  // nullptr when the id has no slot or its slot is empty.
+  // nullptr when the id has no slot or its slot is empty; the image of the language shown.
   const QImage* Image(int id) const;
   // The image to draw on a device of the given pixel ratio: above 1 the @2x image (pixel ratio
   // 2), or the 1x image when the slot has none; nullptr as Image(). The first call above 1
   // turns the @2x set on when the constructor did not (a high-density screen attached later).
   // An @2x file of the wrong size is left out: what is drawn from it would move.
   const QImage* ImageFor(int id, qreal devicePixelRatio) const;
+  // As above, for a given language rather than the one shown. A language's copy of the wrong
+  // size is left out, as a stale @2x image is.
+  const QImage* ImageFor(int id, qreal devicePixelRatio, UiLanguage language) const;
   // Whether the @2x images are served.
   bool DoubleSizeLoaded() const { return doubleLoaded_; }
   // Natural size; 0 x 0 for an empty slot or an id without a slot. Reads only the PNG header
@@ -85,8 +97,19 @@ class SkinImageCache {
  private:
   enum class Read : unsigned char { No, SizeOnly, Decoded };
 
+  // The decoded copies of one language's images; a slot is probed for its file once.
+  struct LanguageSet {
+    std::array<QImage, kSlotCount> images;
+    std::array<QImage, kSlotCount> doubles;
+    std::array<bool, kSlotCount> probed{};
+    std::array<bool, kSlotCount> present{};
+    std::array<bool, kSlotCount> doubleRead{};
+  };
+
   QString Path(int id, bool doubleSize) const;
+  QString LanguagePath(int id, bool doubleSize, UiLanguage language) const;
   const SkinImage& Decoded(std::size_t index) const;
+  const QImage* LanguageImage(int id, bool doubleSize, UiLanguage language) const;
 
   QString prefix_;
   // Filled on demand from a const cache, hence mutable (one thread).
@@ -95,6 +118,8 @@ class SkinImageCache {
   mutable std::array<QImage, kSlotCount> doubles_;
   mutable std::array<bool, kSlotCount> doubleRead_{};
   mutable bool doubleLoaded_ = false;
+  // Every language but English, which is the shared set.
+  mutable std::array<LanguageSet, std::size(kUiLanguages) - 1> languages_;
 };
 
 // An id given as decimal text ("142", " 143 "); 0 (no slot) when the text is not a number.

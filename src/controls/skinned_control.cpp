@@ -1,5 +1,6 @@
 #include "controls/skinned_control.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "controls/control_model_view.h"
@@ -44,6 +45,13 @@ void SkinnedControl::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Sent before the control's first paint, with its parents already visible and in place.
   if (captureWhenShown_) BkGround_Init();
+}
+
+void SkinnedControl::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Qt delivers the change to a parent before its children, so the parent's new labels are in
+  // place when the background is captured again. A control never captured has nothing to redo.
+  if (event->type() == QEvent::LanguageChange && buffers_.HasBackground()) BkGround_Init();
 }
 
 void SkinnedControl::paintEvent(QPaintEvent*) {

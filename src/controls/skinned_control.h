@@ -74,6 +74,9 @@ class SkinnedControl : public QWidget {
 
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // A change of language redraws the control in full: its images may carry legends, and the
+  // labels under it (part of the captured background) may have been retranslated.
+  void changeEvent(QEvent* event) override;
 
   SkinBuffers buffers_;
 

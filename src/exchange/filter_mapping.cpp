@@ -11,6 +11,7 @@
 #include "params/number_text.h"
 #include "params/parameter_editor.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
 #include "response/filter_math.h"
@@ -20,6 +21,12 @@ namespace halvo {
 namespace {
 
 using namespace filter_mapping_parts;
+
+// The crossover filters as the report names them: "high-pass" or "low-pass".
+std::string CrossoverName(std::string_view name) {
+  return name == "high-pass" ? UiText("FilterImport", "high-pass")
+                             : UiText("FilterImport", "low-pass");
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -158,18 +165,22 @@ class Planner {
       return Refuse("This page has no equaliser bands to import filters into.");
     }
     if (curves_.CurveLocked()) {
-      return Refuse(
+      return Refuse(UiText(
+          "FilterImport",
           "The processor switches the scenes by itself (automatic scene control), so the "
-          "equaliser of this page is locked. Switch the automatic control off to import filters.");
+          "equaliser of this page is locked. Switch the automatic control off to import filters."));
     }
     for (const FilterLine& f : text_.filters) {
       MappedFilter m;
       m.source = f;
       if (ShelfGivenByCorner(f)) {
         m.source.fcHz = ShelfCentreOfCorner(f);
-        m.notes.push_back(f.typeText + " with a " + (f.q ? "Q" : "slope") +
-                          " gives the corner frequency: " + Hz(*f.fcHz) + " Hz is the centre " +
-                          Hz(*m.source.fcHz) + " Hz");
+        m.notes.push_back(FillText(
+            f.q ? UiText("FilterImport",
+                         "%1 with a Q gives the corner frequency: %2 Hz is the centre %3 Hz")
+                : UiText("FilterImport",
+                         "%1 with a slope gives the corner frequency: %2 Hz is the centre %3 Hz"),
+            {f.typeText, Hz(*f.fcHz), Hz(*m.source.fcHz)}));
       }
       plan_.filters.push_back(std::move(m));
     }
@@ -180,22 +191,28 @@ class Planner {
       const FilterShape s = m.source.shape;
       if (s == FilterShape::kNone) {
         m.outcome = FilterOutcome::kEmpty;
-        m.notes.push_back("empty filter slot");
+        m.notes.push_back(UiText("FilterImport", "empty filter slot"));
       } else if (!IsBandShape(s) && !IsCrossoverShape(s)) {
         m.outcome = FilterOutcome::kNotImported;
-        m.notes.push_back(std::string("the processor has no ") + FilterShapeName(s) +
-                          " filter; not part of the curve comparison");
+        m.notes.push_back(
+            FillText(UiText("FilterImport",
+                            "the processor has no %1 filter; not part of the curve comparison"),
+                     {FilterShapeName(s)}));
       }
     }
     if (plan_.mappedCount == 0) {
-      return Refuse("The file holds no filter that this page can take: " +
-                    std::to_string(text_.filters.size()) + " filter line(s) read, none of them " +
-                    "a band, shelf, high-pass or low-pass filter that is switched on or fits.");
+      return Refuse(FillText(
+          UiText(
+              "FilterImport",
+              "The file holds no filter that this page can take: %1 filter line(s) read, none "
+              "of them a band, shelf, high-pass or low-pass filter that is switched on or fits."),
+          {std::to_string(text_.filters.size())}));
     }
     if (plan_.preampDb) {
-      plan_.notes.push_back("Preamp " + Signed(*plan_.preampDb, 1) + " dB (line " +
-                            std::to_string(text_.preampLine) +
-                            ") is not applied: set the page's level yourself.");
+      plan_.notes.push_back(
+          FillText(UiText("FilterImport",
+                          "Preamp %1 dB (line %2) is not applied: set the page's level yourself."),
+                   {Signed(*plan_.preampDb, 1), std::to_string(text_.preampLine)}));
     }
     Compare();
     return std::move(plan_);
@@ -254,7 +271,7 @@ class Planner {
           kept.push_back(m);
         } else {
           m->outcome = FilterOutcome::kDropped;
-          m->notes.push_back("switched off, and no band is left for it");
+          m->notes.push_back(UiText("FilterImport", "switched off, and no band is left for it"));
         }
       }
       wanted = std::move(kept);
@@ -272,15 +289,22 @@ class Planner {
       neutral.push_back(BandName(n));
     }
     if (!neutral.empty()) {
-      plan_.notes.push_back(Join(neutral) + (neutral.size() == 1 ? " is" : " are") +
-                            " not used by the file: set to 0 dB and switched on, keeping "
-                            "frequency, Q and shape.");
+      plan_.notes.push_back(
+          FillText(neutral.size() == 1
+                       ? UiText("FilterImport",
+                                "%1 is not used by the file: set to 0 dB and switched on, keeping "
+                                "frequency, Q and shape.")
+                       : UiText("FilterImport",
+                                "%1 are not used by the file: set to 0 dB and switched on, keeping "
+                                "frequency, Q and shape."),
+                   {Join(neutral)}));
     }
     if (!hidden.empty()) {
-      plan_.notes.push_back(Join(hidden) +
-                            (hidden.size() == 1
-                                 ? " is hidden from the operator and stays as it is."
-                                 : " are hidden from the operator and stay as they are."));
+      plan_.notes.push_back(FillText(
+          hidden.size() == 1
+              ? UiText("FilterImport", "%1 is hidden from the operator and stays as it is.")
+              : UiText("FilterImport", "%1 are hidden from the operator and stay as they are."),
+          {Join(hidden)}));
     }
     return true;
   }
@@ -318,17 +342,22 @@ class Planner {
     w.FreqIndex = freq.index;
     m.realisedHz = FreqAt(freq.index);
     if (freq.clamped && f.on) {
-      m.notes.push_back("Fc " + Hz(*f.fcHz) + " Hz outside " + Hz(FreqAt(1)) + "-" +
-                        Hz(FreqAt(kFreqIndexMax)) + " Hz: clamped");
+      m.notes.push_back(FillText(UiText("FilterImport", "Fc %1 Hz outside %2-%3 Hz: clamped"),
+                                 {Hz(*f.fcHz), Hz(FreqAt(1)), Hz(FreqAt(kFreqIndexMax))}));
     }
     const double code = std::clamp(std::nearbyint(*f.gainDb * 10.0 + kGainCodeZero), -1e6, 1e6);
     w.GainCode = ClampGainCode(static_cast<int>(code));
     m.realisedGainDb = GainOfCode(w.GainCode);
     if (w.GainCode != static_cast<int>(code)) {
-      m.notes.push_back("gain " + Signed(*f.gainDb, 1) + " dB outside -24.0..+12.0 dB: clamped");
+      m.notes.push_back(
+          FillText(UiText("FilterImport", "gain %1 dB outside -24.0..+12.0 dB: clamped"),
+                   {Signed(*f.gainDb, 1)}));
     }
     w.EQdisabled = ToStored(!f.on);
-    if (!f.on) m.notes.push_back("switched off in the file: the band is switched off");
+    if (!f.on) {
+      m.notes.push_back(
+          UiText("FilterImport", "switched off in the file: the band is switched off"));
+    }
 
     if (f.shape == FilterShape::kPeaking) {
       w.QType = 0;
@@ -337,8 +366,9 @@ class Planner {
       m.requestedQ = *f.q;
       m.realisedQ = QAt(q.index);
       if (q.clamped) {
-        m.notes.push_back("Q " + FixedPointText(*f.q, 2) + " outside " + FixedPointText(QAt(0), 2) +
-                          "-" + FixedPointText(QAt(kQIndexMax), 2) + ": clamped");
+        m.notes.push_back(FillText(UiText("FilterImport", "Q %1 outside %2-%3: clamped"),
+                                   {FixedPointText(*f.q, 2), FixedPointText(QAt(0), 2),
+                                    FixedPointText(QAt(kQIndexMax), 2)}));
       }
     } else {
       w.QType = f.shape == FilterShape::kLowShelf ? 1 : 2;
@@ -349,19 +379,22 @@ class Planner {
       } else if (f.slopeDbPerOct) {
         slope = SlopeIndexOfDbPerOctave(*f.slopeDbPerOct);
         m.requestedQ = QOfSlope(*f.slopeDbPerOct / 12.0, *f.gainDb);
-        m.notes.push_back("slope " + FixedPointText(*f.slopeDbPerOct, 1) + " dB/oct taken as S " +
-                          FixedPointText(*f.slopeDbPerOct / 12.0, 2));
+        m.notes.push_back(FillText(
+            UiText("FilterImport", "slope %1 dB/oct taken as S %2"),
+            {FixedPointText(*f.slopeDbPerOct, 1), FixedPointText(*f.slopeDbPerOct / 12.0, 2)}));
       } else {
         slope = SlopeIndexOfDbPerOctave(12.0);
         m.requestedQ = QOfSlope(1.0, *f.gainDb);
-        m.notes.push_back("no Q or slope given: S 1.00 (12 dB/oct) assumed");
+        m.notes.push_back(
+            UiText("FilterImport", "no Q or slope given: S 1.00 (12 dB/oct) assumed"));
       }
       w.SlopeIndex = slope.index;
       m.realisedSlope = QAt(slope.index);
       m.realisedQ = QOfSlope(m.realisedSlope, m.realisedGainDb);
       if (slope.clamped) {
-        m.notes.push_back("shelf slope beyond the slope table (S " + FixedPointText(QAt(0), 2) +
-                          "-" + FixedPointText(QAt(kSlopeIndexMax), 2) + "): clamped");
+        m.notes.push_back(FillText(
+            UiText("FilterImport", "shelf slope beyond the slope table (S %1-%2): clamped"),
+            {FixedPointText(QAt(0), 2), FixedPointText(QAt(kSlopeIndexMax), 2)}));
       }
     }
     plan_.writes.push_back(w);
@@ -371,6 +404,7 @@ class Planner {
   }
 
   void MapCrossover(FilterShape shape, int point, const char* name) {
+    const std::string shown = CrossoverName(name);
     const bool highPass = shape == FilterShape::kHighPass;
     const CurvePoint* p = point >= 0 ? curves_.Point(point) : nullptr;
     bool taken = false;
@@ -395,21 +429,24 @@ class Planner {
         if (k > i) {
           // The group is reported on its first line.
           m.outcome = FilterOutcome::kCrossover;
-          m.target = name;
+          m.target = shown;
           m.withLineAbove = true;
-          m.notes.push_back("taken together with line " + std::to_string(filters[i].source.line));
+          m.notes.push_back(FillText(UiText("FilterImport", "taken together with line %1"),
+                                     {std::to_string(filters[i].source.line)}));
           continue;
         }
         if (p == nullptr) {
           m.outcome = FilterOutcome::kNotImported;
-          m.notes.push_back(std::string("this page has no ") + name);
+          m.notes.push_back(FillText(UiText("FilterImport", "this page has no %1"), {shown}));
         } else if (p->Hidden) {
           m.outcome = FilterOutcome::kNotImported;
-          m.notes.push_back(std::string("the page's ") + name + " is hidden from the operator");
+          m.notes.push_back(FillText(
+              UiText("FilterImport", "the page's %1 is hidden from the operator"), {shown}));
         } else if (taken) {
           m.outcome = FilterOutcome::kNotImported;
-          m.notes.push_back(std::string("the page's only ") + name + " is taken by line " +
-                            std::to_string(takenLine));
+          m.notes.push_back(
+              FillText(UiText("FilterImport", "the page's only %1 is taken by line %2"),
+                       {shown, std::to_string(takenLine)}));
         } else if (MapCrossoverGroup(m, *p, highPass, name)) {
           taken = true;
           takenLine = m.source.line;
@@ -424,9 +461,12 @@ class Planner {
     }
     if (p != nullptr && !taken && !p->Hidden) {
       plan_.notes.push_back(
-          std::string("The page's ") + name + " is not in the file and stays " +
-          (p->FreqIndex == 0 ? std::string("off") : "at " + Hz(FreqAt(p->FreqIndex)) + " Hz") +
-          ".");
+          p->FreqIndex == 0
+              ? FillText(UiText("FilterImport", "The page's %1 is not in the file and stays off."),
+                         {shown})
+              : FillText(
+                    UiText("FilterImport", "The page's %1 is not in the file and stays at %2 Hz."),
+                    {shown, Hz(FreqAt(p->FreqIndex))}));
     }
   }
 
@@ -439,13 +479,16 @@ class Planner {
     const TableSnap freq = SnapToFreqTable(*f.fcHz, std::max(lowest, 1), highest);
     if (!f.on && lowest != 0) {
       m.outcome = FilterOutcome::kNotImported;
-      m.notes.push_back(std::string("switched off in the file, and the page's ") + name +
-                        " cannot be switched off");
+      m.notes.push_back(
+          FillText(UiText("FilterImport",
+                          "switched off in the file, and the page's %1 cannot be switched off"),
+                   {CrossoverName(name)}));
       return false;
     }
     if (freq.clamped && f.on) {
-      m.notes.push_back("Fc " + Hz(*f.fcHz) + " Hz outside " + Hz(FreqAt(std::max(lowest, 1))) +
-                        "-" + Hz(FreqAt(highest)) + " Hz: clamped");
+      m.notes.push_back(
+          FillText(UiText("FilterImport", "Fc %1 Hz outside %2-%3 Hz: clamped"),
+                   {Hz(*f.fcHz), Hz(FreqAt(std::max(lowest, 1))), Hz(FreqAt(highest))}));
     }
     // The type whose curve is closest to the requested one, compared at the realised frequency.
     const CrossoverSide side = highPass ? CrossoverSide::kHighPass : CrossoverSide::kLowPass;
@@ -473,15 +516,19 @@ class Planner {
     const CrossoverShape shape = CrossoverShapeOf(page, type);
     if (!p.Paired && (shape.sections != m.sections ||
                       std::abs(shape.SectionQ() - q) > 0.01 * shape.SectionQ())) {
-      m.notes.push_back(std::string("the page's ") + name + " is always " + shape.name);
+      m.notes.push_back(FillText(UiText("FilterImport", "the page's %1 is always %2"),
+                                 {CrossoverName(name), shape.name}));
     }
     m.outcome = FilterOutcome::kCrossover;
-    m.target = name;
+    m.target = CrossoverName(name);
     m.address = static_cast<int>(p.Address);
     m.crossoverType = shape.name;
     m.realisedHz = shapeHz;
     const int index = f.on ? freq.index : 0;
-    if (!f.on) m.notes.push_back(std::string("switched off in the file: the ") + name + " is off");
+    if (!f.on) {
+      m.notes.push_back(FillText(UiText("FilterImport", "switched off in the file: the %1 is off"),
+                                 {CrossoverName(name)}));
+    }
     if (p.Paired) {
       FilterRecordWrite typeWrite;
       typeWrite.address = static_cast<int>(p.Address);
@@ -553,7 +600,7 @@ FilterImportPlan PlanFilterImport(const ParamModel& model, const FilterTarget& t
     FilterImportPlan plan;
     plan.target = target;
     plan.refused = true;
-    plan.refusal = "The scene slot must be 0 (SING) or 1 (DISCO).";
+    plan.refusal = UiText("FilterImport", "The scene slot must be 0 (SING) or 1 (DISCO).");
     return plan;
   }
   Planner planner(model, target, text);

@@ -7,17 +7,50 @@
 #include "exchange/filter_mapping.h"
 #include "exchange/filter_mapping_parts.h"
 #include "params/number_text.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 namespace {
 
 using namespace filter_mapping_parts;
 
-const char* const kPageTitles[kPageCount] = {"music",         "microphones 1/2", "microphones 3/4",
-                                             "effect",        "main output",     "aux output",
-                                             "centre output", "subwoofer",       "recording L",
-                                             "recording R",   "device-wide"};
-const char* const kSubPageTitles[] = {"echo", "reverb", "effect"};
+std::string PageTitle(int page) {
+  switch (page) {
+    case 0:
+      return UiText("FilterReport", "music");
+    case 1:
+      return UiText("FilterReport", "microphones 1/2");
+    case 2:
+      return UiText("FilterReport", "microphones 3/4");
+    case 3:
+      return UiText("FilterReport", "effect");
+    case 4:
+      return UiText("FilterReport", "main output");
+    case 5:
+      return UiText("FilterReport", "aux output");
+    case 6:
+      return UiText("FilterReport", "centre output");
+    case 7:
+      return UiText("FilterReport", "subwoofer");
+    case 8:
+      return UiText("FilterReport", "recording L");
+    case 9:
+      return UiText("FilterReport", "recording R");
+    default:
+      return UiText("FilterReport", "device-wide");
+  }
+}
+
+std::string SubPageTitle(int subPage) {
+  switch (subPage) {
+    case 0:
+      return UiText("FilterReport", "echo equaliser");
+    case 1:
+      return UiText("FilterReport", "reverb equaliser");
+    default:
+      return UiText("FilterReport", "effect equaliser");
+  }
+}
 
 std::string FilterLabel(const FilterLine& f) {
   std::string label = f.number > 0 ? std::to_string(f.number) + " " : std::string();
@@ -48,12 +81,13 @@ std::string RealisedText(const MappedFilter& m) {
       return text + "  S " + FixedPointText(m.realisedSlope, 2);
     }
     case FilterOutcome::kCrossover:
-      if (m.crossoverType.empty()) return "(with the line above)";
-      return (m.source.on ? Hz(m.realisedHz) + " Hz  " : std::string("off  ")) + m.crossoverType;
+      if (m.crossoverType.empty()) return UiText("FilterReport", "(with the line above)");
+      return (m.source.on ? Hz(m.realisedHz) + " Hz  " : UiText("FilterReport", "off") + "  ") +
+             m.crossoverType;
     case FilterOutcome::kNotImported:
-      return "not imported";
+      return UiText("FilterReport", "not imported");
     case FilterOutcome::kDropped:
-      return "dropped";
+      return UiText("FilterReport", "dropped");
     case FilterOutcome::kEmpty:
       return "-";
   }
@@ -63,15 +97,17 @@ std::string RealisedText(const MappedFilter& m) {
 }  // namespace
 
 std::string DescribeTarget(const FilterTarget& target) {
-  std::string text = "page " + std::to_string(target.page);
-  if (target.page >= 0 && target.page < kPageCount) {
-    text += std::string(" (") + kPageTitles[target.page];
-    if (target.page == PageEffect && target.subPage >= 0 && target.subPage <= 2) {
-      text += std::string(", ") + kSubPageTitles[target.subPage] + " equaliser";
-    }
-    text += ")";
+  const std::string page = std::to_string(target.page);
+  const std::string scene = target.slot == kSlotDisco ? "DISCO" : "SING";
+  if (target.page < 0 || target.page >= kPageCount) {
+    return FillText(UiText("FilterReport", "page %1, %2"), {page, scene});
   }
-  return text + (target.slot == kSlotDisco ? ", DISCO" : ", SING");
+  if (target.page == PageEffect && target.subPage >= 0 && target.subPage <= 2) {
+    return FillText(UiText("FilterReport", "page %1 (%2, %3), %4"),
+                    {page, PageTitle(target.page), SubPageTitle(target.subPage), scene});
+  }
+  return FillText(UiText("FilterReport", "page %1 (%2), %3"),
+                  {page, PageTitle(target.page), scene});
 }
 
 std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& plan) {
@@ -89,24 +125,29 @@ std::vector<std::vector<std::string>> ImportReportRows(const FilterImportPlan& p
 }
 
 std::vector<std::string> ImportReportColumns() {
-  return {"Line", "Filter", "Requested", "Realised", "Target", "Diff dB", "Notes"};
+  return {UiText("FilterReport", "Line"),      UiText("FilterReport", "Filter"),
+          UiText("FilterReport", "Requested"), UiText("FilterReport", "Realised"),
+          UiText("FilterReport", "Target"),    UiText("FilterReport", "Diff dB"),
+          UiText("FilterReport", "Notes")};
 }
 
 std::vector<std::string> ImportReportNotes(const FilterImportPlan& plan) {
   std::vector<std::string> notes = plan.notes;
   for (const SkippedLine& s : plan.skipped) {
-    notes.push_back("Line " + std::to_string(s.line) + " skipped (" + s.reason + "): " + s.text);
+    notes.push_back(FillText(UiText("FilterReport", "Line %1 skipped (%2): %3"),
+                             {std::to_string(s.line), s.reason, s.text}));
   }
   return notes;
 }
 
 std::string ImportReportSummary(const FilterImportPlan& plan) {
   if (plan.refused) return plan.refusal;
-  return "Import " + std::to_string(plan.mappedCount) + " filter(s) into the " +
-         std::to_string(plan.bandCount) + " bands of " + DescribeTarget(plan.target) +
-         ". Largest difference between the requested and the realised curve (20 Hz-20 kHz): " +
-         FixedPointText(plan.largestDifferenceDb, 2) + " dB at " + Hz(plan.largestDifferenceHz) +
-         " Hz.";
+  return FillText(UiText("FilterReport",
+                         "Import %1 filter(s) into the %2 bands of %3. Largest difference between "
+                         "the requested and the realised curve (20 Hz-20 kHz): %4 dB at %5 Hz."),
+                  {std::to_string(plan.mappedCount), std::to_string(plan.bandCount),
+                   DescribeTarget(plan.target), FixedPointText(plan.largestDifferenceDb, 2),
+                   Hz(plan.largestDifferenceHz)});
 }
 
 std::string FormatImportReport(const FilterImportPlan& plan) {
@@ -115,15 +156,18 @@ std::string FormatImportReport(const FilterImportPlan& plan) {
   const auto columns = ImportReportColumns();
   const auto rows = ImportReportRows(plan);
   std::vector<std::size_t> widths(columns.size(), 0);
-  for (std::size_t c = 0; c < columns.size(); ++c) widths[c] = columns[c].size();
+  const auto width = [](const std::string& cell) {
+    return static_cast<std::size_t>(TextColumns(cell));
+  };
+  for (std::size_t c = 0; c < columns.size(); ++c) widths[c] = width(columns[c]);
   for (const auto& row : rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], width(row[c]));
   }
   const auto line = [&](const std::vector<std::string>& cells) {
     std::string text;
     for (std::size_t c = 0; c < cells.size(); ++c) {
       text += cells[c];
-      if (c + 1 < cells.size()) text += std::string(widths[c] - cells[c].size() + 2, ' ');
+      if (c + 1 < cells.size()) text += std::string(widths[c] - width(cells[c]) + 2, ' ');
     }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text + "\n";

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "params/number_reader.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 
 namespace halvo {
@@ -374,8 +375,10 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
   std::string block = "all";  // the block's channel list as written, for the skip reason
   FilterTextResult result;
   if (bytes.size() > kFilterFileMaxBytes) {
-    result.error = "The file is larger than 1 MB (" + std::to_string(bytes.size()) +
-                   " bytes); a filter file holds a few kilobytes of text.";
+    result.error = FillText(UiText("FilterText",
+                                   "The file is larger than 1 MB (%1 bytes); a filter file holds a "
+                                   "few kilobytes of text."),
+                            {std::to_string(bytes.size())});
     return result;
   }
   std::string decoded;
@@ -386,7 +389,7 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
     if (decoded.rfind("\xEF\xBB\xBF", 0) == 0) decoded.erase(0, 3);
   }
   if (LooksBinary(decoded)) {
-    result.error = "The file is not a text file: it holds binary data.";
+    result.error = UiText("FilterText", "The file is not a text file: it holds binary data.");
     return result;
   }
 
@@ -406,12 +409,12 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
     };
     if (trimmed.front() == '#' || trimmed.front() == '*' || trimmed.front() == ';' ||
         trimmed.substr(0, 2) == "//") {
-      skip("comment");
+      skip(UiText("FilterText", "comment"));
       continue;
     }
     const std::size_t colon = trimmed.find(':');
     if (colon == std::string_view::npos) {
-      skip("header or unknown line");
+      skip(UiText("FilterText", "header or unknown line"));
       continue;
     }
     const std::string head = Lower(Trim(trimmed.substr(0, colon)));
@@ -421,7 +424,7 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
       std::string error;
       const auto db = in.Value("Preamp", {{"db", 1.0}}, error);
       if (!db || !in.AtEnd()) {
-        skip("preamp value cannot be read");
+        skip(UiText("FilterText", "preamp value cannot be read"));
         continue;
       }
       out.preampDb = out.preampDb.value_or(0.0) + *db;
@@ -431,7 +434,7 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
     const auto number = FilterHead(head);
     if (!number) {
       if (head != "channel") {
-        skip("header or unknown line");
+        skip(UiText("FilterText", "header or unknown line"));
         continue;
       }
       // "Channel: L", "Channel: L R", "Channel: all": the filters below apply to these.
@@ -445,26 +448,24 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
                  const std::string lower = Lower(n);
                  return lower == "all" || lower == wanted;
                });
-      skip(
-          taking
-              ? "channel selection: the filters below are taken"
-              : std::string("channel selection: the filters below are for channel ").append(block));
+      skip(taking ? UiText("FilterText", "channel selection: the filters below are taken")
+                  : FillText(UiText("FilterText",
+                                    "channel selection: the filters below are for channel %1"),
+                             {block}));
       continue;
     }
     if (!taking) {
-      skip(std::string("for channel ")
-               .append(block)
-               .append(", not imported (choose channel ")
-               .append(block)
-               .append(" to take it)"));
+      skip(FillText(
+          UiText("FilterText", "for channel %1, not imported (choose channel %1 to take it)"),
+          {block}));
       continue;
     }
     if (static_cast<int>(out.filters.size()) >= kFilterLinesMax) {
       result.errorLine = lineNumber;
-      result.error = "Line " + std::to_string(lineNumber) + ": more than " +
-                     std::to_string(kFilterLinesMax) +
-                     " filter lines; no page has room for that many (15 bands and 2 "
-                     "crossovers at most).";
+      result.error = FillText(UiText("FilterText",
+                                     "Line %1: more than %2 filter lines; no page has room for "
+                                     "that many (15 bands and 2 crossovers at most)."),
+                              {std::to_string(lineNumber), std::to_string(kFilterLinesMax)});
       result.text = FilterText{};
       return result;
     }
@@ -474,7 +475,8 @@ FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channe
     std::string error;
     if (!ReadFilterBody(body, f, error)) {
       result.errorLine = lineNumber;
-      result.error = "Line " + std::to_string(lineNumber) + ": " + error + ".";
+      result.error =
+          FillText(UiText("FilterText", "Line %1: %2."), {std::to_string(lineNumber), error});
       result.text = FilterText{};
       return result;
     }

@@ -30,6 +30,7 @@ bool Install(const QString& name, const QString& folder) {
 }  // namespace
 
 void ApplyLanguage(UiLanguage language) {
+  RouteUiTextsThroughQt();
   SetCurrentLanguage(language);
   for (const QPointer<QTranslator>& translator : Installed()) {
     if (translator.isNull()) continue;

@@ -36,4 +36,8 @@ void SetCurrentLanguage(UiLanguage language);
 // installed (a test's) are left alone.
 void ApplyLanguage(UiLanguage language);
 
+// The texts of the libraries without Qt (params/ui_text.h) through Qt's catalogues from now on;
+// ApplyLanguage does it.
+void RouteUiTextsThroughQt();
+
 }  // namespace halvo

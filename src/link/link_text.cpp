@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "i18n/shown_names.h"
 #include "link/packet.h"
+#include "params/display_names.h"
 #include "params/list_choices.h"
 #include "params/model.h"
 #include "params/page_tables.h"
@@ -22,7 +24,7 @@ QString Hex(std::span<const std::uint8_t> bytes, std::size_t limit = 24) {
     if (i > 0) text += u' ';
     text += QStringLiteral("%1").arg(bytes[i], 2, 16, QLatin1Char('0'));
   }
-  if (bytes.size() > shown) text += QStringLiteral(" … (%1 bytes)").arg(bytes.size());
+  if (bytes.size() > shown) text += LinkTextFormatter::tr(" … (%1 bytes)").arg(bytes.size());
   return text;
 }
 
@@ -37,7 +39,7 @@ QString Gain(int code) {
 QString SceneText(int modeByte) {
   return modeByte == 0   ? QStringLiteral("SING")
          : modeByte == 1 ? QStringLiteral("DISCO")
-                         : QStringLiteral("mode byte %1").arg(modeByte);
+                         : LinkTextFormatter::tr("mode byte %1").arg(modeByte);
 }
 
 // Numbered from 0, as halvo-ctl's status and recall and the editor's mode list count them.
@@ -45,29 +47,29 @@ QString MemoryModeText(int mode) {
   const std::span<const std::string_view> names = ListChoices(kMemoryModeList);
   if (mode >= 0 && mode < static_cast<int>(names.size())) {
     const std::string_view name = names[static_cast<std::size_t>(mode)];
-    return QStringLiteral("memory mode %1 (%2)")
+    return LinkTextFormatter::tr("memory mode %1 (%2)")
         .arg(mode)
         .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   }
-  return QStringLiteral("memory mode %1").arg(mode);
+  return LinkTextFormatter::tr("memory mode %1").arg(mode);
 }
 
 QString PasswordOperationText(int operation) {
   switch (operation) {
     case kPasswordVerify:
-      return QStringLiteral("verify");
+      return LinkTextFormatter::tr("verify");
     case kPasswordChange:
-      return QStringLiteral("change");
+      return LinkTextFormatter::tr("change");
     case kPasswordClose:
-      return QStringLiteral("close");
+      return LinkTextFormatter::tr("close");
     default:
-      return QStringLiteral("operation %1").arg(operation);
+      return LinkTextFormatter::tr("operation %1").arg(operation);
   }
 }
 
 QString AcceptedText(std::span<const std::uint8_t> payload) {
-  if (payload.size() >= 2 && payload[1] == kAcceptedByte) return QStringLiteral("accepted");
-  if (payload.size() >= 2 && payload[1] == 'N') return QStringLiteral("refused");
+  if (payload.size() >= 2 && payload[1] == kAcceptedByte) return LinkTextFormatter::tr("accepted");
+  if (payload.size() >= 2 && payload[1] == 'N') return LinkTextFormatter::tr("refused");
   return Hex(payload);
 }
 
@@ -84,15 +86,15 @@ QString CommandText(std::uint8_t command) { return QString::fromStdString(Comman
 QString LinkStateText(LinkHealthState state) {
   switch (state) {
     case LinkHealthState::Searching:
-      return QStringLiteral("searching");
+      return LinkTextFormatter::tr("searching");
     case LinkHealthState::Online:
-      return QStringLiteral("online");
+      return LinkTextFormatter::tr("online");
     case LinkHealthState::Lost:
-      return QStringLiteral("lost");
+      return LinkTextFormatter::tr("lost");
     case LinkHealthState::OfflineMode:
-      return QStringLiteral("offline mode");
+      return LinkTextFormatter::tr("offline mode");
     case LinkHealthState::AccessDenied:
-      return QStringLiteral("access denied");
+      return LinkTextFormatter::tr("access denied");
   }
   return {};
 }
@@ -114,9 +116,14 @@ LinkTextFormatter::LinkTextFormatter(const ParamModel& model) : model_(model) {}
 QString LinkTextFormatter::PlainValueText(int, int value) const { return QString::number(value); }
 
 QString LinkTextFormatter::AddressText(int address, int modeByte) const {
-  QString text = QStringLiteral("address %1").arg(address);
-  if (const auto name = ItemNameOfAddress(address)) {
-    text = QString::fromStdString(*name) + QStringLiteral(" (") + text + u')';
+  QString text = tr("address %1").arg(address);
+  if (const auto name = ItemDisplayNameOfAddress(address)) {
+    const NameLanguage language = ShownNameLanguage();
+    const std::string_view page = PageDisplayName(address / kPageSize).In(language);
+    const std::string_view item = name->In(language);
+    text = QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())) + u' ' +
+           QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())) +
+           QStringLiteral(" (") + text + u')';
   }
   if (address < kFirstSharedAddress) text += u' ' + SceneText(modeByte);
   return text;
@@ -126,11 +133,12 @@ QString LinkTextFormatter::RecordText(int address, const std::uint8_t* in, bool 
   ParamRecord record;
   DecodeRecord(in, band, record);
   if (!band) return PlainValueText(address, record.Value);
-  QString text = QString::fromStdString(FreqIndexToText(record.FreqIndex)) +
-                 QStringLiteral(" Hz, ") + Gain(record.GainCode) + QStringLiteral(", Q ") +
-                 QString::fromStdString(QIndexToText(record.QIndex));
-  if (record.QType != 0) text += QStringLiteral(", type %1").arg(record.QType);
-  if (IsTrue(record.EQdisabled)) text += QStringLiteral(", off");
+  QString text =
+      tr("%1 Hz, %2, Q %3")
+          .arg(QString::fromStdString(FreqIndexToText(record.FreqIndex)), Gain(record.GainCode),
+               QString::fromStdString(QIndexToText(record.QIndex)));
+  if (record.QType != 0) text += tr(", type %1").arg(record.QType);
+  if (IsTrue(record.EQdisabled)) text += tr(", off");
   return text;
 }
 
@@ -162,14 +170,14 @@ QString LinkTextFormatter::BlockSummary(int page, std::span<const std::uint8_t> 
       bandsAllowed ? BlockPayloadSize(model_.store, first, last) : (last - first + 1) * 2);
   QString text = QString::fromLatin1(PageName(page).data()) + u':';
   if (bands > 0) {
-    text += QStringLiteral(" %1 bands, gain %2").arg(bands).arg(Gain(gainMin));
+    text += tr(" %1 bands, gain %2").arg(bands).arg(Gain(gainMin));
     if (gainMax != gainMin) text += QStringLiteral(" .. ") + Gain(gainMax);
-    if (off > 0) text += QStringLiteral(", %1 off").arg(off);
+    if (off > 0) text += tr(", %1 off").arg(off);
     text += u';';
   }
-  text += values == 1 ? QStringLiteral(" 1 value") : QStringLiteral(" %1 values").arg(values);
-  text += QStringLiteral(", %1 bytes").arg(records.size());
-  if (records.size() != expected) text += QStringLiteral(" (the page needs %1)").arg(expected);
+  text += values == 1 ? tr(" 1 value") : tr(" %1 values").arg(values);
+  text += tr(", %1 bytes").arg(records.size());
+  if (records.size() != expected) text += tr(" (the page needs %1)").arg(expected);
   return text;
 }
 
@@ -196,29 +204,27 @@ QString LinkTextFormatter::RequestDetail(const LinkEvent& e) const {
       }
       case DeviceCommand::ReadBlock:
       case DeviceCommand::ReadBackBlock:
-        text = b < kPageCount ? QString::fromLatin1(PageName(b).data())
-                              : QStringLiteral("page %1").arg(b);
+        text = b < kPageCount ? QString::fromLatin1(PageName(b).data()) : tr("page %1").arg(b);
         text += b < PageRecL ? QStringLiteral(", %1, %2")
                                    .arg(SceneText(a / kDeviceModeCount))
                                    .arg(MemoryModeText(a % kDeviceModeCount))
                              : QStringLiteral(", %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::WriteBlock:
-        text = b < kPageCount ? BlockSummary(b, payload) : QStringLiteral("page %1").arg(b);
-        text += b < PageRecL ? QStringLiteral(" into %1, %2")
+        text = b < kPageCount ? BlockSummary(b, payload) : tr("page %1").arg(b);
+        text += b < PageRecL ? tr(" into %1, %2")
                                    .arg(SceneText(a / kDeviceModeCount))
                                    .arg(MemoryModeText(a % kDeviceModeCount))
-                             : QStringLiteral(" into %1").arg(MemoryModeText(a));
+                             : tr(" into %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::StoreMode:
-        text = QStringLiteral("into %1").arg(MemoryModeText(a));
+        text = tr("into %1").arg(MemoryModeText(a));
         break;
       case DeviceCommand::ReadVisibility:
-        text = b < kPageCount ? QString::fromLatin1(PageName(b).data())
-                              : QStringLiteral("page %1").arg(b);
+        text = b < kPageCount ? QString::fromLatin1(PageName(b).data()) : tr("page %1").arg(b);
         break;
       case DeviceCommand::PasswordCommand:
-        text = QStringLiteral("kind %1, %2").arg(b).arg(PasswordOperationText(c));
+        text = tr("kind %1, %2").arg(b).arg(PasswordOperationText(c));
         break;
       case DeviceCommand::ReadStatus:
         break;
@@ -228,7 +234,7 @@ QString LinkTextFormatter::RequestDetail(const LinkEvent& e) const {
     }
   }
   if (e.withheld) text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + kWithheldText;
-  if (e.attempt > 1) text += QStringLiteral(" (attempt %1)").arg(e.attempt);
+  if (e.attempt > 1) text += tr(" (attempt %1)").arg(e.attempt);
   return text;
 }
 
@@ -236,7 +242,7 @@ QString LinkTextFormatter::ReplyDetail(const LinkEvent& e) const {
   const std::span<const std::uint8_t> payload(e.bytes);
   QString text;
   if (e.withheld) {
-    text = e.detail != 0 ? QStringLiteral("accepted") : QStringLiteral("refused");
+    text = e.detail != 0 ? tr("accepted") : tr("refused");
   } else {
     const int b = e.header[1];
     switch (static_cast<DeviceCommand>(e.command)) {
@@ -245,13 +251,13 @@ QString LinkTextFormatter::ReplyDetail(const LinkEvent& e) const {
         text = b < kPageCount ? BlockSummary(b, payload) : Hex(payload);
         break;
       case DeviceCommand::ReadStatus:
-        text = payload.size() >= 2 ? QStringLiteral("device in %1").arg(MemoryModeText(payload[1]))
-                                   : Hex(payload);
+        text =
+            payload.size() >= 2 ? tr("device in %1").arg(MemoryModeText(payload[1])) : Hex(payload);
         break;
       case DeviceCommand::ReadVisibility: {
         int hidden = 0;
         for (std::size_t i = 1; i < payload.size(); i += 2) hidden += payload[i] & 1;
-        text = QStringLiteral("%1 items, %2 hidden").arg(payload.size() / 2).arg(hidden);
+        text = tr("%1 items, %2 hidden").arg(payload.size() / 2).arg(hidden);
         break;
       }
       default:
@@ -259,7 +265,7 @@ QString LinkTextFormatter::ReplyDetail(const LinkEvent& e) const {
         break;
     }
   }
-  return text + QStringLiteral(", %1 ms").arg(Ms(e.rttUs));
+  return text + tr(", %1 ms").arg(Ms(e.rttUs));
 }
 
 QString TimeOfDayText(std::int64_t localMs) {
@@ -286,46 +292,43 @@ LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t localMs
       line = {line.time, from, command, ReplyDetail(e)};
       break;
     case LinkEventKind::StrayReply:
-      line = {line.time, from, QStringLiteral("frame"),
-              QStringLiteral("no request waited for it: ") +
-                  (e.withheld ? kWithheldText : Hex(e.bytes))};
+      line = {line.time, from, tr("frame"),
+              tr("no request waited for it: ") + (e.withheld ? kWithheldText : Hex(e.bytes))};
       break;
     case LinkEventKind::IdentifyReply:
       line = {line.time, from, command,
               QString::fromLatin1(reinterpret_cast<const char*>(e.bytes.data()),
                                   static_cast<qsizetype>(e.bytes.size())) +
-                  (e.detail != 0 ? QStringLiteral(" (reduced model)") : QString())};
+                  (e.detail != 0 ? tr(" (reduced model)") : QString())};
       break;
     case LinkEventKind::Timeout:
-      line = {line.time, link, QStringLiteral("time-out"),
-              QStringLiteral("no reply to %1").arg(command)};
+      line = {line.time, link, tr("time-out"), tr("no reply to %1").arg(command)};
       break;
     case LinkEventKind::Abandoned:
-      line = {line.time, link, QStringLiteral("wait ended"),
-              QStringLiteral("%1: the link went offline or the program closes").arg(command)};
+      line = {line.time, link, tr("wait ended"),
+              tr("%1: the link went offline or the program closes").arg(command)};
       break;
     case LinkEventKind::RequestFailed:
-      line = {line.time, link, QStringLiteral("failed"),
-              QStringLiteral("%1: no reply to any attempt").arg(command)};
+      line = {line.time, link, tr("failed"), tr("%1: no reply to any attempt").arg(command)};
       break;
     case LinkEventKind::FrameDropped: {
       const bool checksum = e.detail == static_cast<std::uint8_t>(DropReason::Checksum);
-      QString detail = (checksum ? QStringLiteral("bad checksum") : QStringLiteral("bad length")) +
-                       QStringLiteral(", %1 bytes").arg(e.frameSize);
+      QString detail =
+          (checksum ? tr("bad checksum") : tr("bad length")) + tr(", %1 bytes").arg(e.frameSize);
       // The last error keeps no bytes: its line ends with the count.
       if (e.withheld) {
         detail += QStringLiteral(": ") + kWithheldText;
       } else if (!e.bytes.empty()) {
         detail += QStringLiteral(": ") + Hex(e.bytes);
       }
-      line = {line.time, from, QStringLiteral("dropped"), detail};
+      line = {line.time, from, tr("dropped"), detail};
       break;
     }
     case LinkEventKind::SyncSent:
-      line = {line.time, to, QStringLiteral("sync"), {}};
+      line = {line.time, to, tr("sync"), {}};
       break;
     case LinkEventKind::SyncReceived:
-      line = {line.time, from, QStringLiteral("sync"), {}};
+      line = {line.time, from, tr("sync"), {}};
       break;
     case LinkEventKind::IdentifySent:
       line = {line.time, to, command,
@@ -336,8 +339,7 @@ LinkLogLine LinkTextFormatter::Describe(const LinkEvent& e, std::int64_t localMs
                   : QString()};
       break;
     case LinkEventKind::State:
-      line = {line.time, link, QStringLiteral("link"),
-              LinkStateText(static_cast<LinkHealthState>(e.detail))};
+      line = {line.time, link, tr("link"), LinkStateText(static_cast<LinkHealthState>(e.detail))};
       break;
   }
   return line;

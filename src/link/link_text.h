@@ -11,6 +11,7 @@
 //
 // A password's digits are never in an event; its payload shows as kWithheldText.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -32,6 +33,8 @@ struct LinkLogLine {
 };
 
 class LinkTextFormatter {
+  Q_DECLARE_TR_FUNCTIONS(LinkTextFormatter)
+
  public:
   explicit LinkTextFormatter(const ParamModel& model);
   virtual ~LinkTextFormatter() = default;

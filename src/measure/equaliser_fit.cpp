@@ -7,6 +7,7 @@
 
 #include "params/number_text.h"
 #include "params/page_model.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
 #include "response/filter_math.h"
@@ -303,21 +304,25 @@ EqualiserFit FitEqualiser(const ParamModel& model, const FrequencyResponse& meas
   EqualiserFit fit;
   fit.options = options;
   if (options.slot != kSlotSing && options.slot != kSlotDisco) {
-    return Fail(fit, "The scene slot must be 0 (SING) or 1 (DISCO).");
+    return Fail(fit, UiText("EqualiserFit", "The scene slot must be 0 (SING) or 1 (DISCO)."));
   }
-  if (options.page < 0 || options.page >= kPageCount) return Fail(fit, "There is no such page.");
+  if (options.page < 0 || options.page >= kPageCount)
+    return Fail(fit, UiText("EqualiserFit", "There is no such page."));
   if (!(options.lowHz >= FreqAt(1) && options.highHz <= FreqAt(kFreqIndexMax) &&
         options.highHz >= options.lowHz * 1.5)) {
-    return Fail(fit, "The fit range must lie within " + Hz(FreqAt(1)) + "-" +
-                         Hz(FreqAt(kFreqIndexMax)) + " Hz and span more than half an octave.");
+    return Fail(fit, FillText(UiText("EqualiserFit",
+                                     "The fit range must lie within %1-%2 Hz and span more than "
+                                     "half an octave."),
+                              {Hz(FreqAt(1)), Hz(FreqAt(kFreqIndexMax))}));
   }
   if (!(options.maxBoostDb >= 0.0 && options.maxBoostDb <= 12.0)) {
-    return Fail(fit, "The maximum boost must lie between 0 and 12 dB.");
+    return Fail(fit, UiText("EqualiserFit", "The maximum boost must lie between 0 and 12 dB."));
   }
   if (measured.hz.size() < 2 || measured.hz.front() > options.lowHz * 1.0001 ||
       measured.hz.back() < options.highHz * 0.9999) {
-    return Fail(fit, "The measurement does not cover the fit range " + Hz(options.lowHz) + "-" +
-                         Hz(options.highHz) + " Hz.");
+    return Fail(fit, FillText(UiText("EqualiserFit",
+                                     "The measurement does not cover the fit range %1-%2 Hz."),
+                              {Hz(options.lowHz), Hz(options.highHz)}));
   }
   auto work = ModelShowingPage(model, options.page, options.slot, options.subPage);
   NullCurveHost host;
@@ -325,18 +330,23 @@ EqualiserFit FitEqualiser(const ParamModel& model, const FrequencyResponse& meas
   curves.BuildCurvePoints();
   if (curves.CurveLocked()) {
     return Fail(fit,
-                "The processor switches the scenes by itself (automatic scene control), so the "
-                "equaliser of this page is locked. Switch the automatic control off to fit it.");
+                UiText("EqualiserFit",
+                       "The processor switches the scenes by itself (automatic scene control), "
+                       "so the equaliser of this page is locked. Switch the automatic control "
+                       "off to fit it."));
   }
   std::vector<int> free;
   for (int n = 0; n < curves.PointCount(); ++n) {
     const CurvePoint& p = *curves.Point(n);
     if (p.Kind == kPointBand && !p.Hidden) free.push_back(n);
   }
-  if (free.empty()) return Fail(fit, "This page has no equaliser bands to fit.");
+  if (free.empty())
+    return Fail(fit, UiText("EqualiserFit", "This page has no equaliser bands to fit."));
   if (options.bands < 1 || options.bands > static_cast<int>(free.size())) {
-    return Fail(fit, "The band count must lie between 1 and " + std::to_string(free.size()) +
-                         ", the bands this page offers.");
+    return Fail(fit, FillText(UiText("EqualiserFit",
+                                     "The band count must lie between 1 and %1, the bands this "
+                                     "page offers."),
+                              {std::to_string(free.size())}));
   }
   fit.bandsOffered = options.bands;
 

@@ -1,5 +1,6 @@
 #include "response/graph_widget.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -162,6 +163,11 @@ void ResponseGraph::paintEvent(QPaintEvent* event) {
 void ResponseGraph::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   GraphResized();
+}
+
+void ResponseGraph::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) DrawGraph();
 }
 
 }  // namespace halvo

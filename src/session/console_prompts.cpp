@@ -1,5 +1,6 @@
 #include "session/console_prompts.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace halvo {
@@ -17,17 +18,17 @@ void ConsolePrompts::Message(const QString& text, PromptIcon, const QString&) {
 }
 
 bool ConsolePrompts::Question(const QString& text, PromptIcon, const QString&) {
-  PrintLine(text + QStringLiteral(" [answered No]"));
+  PrintLine(text + QCoreApplication::translate("ProcessorSession", " [answered No]"));
   return false;
 }
 
 QString ConsolePrompts::OpenFileName(const QString& caption, const QString&, const QString&) {
-  PrintLine(caption + QStringLiteral(" [cancelled]"));
+  PrintLine(caption + QCoreApplication::translate("ProcessorSession", " [cancelled]"));
   return {};
 }
 
 QString ConsolePrompts::SaveFileName(const QString& caption, const QString&, const QString&) {
-  PrintLine(caption + QStringLiteral(" [cancelled]"));
+  PrintLine(caption + QCoreApplication::translate("ProcessorSession", " [cancelled]"));
   return {};
 }
 

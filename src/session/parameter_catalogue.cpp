@@ -10,95 +10,17 @@
 
 #include "forms/form_table.h"
 #include "params/device_addresses.h"
+#include "params/display_names.h"
 #include "params/fader_scale.h"
 #include "params/list_choices.h"
 #include "params/page_tables.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 
 namespace halvo {
 
 namespace {
-
-// The item lists name their items in the processor's own language; scripts get English.
-const std::map<std::string_view, std::string_view>& ItemNames() {
-  static const std::map<std::string_view, std::string_view> names = {
-      {"高通滤波器频点", "highpass-freq"},
-      {"高通滤波器", "highpass-freq"},
-      {"高通滤波器类型", "highpass-type"},
-      {"低通滤波器类型", "lowpass-type"},
-      {"低通滤波器频点", "lowpass-freq"},
-      {"话筒音量", "mic-volume"},
-      {"音乐音量", "music-volume"},
-      {"回声音量", "echo-volume"},
-      {"混响音量", "reverb-volume"},
-      {"左通道音量", "left-volume"},
-      {"右通道音量", "right-volume"},
-      {"中置通道音量", "centre-volume"},
-      {"超低音音量", "sub-volume"},
-      {"左通道延时", "left-delay"},
-      {"右通道延时", "right-delay"},
-      {"中置通道延时", "centre-delay"},
-      {"超低音通道延时", "sub-delay"},
-      {"启动电平", "comp-threshold"},
-      {"压缩比例", "comp-ratio"},
-      {"启动时间", "comp-attack"},
-      {"释放时间", "comp-release"},
-      {"回声效果音量", "echo-effect-volume"},
-      {"回声直达音量", "echo-direct-volume"},
-      {"回声预延时", "echo-pre-delay"},
-      {"回声延时", "echo-delay"},
-      {"回声次数", "echo-repeats"},
-      {"回声高频阻尼", "echo-hf-damping"},
-      {"回声右预延时", "echo-right-pre-delay"},
-      {"回声右延时", "echo-right-delay"},
-      {"回声低切", "echo-low-cut"},
-      {"回声高切", "echo-high-cut"},
-      {"混响模式", "reverb-mode"},
-      {"混响效果音量", "reverb-effect-volume"},
-      {"混响直达音量", "reverb-direct-volume"},
-      {"混响低切", "reverb-low-cut"},
-      {"混响高切", "reverb-high-cut"},
-      {"混响预延时", "reverb-pre-delay"},
-      {"混响时间", "reverb-time"},
-      {"混响高频阻尼", "reverb-hf-damping"},
-      {"早期反射延时", "early-reflection-delay"},
-      {"早期反射高频阻尼", "early-reflection-hf-damping"},
-      {"后期反射延时", "late-reflection-delay"},
-      {"后期反射高频阻尼", "late-reflection-hf-damping"},
-      {"混响空间", "reverb-room-size"},
-      {"混响密度", "reverb-density"},
-      {"早期反射音量", "early-reflection-volume"},
-      {"后期反射音量", "late-reflection-volume"},
-      {"控制对象：音乐通道", "control-music"},
-      {"控制对象：主输出通道", "control-main"},
-      {"控制对象：辅助通道", "control-aux"},
-      {"控制对象：中置通道", "control-centre"},
-      {"控制对象：超低音通道", "control-sub"},
-      {"超低音相位", "sub-phase"},
-      {"音乐音量L", "music-volume-left"},
-      {"音乐音量R", "music-volume-right"},
-      {"回声音量L", "echo-volume-left"},
-      {"回声音量R", "echo-volume-right"},
-      {"混响音量L", "reverb-volume-left"},
-      {"混响音量R", "reverb-volume-right"},
-      {"录音L通道音量", "rec-left-volume"},
-      {"录音R通道音量", "rec-right-volume"},
-  };
-  return names;
-}
-
-std::string ItemSlug(const std::string& item) {
-  const auto& names = ItemNames();
-  if (const auto it = names.find(item); it != names.end()) return std::string(it->second);
-  // The band names are Latin already: "EQ3", "Echo EQ1", "Rev EQ2", "EFF EQ5".
-  static const std::array<std::pair<std::string_view, std::string_view>, 3> kBandSets = {
-      {{"Echo ", "echo-"}, {"Rev ", "reverb-"}, {"EFF ", "effect-"}}};
-  for (const auto& [prefix, slug] : kBandSets) {
-    if (item.starts_with(prefix)) return std::string(slug) + item.substr(prefix.size());
-  }
-  return item;
-}
 
 struct Fader {
   int valueType = -1;
@@ -300,9 +222,10 @@ ParameterCatalogue::ParameterCatalogue() {
   for (int page = 0; page < PageCommon; ++page) {
     for (const PageItem& item : PageItems(page)) {
       const int address = page * kPageSize + item.Local;
-      const std::string name = std::string(PageKey(page)) + '.' + ItemSlug(item.Name);
+      const std::string name = std::string(PageKey(page)) + '.' + ItemScriptName(item.Name);
       if (!IsBand(address)) {
         addValue(name, address);
+        entries_.back().shown = ItemDisplayName(item.Name);
         continue;
       }
       for (const auto& [field, kind] : kBandFields) {
@@ -310,6 +233,7 @@ ParameterCatalogue::ParameterCatalogue() {
         info.name = name + '.' + std::string(field);
         info.address = address;
         info.field = kind;
+        info.shown = ItemDisplayName(item.Name);
         entries_.push_back(std::move(info));
       }
     }
@@ -350,6 +274,10 @@ ParameterCatalogue::ParameterCatalogue() {
       info.maxValue = 1;
     }
   }
+  for (ParameterInfo& info : entries_) {
+    if (info.name.starts_with(common))
+      info.shown = CommonDisplayName(info.name.substr(common.size()));
+  }
   // Reports name every record of a file or of the traffic: one scan here, not one per record.
   for (const ParameterInfo& info : entries_) {
     if (info.address < 0) continue;
@@ -382,26 +310,33 @@ std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,
       if (name == fieldName) field = kind;
     }
     if (!field) {
-      error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+      error = FillText(
+          UiText("ParameterCatalogue", "no parameter named '%1' (halvo-ctl list shows the names)"),
+          {text});
       return std::nullopt;
     }
   }
   const std::optional<int> address = ParseAddress(number);
   if (!address) {
-    error = "no parameter named '" + std::string(text) + "' (halvo-ctl list shows the names)";
+    error = FillText(
+        UiText("ParameterCatalogue", "no parameter named '%1' (halvo-ctl list shows the names)"),
+        {text});
     return std::nullopt;
   }
   if (!ValidAddress(*address) || !InPageBlock(*address)) {
-    error = "no parameter at address " + std::to_string(*address) +
-            " (no page block holds it; halvo-ctl list shows the addresses)";
+    error = FillText(UiText("ParameterCatalogue",
+                            "no parameter at address %1 (no page block holds it; halvo-ctl list "
+                            "shows the addresses)"),
+                     {std::to_string(*address)});
     return std::nullopt;
   }
   const bool band = IsBand(*address);
   if (band != field.has_value()) {
-    error = band ? "address " + std::to_string(*address) +
-                       " is an equaliser band: name a field, e.g. " + std::to_string(*address) +
-                       ".gain"
-                 : "address " + std::to_string(*address) + " holds a single value, not a band";
+    error =
+        FillText(band ? UiText("ParameterCatalogue",
+                               "address %1 is an equaliser band: name a field, e.g. %1.gain")
+                      : UiText("ParameterCatalogue", "address %1 holds a single value, not a band"),
+                 {std::to_string(*address)});
     return std::nullopt;
   }
   for (const ParameterInfo& info : entries_) {
@@ -412,6 +347,21 @@ std::optional<ParameterInfo> ParameterCatalogue::Find(std::string_view text,
   plain.maxValue = kPlainStepsMax;
   if (field) plain.field = *field;
   return plain;
+}
+
+std::string ParameterDisplayName(const ParameterInfo& info, NameLanguage language) {
+  if (!info.shown) return {};
+  std::string text;
+  if (const auto page = PageFromKey(info.name.substr(0, info.name.find('.')))) {
+    text.append(PageDisplayName(*page).In(language)).append(" ");
+  }
+  text.append(info.shown->In(language));
+  if (info.field != ParameterField::Value) {
+    const std::string field = info.name.substr(info.name.rfind('.') + 1);
+    if (const auto shown = BandFieldDisplayName(field))
+      text.append(" ").append(shown->In(language));
+  }
+  return text;
 }
 
 std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& record) {
@@ -517,7 +467,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     value = Trimmed(value.substr(0, value.size() - unit.size()));
   }
   auto notANumber = [&] {
-    error = Quoted(text) + " is not a number in " + unit;
+    error =
+        FillText(UiText("ParameterCatalogue", "%1 is not a number in %2"), {Quoted(text), unit});
     return false;
   };
   switch (info.field) {
@@ -554,7 +505,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     }
     const std::optional<double> number = ParseDecimal(value);
     if (!number) {
-      error = Quoted(text) + " is none of: " + ParameterRange(info, model);
+      error = FillText(UiText("ParameterCatalogue", "%1 is none of: %2"),
+                       {Quoted(text), ParameterRange(info, model)});
       return false;
     }
     record.Value = std::clamp(RoundHalfEven(*number), 0, max);
@@ -563,7 +515,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
   if (info.valueType >= 0 && Lower(value) == "off") {
     const std::optional<int> off = FaderOffPosition(info.valueType);
     if (!off) {
-      error = Quoted(text) + ": this parameter has no OFF position";
+      error = FillText(UiText("ParameterCatalogue", "%1: this parameter has no OFF position"),
+                       {Quoted(text)});
       return false;
     }
     record.Value = static_cast<std::int32_t>(FaderValueFromPosition(info.valueType, *off));
@@ -585,7 +538,8 @@ bool ParameterTextAccepted(const ParameterInfo& info, std::string_view text, std
   const ParamModel& model = DefaultModel();
   const ParamRecord* defaults = model.store.At(info.address, kSlotSing);
   if (defaults == nullptr) {
-    error = "no parameter at address " + std::to_string(info.address);
+    error = FillText(UiText("ParameterCatalogue", "no parameter at address %1"),
+                     {std::to_string(info.address)});
     return false;
   }
   ParamRecord scratch = *defaults;

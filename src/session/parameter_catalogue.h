@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "params/display_names.h"
 #include "params/model.h"
 #include "params/page_tables.h"  // PageKey, PageFromKey
 
@@ -43,6 +44,9 @@ struct ParameterInfo {
   // A value chosen from a drop-down list or a group of option buttons: the items in wire
   // order. Empty for every other parameter.
   std::vector<std::string> choices;
+  // The item's names for people (the page and the band's field are added by
+  // ParameterDisplayName); none for an address without a name.
+  std::optional<DisplayName> shown;
 };
 
 // The plain-steps range of items without a fader: what one wire value carries.
@@ -64,6 +68,10 @@ class ParameterCatalogue {
   std::vector<ParameterInfo> entries_;
   std::vector<std::string> recordNames_;  // by address; "" where no entry has the address
 };
+
+// The parameter as people read it in language: "Main Threshold", "Music EQ3 gain",
+// "音乐 EQ3 增益"; "" for an address without a name.
+std::string ParameterDisplayName(const ParameterInfo& info, NameLanguage language);
 
 // The value's unit: "Hz", "dB", "Q", "ms", "%", "ratio", "steps"; "" for a choice.
 std::string_view ParameterUnit(const ParameterInfo& info, const ParamRecord& record);

@@ -1,5 +1,6 @@
 #include "session/parameter_set.h"
 
+#include <QCoreApplication>
 #include <span>
 #include <string_view>
 
@@ -56,15 +57,19 @@ SetResult SetParameter(ProcessorSession& s, const ParameterInfo& info, const std
   // and, while the processor chooses the scene itself, a fader's value that belongs to a scene.
   if (m.visibility.AddressHidden(info.address)) {
     return {kExitRefused,
-            QStringLiteral("%1 is hidden from the operator on this processor.").arg(shown),
+            QCoreApplication::translate("ProcessorSession",
+                                        "%1 is hidden from the operator on this processor.")
+                .arg(shown),
             {}};
   }
   const ParamRecord* first = m.store.At(info.address, kSlotSing);
   const bool fader = info.valueType >= 0 || info.field != ParameterField::Value;
   if (fader && m.state.AutoModeControl && IsTrue(first->PerMode)) {
     return {kExitRefused,
-            QStringLiteral("%1 belongs to a scene, and the processor chooses the scene itself (set "
-                           "common.auto-scene 0 first).")
+            QCoreApplication::translate(
+                "ProcessorSession",
+                "%1 belongs to a scene, and the processor chooses the scene itself (set "
+                "common.auto-scene 0 first).")
                 .arg(shown),
             {}};
   }
@@ -112,8 +117,10 @@ SetResult SetParameter(ProcessorSession& s, const ParameterInfo& info, const std
   if (!sent) return {FailureExit(s), {}, {}};
   if (refused) {
     return {kExitRefused,
-            QStringLiteral("the processor refused the write of %1 (address %2); it keeps what it "
-                           "held.")
+            QCoreApplication::translate(
+                "ProcessorSession",
+                "the processor refused the write of %1 (address %2); it keeps what it "
+                "held.")
                 .arg(shown)
                 .arg(info.address),
             {}};
@@ -169,10 +176,12 @@ SetResult SwitchScene(ProcessorSession& s, int scene) {
   s.Undo().ClearUndoHistory();
   if (!s.Edits().EditValue(kSceneAddress, scene, UndoStep::None)) return {FailureExit(s), {}, {}};
   if (s.Link().LastReplyRefused()) {
-    return {kExitRefused,
-            QStringLiteral("the processor refused the switch to %1; it keeps what it held.")
-                .arg(QString::fromStdString(SceneName(scene))),
-            {}};
+    return {
+        kExitRefused,
+        QCoreApplication::translate(
+            "ProcessorSession", "the processor refused the switch to %1; it keeps what it held.")
+            .arg(QString::fromStdString(SceneName(scene))),
+        {}};
   }
   return {kExitDone, {}, SceneName(scene)};
 }

@@ -3,14 +3,17 @@
 // requests, the last will, the accounts' limits and the expiry of queued requests.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -20,6 +23,13 @@
 #include <vector>
 
 #include "bus/mqtt_client.h"
+#include "bus/payloads.h"
+#include "bus/room_agent.h"
+#include "device/virtual_processor.h"
+#include "link/usb_comm.h"
+#include "session/console_prompts.h"
+#include "session/parameter_catalogue.h"
+#include "session/processor_session.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -57,8 +67,9 @@ QJsonObject Json(const QByteArray& payload) { return QJsonDocument::fromJson(pay
 // is kept, the latest payload per topic and the answers by correlation data.
 class BusClient {
  public:
-  explicit BusClient(const QString& account, const QString& password = {}) {
-    const QUrl url(BrokerUrl());
+  explicit BusClient(const QString& account, const QString& password = {},
+                     const QString& broker = BrokerUrl()) {
+    const QUrl url(broker);
     MqttSettings settings;
     settings.host = url.host();
     settings.port = url.port();
@@ -95,6 +106,7 @@ class BusClient {
                           timeoutMs);
     return latest_.contains(topic) && check(latest_[topic]) ? latest_[topic] : QByteArray();
   }
+  const std::map<std::string, QByteArray>& AllLatest() const { return latest_; }
   QByteArray Latest(const std::string& topic) const {
     const auto it = latest_.find(topic);
     return it == latest_.end() ? QByteArray() : it->second;
@@ -138,15 +150,19 @@ class BusClient {
 // One halvo-agent process for a room, on its own account.
 class Agent {
  public:
-  Agent(const std::string& room, const QStringList& device) {
+  // capture: its output is kept for Output() instead of shown.
+  // extra: more options; broker: another broker than the one of scripts/test.
+  Agent(const std::string& room, const QStringList& device, bool capture = false,
+        const QStringList& extra = {}, const QString& broker = BrokerUrl()) {
     const QString r = QString::fromStdString(room);
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(capture ? QProcess::MergedChannels
+                                           : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
-                   QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                   QStringList{QStringLiteral("--broker"), broker, QStringLiteral("--venue"),
                                QString::fromStdString(Venue()), QStringLiteral("--room"), r,
                                QStringLiteral("--user"), r, QStringLiteral("--password-file"),
                                PasswordFile(r)} +
-                       device);
+                       device + extra);
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~Agent() {
@@ -158,6 +174,8 @@ class Agent {
     process_.kill();
     process_.waitForFinished();
   }
+  QByteArray Output() { return process_.readAll(); }
+  qint64 Pid() const { return process_.processId(); }
   int Terminate() {
     process_.terminate();
     EXPECT_TRUE(process_.waitForFinished(15000));
@@ -193,9 +211,9 @@ class HalvoAgent : public ::testing::Test {
   }
 
   // An agent on the built-in processor, with its status online and its state published.
-  std::unique_ptr<Agent> StartDemo(const std::string& room) {
+  std::unique_ptr<Agent> StartDemo(const std::string& room, bool capture = false) {
     desk.Subscribe(Base(room) + "#");
-    auto agent = std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")});
+    auto agent = std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")}, capture);
     EXPECT_FALSE(desk.WaitFor(Base(room) + "status", AgentOnline).isEmpty());
     EXPECT_FALSE(desk.WaitFor(Base(room) + "state/main.music-volume",
                               [](const QByteArray& p) { return !p.isEmpty(); })
@@ -276,6 +294,11 @@ TEST_F(HalvoAgent, BadRequestsAreAnsweredAndChangeNothing) {
       {"main.music-volume", QByteArray(300, '7'), "300 bytes"},
       {"main.music-volume", QByteArray("\xff\xfe\x31", 3), "UTF-8"},
       {"common.authority", "1", "installer password"},
+      {"common.authority", R"({"value": "1", "password": "12ab56"})", "numeric"},
+      {"main.music-volume", R"({"value": "40", "password": "123456"})", "takes no password"},
+      {"main.music-volume", R"({"value": 40})", "not text"},
+      {"main.music-volume", R"({"value": "40")", "not a valid JSON object"},
+      {"main.music-volume", R"({"value": "40", "volume": "41"})", "\"volume\""},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -344,6 +367,115 @@ TEST_F(HalvoAgent, SceneAndRecallCommandsAreAnsweredAndShowInStatus) {
   EXPECT_EQ(unchanged.value(QStringLiteral("memoryMode")).toInt(-1), 3);
   // The recalled mode brought its own scene.
   EXPECT_EQ(unchanged.value(QStringLiteral("scene")), after.value(QStringLiteral("scene")));
+}
+
+QByteArray Pulled(const QJsonObject& answer) {
+  return QByteArray::fromBase64(answer.value(QStringLiteral("value")).toString().toLatin1());
+}
+
+TEST_F(HalvoAgent, PresetFilesArePulledAndPushedWithTheReadBackChecked) {
+  const auto source = StartDemo("room1");
+  const auto target = StartDemo("room2");
+  desk.Set("room1", "main.music-volume", "150", "v");
+  desk.Set("room1", "music.EQ2.freq", "800", "f");
+  ASSERT_EQ(desk.WaitAnswer("v").value(QStringLiteral("code")).toInt(-1), 0);
+  ASSERT_EQ(desk.WaitAnswer("f").value(QStringLiteral("code")).toInt(-1), 0);
+  desk.Command("room1", "pull", "", "pull1");
+  const QJsonObject pulled = desk.WaitAnswer("pull1", 30000);
+  ASSERT_EQ(pulled.value(QStringLiteral("code")).toInt(-1), 0)
+      << pulled.value(QStringLiteral("message")).toString().toStdString();
+  const QByteArray file = Pulled(pulled);
+  ASSERT_EQ(file.size(), 252000);
+
+  const std::string volume = Base("room2") + "state/main.music-volume";
+  ASSERT_EQ(desk.Latest(volume), "100 %");
+  desk.Command("room2", "push", file, "push1");
+  const QJsonObject pushed = desk.WaitAnswer("push1", 30000);
+  EXPECT_EQ(pushed.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_TRUE(pushed.value(QStringLiteral("message"))
+                  .toString()
+                  .contains(QLatin1String("the read-back matches")))
+      << pushed.value(QStringLiteral("message")).toString().toStdString();
+  // Published before the answer.
+  EXPECT_EQ(desk.Latest(volume), "150 %");
+  EXPECT_EQ(desk.Latest(Base("room2") + "state/music.EQ2.freq"),
+            desk.Latest(Base("room1") + "state/music.EQ2.freq"));
+  desk.Command("room2", "pull", "", "pull2");
+  const QJsonObject again = desk.WaitAnswer("pull2", 30000);
+  ASSERT_EQ(again.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_TRUE(Pulled(again) == file) << "the image after the push differs from the file";
+
+  // Files the sequence cannot use: nothing is written.
+  struct Case {
+    QByteArray payload;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {file.left(1000), "exactly 252000 bytes, this one 1000"},
+      {file + "x", "a preset file has 252000"},
+      {QByteArray(), "exactly 252000 bytes, this one 0"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const QByteArray correlation = "badpush" + QByteArray::number(n++);
+    desk.Command("room2", "push", c.payload, correlation);
+    const QJsonObject answer = desk.WaitAnswer(correlation, 30000);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.why;
+    EXPECT_TRUE(answer.value(QStringLiteral("message")).toString().contains(QLatin1String(c.why)))
+        << answer.value(QStringLiteral("message")).toString().toStdString();
+  }
+  desk.Command("room2", "pull", "now", "pullvalue");
+  EXPECT_EQ(desk.WaitAnswer("pullvalue").value(QStringLiteral("code")).toInt(-1), 2);
+  desk.Set("room2", "main.mic-volume", "31", "alive");
+  EXPECT_EQ(desk.WaitAnswer("alive").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(desk.Latest(volume), "150 %");
+}
+
+TEST_F(HalvoAgent, StoreNeedsAuthorityWhosePasswordIsNeverEchoed) {
+  const auto agent = StartDemo("room3", true);
+  const std::string status = Base("room3") + "status";
+  desk.Command("room3", "store", "P02", "guest");
+  const QJsonObject guest = desk.WaitAnswer("guest");
+  EXPECT_EQ(guest.value(QStringLiteral("code")).toInt(-1), 1);
+  EXPECT_TRUE(guest.value(QStringLiteral("message")).toString().contains(QLatin1String("Guest")))
+      << guest.value(QStringLiteral("message")).toString().toStdString();
+  desk.Command("room3", "store", "POP", "notuser");
+  EXPECT_TRUE(desk.WaitAnswer("notuser")
+                  .value(QStringLiteral("message"))
+                  .toString()
+                  .contains(QLatin1String("3..9")));
+
+  desk.Set("room3", "common.authority", R"({"value": "1", "password": "654321"})", "wrong");
+  const QJsonObject wrong = desk.WaitAnswer("wrong");
+  EXPECT_EQ(wrong.value(QStringLiteral("code")).toInt(-1), 1);
+  EXPECT_EQ(wrong.value(QStringLiteral("message")), QStringLiteral("Wrong password!"));
+  desk.Set("room3", "common.authority", R"({"value": "1", "password": "123456"})", "right");
+  const QJsonObject right = desk.WaitAnswer("right");
+  EXPECT_EQ(right.value(QStringLiteral("code")).toInt(-1), 0)
+      << right.value(QStringLiteral("message")).toString().toStdString();
+
+  desk.Command("room3", "store", "p02", "store");
+  const QJsonObject stored = desk.WaitAnswer("store");
+  EXPECT_EQ(stored.value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(stored.value(QStringLiteral("value")), QStringLiteral("4 P02"));
+  EXPECT_EQ(Json(desk.Latest(status)).value(QStringLiteral("memoryMode")).toInt(-1), 4);
+  desk.Command("room3", "store", R"({"value": "P03", "password": "123456"})", "storepw");
+  EXPECT_EQ(desk.WaitAnswer("storepw").value(QStringLiteral("code")).toInt(-1), 2);
+
+  // Neither the answers, nor anything the agent published, nor its output hold the digits.
+  for (const char* correlation : {"wrong", "right", "storepw"}) {
+    const QByteArray answer = QJsonDocument(desk.WaitAnswer(correlation)).toJson();
+    EXPECT_FALSE(answer.contains("123456") || answer.contains("654321")) << answer.toStdString();
+  }
+  for (const auto& [topic, payload] : desk.AllLatest()) {
+    if (topic.find("/set/") != std::string::npos || topic.find("/cmd/") != std::string::npos) {
+      continue;  // the requests themselves
+    }
+    EXPECT_FALSE(payload.contains("123456") || payload.contains("654321")) << topic;
+  }
+  EXPECT_EQ(agent->Terminate(), 0);
+  const QByteArray output = agent->Output();
+  EXPECT_FALSE(output.contains("123456") || output.contains("654321")) << output.toStdString();
 }
 
 TEST_F(HalvoAgent, KilledAgentIsMarkedOfflineByItsLastWill) {
@@ -444,6 +576,227 @@ TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
   sim->waitForFinished();
 }
 
+TEST_F(HalvoAgent, FrozenAgentIsMarkedOfflineWithinOneAndAHalfKeepAlives) {
+  desk.Subscribe(Base("room4") + "#");
+  Agent agent("room4", {QStringLiteral("--demo")}, false,
+              {QStringLiteral("--keepalive"), QStringLiteral("10")});
+  const std::string status = Base("room4") + "status";
+  ASSERT_FALSE(desk.WaitFor(status, AgentOnline).isEmpty());
+  ASSERT_EQ(::kill(static_cast<pid_t>(agent.Pid()), SIGSTOP), 0);
+  QElapsedTimer frozen;
+  frozen.start();
+  const QByteArray offline = desk.WaitFor(status, AgentOffline, 20000);
+  const qint64 ms = frozen.elapsed();
+  ::kill(static_cast<pid_t>(agent.Pid()), SIGCONT);
+  ASSERT_FALSE(offline.isEmpty());
+  // One and a half keep-alive periods; the will reaches the desk a moment later.
+  EXPECT_LE(ms, 15000 + 300);
+  // Thawed, it finds that the broker dropped it, and comes back by itself.
+  EXPECT_FALSE(desk.WaitFor(status, AgentOnline, 15000).isEmpty());
+}
+
+// A broker of this test's own on the configuration of scripts/test (its accounts and ACL), on
+// a port of its own, so that it can be stopped and started again.
+class OwnBroker {
+ public:
+  explicit OwnBroker(const QString& folder) : folder_(folder) {
+    QFile shared(QDir(BrokerDir()).filePath(QStringLiteral("mosquitto.conf")));
+    EXPECT_TRUE(shared.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : shared.readAll().split('\n')) {
+      if (line.startsWith("listener ") || line.startsWith("log_dest ")) continue;
+      conf_ += line + '\n';
+    }
+    conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';
+    for (int attempt = 0; attempt < 20 && !process_; ++attempt) {
+      port_ = 40000 + static_cast<int>(QRandomGenerator::global()->bounded(20000));
+      if (!Start()) process_.reset();
+    }
+  }
+  ~OwnBroker() { Stop(); }
+  QString Url() const { return QStringLiteral("mqtt://127.0.0.1:%1").arg(port_); }
+  // Up on the same port; false when it did not stay up.
+  bool Start() {
+    const QString path = QDir(folder_).filePath(QStringLiteral("broker.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(conf_ + "listener " + QByteArray::number(port_) + " 127.0.0.1\n");
+    file.close();
+    process_ = std::make_unique<QProcess>();
+    process_->start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), path});
+    if (!process_->waitForStarted()) return false;
+    // A port someone else holds makes it exit at once.
+    return !process_->waitForFinished(500);
+  }
+  void Stop() {
+    if (!process_ || process_->state() == QProcess::NotRunning) return;
+    process_->terminate();
+    process_->waitForFinished();
+  }
+
+ private:
+  QString folder_;
+  QByteArray conf_;
+  int port_ = 0;
+  std::unique_ptr<QProcess> process_;
+};
+
+TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
+  OwnBroker broker(dir.path());
+  BusClient before(QStringLiteral("desk"), {}, broker.Url());
+  ASSERT_EQ(before.WaitConnectAnswer(), 0);
+  const std::vector<std::string> rooms = {"room1", "room2", "room3"};
+  std::vector<std::unique_ptr<Agent>> agents;
+  for (const std::string& room : rooms) {
+    before.Subscribe(Base(room) + "#");
+    agents.push_back(std::make_unique<Agent>(room, QStringList{QStringLiteral("--demo")}, false,
+                                             QStringList{}, broker.Url()));
+  }
+  int n = 0;
+  for (const std::string& room : rooms) {
+    ASSERT_FALSE(before.WaitFor(Base(room) + "status", AgentOnline).isEmpty()) << room;
+    const QByteArray correlation = "v" + QByteArray::number(n);
+    before.Set(room, "main.music-volume", QByteArray::number(70 + n++), correlation);
+    ASSERT_EQ(before.WaitAnswer(correlation).value(QStringLiteral("code")).toInt(-1), 0);
+  }
+
+  broker.Stop();
+  ASSERT_TRUE(broker.Start());
+  QElapsedTimer restarted;
+  restarted.start();
+  // A newcomer on the fresh broker (it kept nothing: no persistence) finds what the agents
+  // published again.
+  BusClient after(QStringLiteral("desk"), {}, broker.Url());
+  ASSERT_EQ(after.WaitConnectAnswer(), 0);
+  n = 0;
+  for (const std::string& room : rooms) {
+    after.Subscribe(Base(room) + "#");
+    const std::string expected = std::to_string(70 + n++) + " %";
+    const int left = std::max(0, 10000 - static_cast<int>(restarted.elapsed()));
+    EXPECT_FALSE(after.WaitFor(Base(room) + "status", AgentOnline, left).isEmpty()) << room;
+    EXPECT_FALSE(after
+                     .WaitFor(Base(room) + "state/main.music-volume", Equals(expected.c_str()),
+                              std::max(0, 10000 - static_cast<int>(restarted.elapsed())))
+                     .isEmpty())
+        << room;
+  }
+  // And they serve requests again.
+  after.Set("room2", "main.mic-volume", "44", "again");
+  EXPECT_EQ(after.WaitAnswer("again").value(QStringLiteral("code")).toInt(-1), 0);
+}
+
+// A venue: 30 rooms, each its own agent and virtual processor, on the one broker.
+TEST_F(HalvoAgent, ThirtyRoomsTakeSetsScenesAndPresetsAtOnce) {
+  constexpr int kRooms = 30;
+  auto room = [](int i) { return "room" + std::to_string(i + 1); };
+  std::vector<std::unique_ptr<Agent>> agents;
+  for (int i = 0; i < kRooms; ++i) {
+    // Only what the desk looks at: the broker queues at most 1000 messages for a client by
+    // default, and 30 rooms publish some 12000 states at once.
+    for (const char* topic : {"status", "state/main.music-volume", "reply/#"}) {
+      desk.Subscribe(Base(room(i)) + topic);
+    }
+    agents.push_back(std::make_unique<Agent>(room(i), QStringList{QStringLiteral("--demo")}));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    ASSERT_FALSE(desk.WaitFor(Base(room(i)) + "status", AgentOnline, 180000).isEmpty()) << room(i);
+  }
+  auto code = [](const QJsonObject& answer) {
+    return answer.value(QStringLiteral("code")).toInt(-1);
+  };
+
+  // One scene for all.
+  for (int i = 0; i < kRooms; ++i) {
+    desk.Command(room(i), "scene", "disco", "scene" + QByteArray::number(i));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    EXPECT_EQ(code(desk.WaitAnswer("scene" + QByteArray::number(i), 60000)), 0) << room(i);
+    EXPECT_EQ(Json(desk.Latest(Base(room(i)) + "status")).value(QStringLiteral("scene")),
+              QStringLiteral("disco"))
+        << room(i);
+  }
+
+  // A set by name in every room, each its own value (in the scene now shown): answered, and
+  // back as state.
+  for (int i = 0; i < kRooms; ++i) {
+    desk.Set(room(i), "main.music-volume", QByteArray::number(40 + i),
+             "set" + QByteArray::number(i));
+  }
+  for (int i = 0; i < kRooms; ++i) {
+    const QString expected = QStringLiteral("%1 %").arg(40 + i);
+    const QJsonObject answer = desk.WaitAnswer("set" + QByteArray::number(i), 60000);
+    EXPECT_EQ(code(answer), 0) << room(i);
+    EXPECT_EQ(answer.value(QStringLiteral("value")), expected) << room(i);
+    EXPECT_EQ(desk.Latest(Base(room(i)) + "state/main.music-volume"), expected.toUtf8()) << room(i);
+  }
+
+  // A preset made in the first room, pushed to ten others: each image then equals the file.
+  desk.Set(room(0), "music.EQ2.freq", "800", "eq");
+  ASSERT_EQ(code(desk.WaitAnswer("eq", 60000)), 0);
+  desk.Command(room(0), "pull", "", "source");
+  const QJsonObject source = desk.WaitAnswer("source", 60000);
+  ASSERT_EQ(code(source), 0);
+  const QByteArray file = Pulled(source);
+  ASSERT_EQ(file.size(), 252000);
+  for (int i = 10; i < 20; ++i) desk.Command(room(i), "push", file, "push" + QByteArray::number(i));
+  for (int i = 10; i < 20; ++i) {
+    const QJsonObject answer = desk.WaitAnswer("push" + QByteArray::number(i), 120000);
+    EXPECT_EQ(code(answer), 0) << room(i) << ": "
+                               << answer.value(QStringLiteral("message")).toString().toStdString();
+    desk.Command(room(i), "pull", "", "check" + QByteArray::number(i));
+  }
+  for (int i = 10; i < 20; ++i) {
+    const QJsonObject pulled = desk.WaitAnswer("check" + QByteArray::number(i), 120000);
+    EXPECT_EQ(code(pulled), 0) << room(i);
+    EXPECT_TRUE(Pulled(pulled) == file) << room(i) << ": the image differs from the file";
+    EXPECT_EQ(desk.Latest(Base(room(i)) + "state/main.music-volume"), "40 %") << room(i);
+  }
+  // The rooms that were not pushed to kept their own.
+  EXPECT_EQ(desk.Latest(Base(room(20)) + "state/main.music-volume"), "60 %");
+}
+
+// The agent in this process, on the built-in processor, so the test can press its panel.
+TEST_F(HalvoAgent, ModeRecalledOnTheProcessorsPanelIsPublished) {
+  ConsolePrompts prompts(QStringLiteral("halvo-agent"));
+  ProcessorSession session(DeviceOptions{true, {}, {}}, prompts);
+  const QUrl url(BrokerUrl());
+  MqttSettings settings;
+  settings.host = url.host();
+  settings.port = url.port();
+  settings.user = QStringLiteral("room1");
+  settings.password = ReadPassword(settings.user);
+  MqttClient client(settings);
+  const RoomTopics topics(Venue(), "room1");
+  RoomAgent agent(session, client, topics);
+  desk.Subscribe(Base("room1") + "#");
+  ASSERT_TRUE(client.Start());
+  session.Transport().Connect();
+  const std::string status = Base("room1") + "status";
+  const std::string volume = Base("room1") + "state/main.music-volume";
+  ASSERT_FALSE(desk.WaitFor(status, AgentOnline).isEmpty());
+  ASSERT_EQ(desk.WaitFor(volume, Equals("100 %")), "100 %");
+  ASSERT_EQ(Json(desk.Latest(status)).value(QStringLiteral("memoryMode")).toInt(-1), 0);
+
+  std::string error;
+  const int address = ParameterCatalogue::Instance().Find("main.music-volume", error)->address;
+  VirtualProcessor& processor = *session.DemoProcessor();
+  for (const int slot : {0, 1}) {
+    if (ParamRecord* r = processor.Record(5, slot, address)) r->Value = 40;
+  }
+  processor.SetDeviceMode(5);
+  const QJsonObject recalled = Json(desk.WaitFor(status, [](const QByteArray& p) {
+    return Json(p).value(QStringLiteral("memoryMode")).toInt(-1) == 5;
+  }));
+  EXPECT_EQ(recalled.value(QStringLiteral("memoryModeName")), QStringLiteral("P03"));
+  // Read before the status was published.
+  EXPECT_EQ(desk.Latest(volume), "40 %");
+  // Still serving.
+  desk.Set("room1", "main.music-volume", "55", "after");
+  EXPECT_EQ(desk.WaitAnswer("after").value(QStringLiteral("code")).toInt(-1), 0);
+  EXPECT_EQ(processor.Record(5, 0, address)->Value, session.Model().store.At(address, 0)->Value);
+  agent.PublishOffline();
+  client.Stop();
+}
+
 TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
   QTemporaryDir dir;
   const QString config = dir.filePath(QStringLiteral("agent.conf"));
@@ -464,6 +817,8 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "-p583920"},
        "never taken from the command line"},
       {{"--config", config}, "holds a password"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--keepalive", "3"},
+       "keepalive is 10..600"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
         dir.filePath(QStringLiteral("missing"))},
        "cannot be read"},

@@ -132,7 +132,7 @@ TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCo
   const QString gainText = (band.GainCode > 250 ? QStringLiteral("+") : QString()) +
                            QString::fromStdString(GainCodeToText(band.GainCode));
   const QString bandText =
-      QStringLiteral("-> WriteParameter  EQ4 (address 3) SING: %1 Hz, %2 dB, Q %3")
+      QStringLiteral("-> WriteParameter  Music EQ4 (address 3) SING: %1 Hz, %2 dB, Q %3")
           .arg(QString::fromStdString(FreqIndexToText(band.FreqIndex)), gainText,
                QString::fromStdString(QIndexToText(band.QIndex)));
   EXPECT_TRUE(log->ShownText().contains(bandText)) << log->ShownText().right(400).toStdString();
@@ -144,7 +144,7 @@ TEST_F(LinkHealthWindowTest, TheLogWindowListsDecodedEditsLiveAndPausesFiltersCo
   DragRight(threshold, 20);
   log->UpdateView();
   EXPECT_TRUE(log->ShownText().contains(
-      QStringLiteral("启动电平 (address 1042) SING: %1 dB").arg(threshold->ValueText())))
+      QStringLiteral("Main Threshold (address 1042) SING: %1 dB").arg(threshold->ValueText())))
       << log->ShownText().right(300).toStdString();
 
   // Paused, the view stands still; resumed, it catches up.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,75 @@ TEST_F(FilterVerbs, ExportImportedIntoTheDefaultGivesTheSameFile) {
   fs::copy_file(defaults_, inPlace);
   ASSERT_EQ(Run({"import-filters", inPlace, text, "--page", "4", "--slot", "1"}).status, 0);
   EXPECT_EQ(test::SlurpFile(inPlace), test::SlurpFile(changed));
+}
+
+// The language variables of the environment the programs start with, for one scope.
+class ScopedLanguage {
+ public:
+  ScopedLanguage(const char* variable, const char* value) {
+    for (const char* name : kNames) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+      ::unsetenv(name);
+    }
+    // LANGUAGE is read beside a locale that is not C, as on a desktop.
+    ::setenv("LANG", "en_US.UTF-8", 1);
+    ::setenv(variable, value, 1);
+  }
+  ~ScopedLanguage() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name, value->c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
+    }
+  }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+ private:
+  static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// The report follows the language of the system; the preset written does not.
+TEST_F(FilterVerbs, TheReportIsInTheLanguageOfTheSystem) {
+  const std::string text = Write("two.txt",
+                                 "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 2\n"
+                                 "# a comment\n"
+                                 "Filter 2: ON HP Fc 80 Hz\n");
+  const struct {
+    const char* variable;
+    const char* value;
+    const char* summary;
+    const char* header;
+    const char* skipped;
+  } cases[] = {
+      {"LANG", "C", "Import 2 filter(s) into the 10 bands of page 4 (main output), SING.",
+       "Line  Filter", "Line 2 skipped (comment): # a comment"},
+      {"LANG", "zh_CN.UTF-8", "将 2 个滤波器导入页面 4（主输出），SING 的 10 个频段。",
+       "行  滤波器", "跳过第 2 行（注释）：# a comment"},
+      {"LANGUAGE", "zh_TW", "將 2 個濾波器匯入頁面 4（主輸出），SING 的 10 個頻段。", "行  濾波器",
+       "跳過第 2 行（註解）：# a comment"},
+  };
+  std::string firstPreset;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string out = Path(std::string(c.value) + ".Orvane02");
+    test::ProgramResult r;
+    {
+      const ScopedLanguage language(c.variable, c.value);
+      r = Run({"import-filters", defaults_, text, "--page", "4", "--slot", "0", "--out", out});
+    }
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(c.summary, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(std::string("\n") + c.header), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.skipped), std::string::npos) << r.out;
+    const std::string preset = test::SlurpFile(out);
+    if (firstPreset.empty()) firstPreset = preset;
+    EXPECT_EQ(preset, firstPreset);
+  }
 }
 
 TEST_F(FilterVerbs, RefusalsLeaveThePresetAsItWas) {

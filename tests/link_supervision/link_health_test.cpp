@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "i18n/ui_language.h"
 #include "link/link_text.h"
 #include "link_world.h"
 #include "params/value_tables.h"
@@ -109,7 +110,8 @@ TEST(LinkHealth, TheLogListsRetriesAndTheDecodedWriteOfABandEdit) {
   const QStringList writes = LinesWith(lines, QStringLiteral("-> WriteParameter"));
   ASSERT_EQ(writes.size(), 2) << lines.join(u'\n').toStdString();
   for (const QString& line : writes) {
-    EXPECT_TRUE(line.contains(QStringLiteral("EQ4 (address 3) SING: 1000 Hz, +3.0 dB, Q 1.50")))
+    EXPECT_TRUE(
+        line.contains(QStringLiteral("Music EQ4 (address 3) SING: 1000 Hz, +3.0 dB, Q 1.50")))
         << line.toStdString();
   }
   EXPECT_TRUE(writes[1].endsWith(QStringLiteral("(attempt 2)"))) << writes[1].toStdString();
@@ -125,6 +127,34 @@ TEST(LinkHealth, TheLogListsRetriesAndTheDecodedWriteOfABandEdit) {
   EXPECT_FALSE(
       LinesWith(Lines(LinkLogText(world.link.Monitor(), false)), QStringLiteral("Identify"))
           .isEmpty());
+}
+
+// The log names an item in the language shown when it is read, whatever it was at the write.
+TEST(LinkHealth, TheLogNamesItemsInTheLanguageShown) {
+  OnlineWorld world;
+  ASSERT_TRUE(world.ok);
+  ASSERT_TRUE(world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 1042));
+  ASSERT_TRUE(world.link.SendDeviceCommand(DeviceCommand::WriteParameter, 0, 3 * 256 + 9));
+  const struct {
+    UiLanguage language;
+    const char* threshold;
+    const char* echoBand;
+  } cases[] = {
+      {UiLanguage::English, "Main Threshold (address 1042)", "Effect Echo EQ2 (address 777)"},
+      {UiLanguage::SimplifiedChinese, "主输出 启动电平 (address 1042)",
+       "效果 回声 EQ2 (address 777)"},
+      {UiLanguage::TraditionalChinese, "主輸出 啟動電平 (address 1042)",
+       "效果 回聲 EQ2 (address 777)"},
+  };
+  for (const auto& c : cases) {
+    SetCurrentLanguage(c.language);
+    const QStringList writes = LinesWith(Lines(LinkLogText(world.link.Monitor(), true)),
+                                         QStringLiteral("-> WriteParameter"));
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_TRUE(writes[0].contains(QString::fromUtf8(c.threshold))) << writes[0].toStdString();
+    EXPECT_TRUE(writes[1].contains(QString::fromUtf8(c.echoBand))) << writes[1].toStdString();
+  }
+  SetCurrentLanguage(UiLanguage::English);
 }
 
 TEST(LinkHealth, APasswordShowsNoDigitInTheLogTheSavedFileOrTheTrace) {

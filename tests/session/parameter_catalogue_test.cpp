@@ -33,6 +33,38 @@ TEST(ParameterCatalogue, NamesAreUniqueAndAddressesFollowThePageTables) {
   EXPECT_GT(names.size(), 300U);
 }
 
+// Each name halvo-ctl lists has a name for people in every language, one parameter's alone.
+TEST(ParameterCatalogue, EveryParameterHasADistinctNameInEachLanguage) {
+  for (const NameLanguage language :
+       {NameLanguage::English, NameLanguage::Simplified, NameLanguage::Traditional}) {
+    std::set<std::string> shown;
+    for (const ParameterInfo& info : Catalogue().All()) {
+      const std::string name = ParameterDisplayName(info, language);
+      EXPECT_FALSE(name.empty()) << info.name;
+      EXPECT_TRUE(shown.insert(name).second) << "twice: " << name << " (" << info.name << ")";
+    }
+  }
+  const struct {
+    const char* name;
+    const char* english;
+    const char* simplified;
+  } cases[] = {
+      {"music.EQ3.gain", "Music EQ3 gain", "音乐 EQ3 增益"},
+      {"main.comp-threshold", "Main Threshold", "主输出 启动电平"},
+      {"mic2.highpass-freq", "Mic 2 High-Pass Filter", "话筒2 高通滤波器"},
+      {"effect.reverb-EQ2.q", "Effect Reverb EQ2 Q", "效果 混响 EQ2 Q 值"},
+      {"common.front-panel-lock", "Device Front Panel Lock", "整机 面板锁"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto info = Catalogue().Find(c.name, error);
+    ASSERT_TRUE(info.has_value()) << c.name << ": " << error;
+    EXPECT_EQ(ParameterDisplayName(*info, NameLanguage::English), c.english);
+    EXPECT_EQ(ParameterDisplayName(*info, NameLanguage::Simplified), c.simplified);
+  }
+  EXPECT_EQ(ParameterDisplayName(ParameterInfo{}, NameLanguage::English), "");
+}
+
 TEST(ParameterCatalogue, FindsNamesAndAddresses) {
   struct Case {
     const char* text;

@@ -14,7 +14,7 @@ namespace {
 
 // The settings of the file and of the command line share their names.
 const char* const kKeys[] = {"broker",        "venue",         "room", "user",
-                             "password-file", "device-socket", "demo"};
+                             "password-file", "device-socket", "demo", "keepalive"};
 
 bool KnownKey(const std::string& key) {
   for (const char* k : kKeys) {
@@ -44,6 +44,14 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
     o.passwordFile = QString::fromStdString(value);
   } else if (key == "device-socket") {
     o.deviceSocket = QString::fromStdString(value);
+  } else if (key == "keepalive") {
+    bool ok = false;
+    const int seconds = QString::fromStdString(value).toInt(&ok);
+    if (!ok || seconds < kMinKeepAlive || seconds > kMaxKeepAlive) {
+      return "keepalive is " + std::to_string(kMinKeepAlive) + ".." +
+             std::to_string(kMaxKeepAlive) + " seconds";
+    }
+    o.keepAliveSeconds = seconds;
   } else if (key == "demo") {
     if (value != "true" && value != "false" && value != "1" && value != "0") {
       return "demo is true or false";
@@ -100,6 +108,9 @@ std::string Help() {
          "  --user NAME           the broker account\n"
          "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
          "                        command line)\n"
+         "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
+         "                        of these when it hears nothing from the agent (10..600,\n"
+         "                        default 10)\n"
          "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
          "                        PATH (default: the processor on USB)\n"
          "  --demo                use the built-in virtual processor\n"

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   settings.host = o.host;
   settings.port = o.port;
   settings.user = o.user;
+  settings.keepAliveSeconds = agent::BrokerKeepAlive(o.keepAliveSeconds);
   if (!o.passwordFile.isEmpty()) {
     std::string error;
     const std::optional<QString> password = agent::ReadPasswordFile(o.passwordFile, error);

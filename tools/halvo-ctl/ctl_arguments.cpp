@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <QCoreApplication>
 #include <cctype>
 #include <map>
 
@@ -11,7 +12,8 @@ namespace halvo::ctl {
 
 namespace {
 
-const char* kCommon =
+const char* kCommon = QT_TRANSLATE_NOOP(
+    "halvo-ctl help",
     "Options of every command:\n"
     "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket PATH;\n"
     "                        several paths separated by ':' are searched in order\n"
@@ -31,7 +33,7 @@ const char* kCommon =
     "  1  the processor refused (its refusal is printed), or a check failed\n"
     "  2  bad usage or bad input\n"
     "  3  no processor found, or no access to it\n"
-    "  4  the link was lost mid-way\n";
+    "  4  the link was lost mid-way\n");
 
 struct CommandText {
   const char* synopsis;
@@ -42,74 +44,103 @@ const std::map<std::string, CommandText>& Commands() {
   static const std::map<std::string, CommandText> commands = {
       {"status",
        {"status [--json]",
-        "Whether the processor is found (and if not, why: none, or no access rights, with the\n"
-        "fix), its identification, variant (full or reduced), current scene and memory mode.\n"
-        "  --json                one JSON object on stdout\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Whether the processor is found (and if not, why: none, or no access rights, with the\n"
+            "fix), its identification, variant (full or reduced), current scene and memory mode.\n"
+            "  --json                one JSON object on stdout\n")}},
       {"pull",
        {"pull FILE",
-        "Read every setting of the processor, as the editor does after connecting, and save\n"
-        "them as a preset file (written atomically: an interrupted save leaves FILE intact).\n"
-        "A FILE whose folder does not exist or may not be written exits 2 at once.\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Read every setting of the processor, as the editor does after connecting, and save\n"
+            "them as a preset file (written atomically: an interrupted save leaves FILE intact).\n"
+            "A FILE whose folder does not exist or may not be written exits 2 at once.\n")}},
       {"push",
        {"push FILE",
-        "Open a preset file into the processor's current memory mode as the editor's\n"
-        "\"Preset Open...\" does: the file is checked (a wrong size is refused), written, and the\n"
-        "processor read back. The read-back is compared with the file; the addresses that\n"
-        "differ are listed and the exit status is 1, as when the processor refuses blocks. An\n"
-        "interrupted push says how far it got and exits 4; pushing again repairs the "
-        "processor.\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Open a preset file into the processor's current memory mode as the editor's\n"
+            "\"Preset Open...\" does: the file is checked (a wrong size is refused), written, and "
+            "the\n"
+            "processor read back. The read-back is compared with the file; the addresses that\n"
+            "differ are listed and the exit status is 1, as when the processor refuses blocks. An\n"
+            "interrupted push says how far it got and exits 4; pushing again repairs the "
+            "processor.\n")}},
       {"get",
        {"get NAME|ADDRESS [--slot S] [--raw]",
-        "Print a parameter's value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,\n"
-        "steps; a drop-down's item). NAME is as 'list' prints it, e.g. music.EQ3.gain or "
-        "main.left-volume; an\n"
-        "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain); an\n"
-        "address that no page block holds is no parameter and exits 2 at once.\n"
-        "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
-        "  --raw                 print the record's fields instead\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Print a parameter's value in the unit the editor shows (Hz, dB, Q, ms, %, ratio,\n"
+            "steps; a drop-down's item). NAME is as 'list' prints it, e.g. music.EQ3.gain or "
+            "main.left-volume; an\n"
+            "ADDRESS is a number (1028, 0x404), with .freq, .gain or .q for a band (2.gain); an\n"
+            "address that no page block holds is no parameter and exits 2 at once.\n"
+            "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
+            "  --raw                 print the record's fields instead\n")}},
       {"set",
        {"set NAME|ADDRESS VALUE [--slot S] [--password-fd N]",
-        "Set a parameter as an edit in the editor does: the value in its unit is converted and\n"
-        "clamped, written into the settings and sent to the processor. Prints the value set.\n"
-        "A drop-down or option group takes one of its items by name, or its position from 0.\n"
-        "The value is checked before the processor is looked for (bad input exits 2 at once).\n"
-        "A write the processor refuses prints its refusal and exits 1.\n"
-        "common.authority and common.front-panel-lock need the installer password of their\n"
-        "kind, which is asked at the terminal without echo (before connecting) or read from\n"
-        "descriptor N; it is never taken from the command line. common.scene is refused, as\n"
-        "'scene' is, while the processor chooses the scene itself; it takes sing or disco.\n"
-        "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
-        "  --password-fd N       read the password from the first line of file descriptor N,\n"
-        "                        an open one (a terminal is asked with the echo off)\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Set a parameter as an edit in the editor does: the value in its unit is converted "
+            "and\n"
+            "clamped, written into the settings and sent to the processor. Prints the value set.\n"
+            "A drop-down or option group takes one of its items by name, or its position from 0.\n"
+            "The value is checked before the processor is looked for (bad input exits 2 at once).\n"
+            "A write the processor refuses prints its refusal and exits 1.\n"
+            "common.authority and common.front-panel-lock need the installer password of their\n"
+            "kind, which is asked at the terminal without echo (before connecting) or read from\n"
+            "descriptor N; it is never taken from the command line. common.scene is refused, as\n"
+            "'scene' is, while the processor chooses the scene itself; it takes sing or disco.\n"
+            "  --slot S              scene slot: 0 SING, 1 DISCO (default: the processor's scene)\n"
+            "  --password-fd N       read the password from the first line of file descriptor N,\n"
+            "                        an open one (a terminal is asked with the echo off)\n")}},
       {"list",
        {"list [PAGE] [--json]",
-        "The names, addresses, units and ranges that get and set accept; PAGE is one of music,\n"
-        "mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.\n"
-        "  --json                one JSON array on stdout: name, address, unit, range,\n"
-        "                        perScene (true when SING and DISCO each hold their own\n"
-        "                        value), password, and choices for a drop-down\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "The names, addresses, units and ranges that get and set accept; PAGE is one of "
+            "music,\n"
+            "mic1, mic2, effect, main, aux, centre, sub, rec-left, rec-right, common.\n"
+            "  --json                one JSON array on stdout: name, address, unit, range,\n"
+            "                        perScene (true when SING and DISCO each hold their own\n"
+            "                        value), password, and choices for a drop-down\n")}},
       {"recall",
        {"recall N",
-        "Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names\n"
-        "are accepted too). status and the connection log number the modes so; a processor\n"
-        "in its eleventh mode, which only it selects, shows as mode 10.\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Recall memory mode N: 0 POP, 1 PRO, 2 STE, 3..9 the user presets P01..P07 (the names\n"
+            "are accepted too). status and the connection log number the modes so; a processor\n"
+            "in its eleventh mode, which only it selects, shows as mode 10.\n")}},
       {"store",
        {"store N",
-        "Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit\n"
-        "status 1, while the processor's system authority forbids saving presets (enable it\n"
-        "with 'set common.authority 1' and the authority password).\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Store the settings in use into user preset N (3..9, or P01..P07). Refused, with exit\n"
+            "status 1, while the processor's system authority forbids saving presets (enable it\n"
+            "with 'set common.authority 1' and the authority password).\n")}},
       {"scene",
        {"scene sing|disco",
-        "Switch the processor's scene. Refused while the processor chooses the scene itself\n"
-        "(common.auto-scene is 1).\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Switch the processor's scene. Refused while the processor chooses the scene itself\n"
+            "(common.auto-scene is 1).\n")}},
       {"monitor",
        {"monitor [--poll SECONDS] [--json]",
-        "Print one line per event until interrupted (Ctrl+C or SIGTERM end it cleanly): found,\n"
-        "online with the identification, offline, time-outs, access denied.\n"
-        "  --poll SECONDS        also read the memory mode at this interval and print changes\n"
-        "  --json                JSON lines\n"}},
+        QT_TRANSLATE_NOOP(
+            "halvo-ctl help",
+            "Print one line per event until interrupted (Ctrl+C or SIGTERM end it cleanly): "
+            "found,\n"
+            "online with the identification, offline, time-outs, access denied.\n"
+            "  --poll SECONDS        also read the memory mode at this interval and print changes\n"
+            "  --json                JSON lines\n")}},
   };
   return commands;
+}
+
+// The help in the language shown; the synopses are the command line itself and stay.
+std::string Help(const char* text) {
+  return QCoreApplication::translate("halvo-ctl help", text).toStdString();
 }
 
 std::optional<int> ParseNumber(const std::string& text, int low, int high) {
@@ -138,24 +169,26 @@ std::string ShownArgument(const std::string& text) {
 }
 
 std::string ProgramHelp() {
-  std::string text =
+  std::string text = Help(QT_TRANSLATE_NOOP(
+      "halvo-ctl help",
       "Usage: halvo-ctl COMMAND [ARGUMENTS] [OPTIONS]\n"
       "Control the Halvo processor from a terminal or a script, without a display.\n"
       "Results go to stdout, messages to stderr.\n"
       "\n"
-      "Commands:\n";
+      "Commands:\n"));
   for (const auto& [name, command] : Commands()) {
     text += "  " + std::string(command.synopsis) + "\n";
   }
-  text += "\n'halvo-ctl COMMAND --help' describes a command.\n\n";
-  return text + kCommon;
+  text += Help(
+      QT_TRANSLATE_NOOP("halvo-ctl help", "\n'halvo-ctl COMMAND --help' describes a command.\n\n"));
+  return text + Help(kCommon);
 }
 
 std::string CommandHelp(const std::string& command) {
   const auto it = Commands().find(command);
   if (it == Commands().end()) return {};
-  return "Usage: halvo-ctl " + std::string(it->second.synopsis) + "\n" + it->second.text + "\n" +
-         kCommon;
+  return Help(QT_TRANSLATE_NOOP("halvo-ctl help", "Usage: halvo-ctl ")) +
+         std::string(it->second.synopsis) + "\n" + Help(it->second.text) + "\n" + Help(kCommon);
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {

@@ -2,6 +2,7 @@
 // and list are in ctl_parameters.cpp, monitor in ctl_monitor.cpp.
 #include "ctl_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/image_commands.h"
 #include "session/parameter_catalogue.h"
 #include "session/parameter_set.h"
 #include "session/password_checks.h"
@@ -40,9 +42,9 @@ int Status(const Arguments& a) {
   const DeviceFinding& finding = s.Transport().Finding();
   if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
       reach == ProcessorSession::Reach::NotUsable) {
-    const QString why = reach == ProcessorSession::Reach::NotFound
-                            ? QStringLiteral("No processor found.")
-                            : DescribeFinding(finding);
+    // The JSON's message is the same in every language; the one printed follows it.
+    const bool none = reach == ProcessorSession::Reach::NotFound;
+    const QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
     const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
                          : reach == ProcessorSession::Reach::NoAccess ? "access denied"
                                                                       : "not usable";
@@ -54,12 +56,16 @@ int Status(const Arguments& a) {
     } else {
       Out(std::string("found: no (") + reason + ")");
       // Missing access rights have been explained by the transport already, with the fix.
-      if (reach != ProcessorSession::Reach::NoAccess) prompts.PrintLine(why);
+      if (reach != ProcessorSession::Reach::NoAccess) {
+        prompts.PrintLine(none ? QCoreApplication::translate("halvo-ctl", "No processor found.")
+                               : why);
+      }
     }
     return kExitNotFound;
   }
   if (reach == ProcessorSession::Reach::ReadFailed) {
-    prompts.PrintLine(QStringLiteral("the processor's settings could not be read."));
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl", "the processor's settings could not be read."));
     return kExitLinkLost;
   }
   if (reach == ProcessorSession::Reach::OutOfTime) {
@@ -101,14 +107,17 @@ int Pull(const Arguments& a) {
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
     prompts.PrintLine(
-        QStringLiteral("Cannot save %1: %2.")
-            .arg(path, target.isDir()     ? QStringLiteral("it is a folder")
-                       : !folder.exists() ? QStringLiteral("the folder %1 does not exist")
-                                                .arg(QDir::toNativeSeparators(folder.filePath()))
-                       : !folder.isDir() ? QStringLiteral("%1 is not a folder")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))
-                                         : QStringLiteral("the folder %1 may not be written")
-                                               .arg(QDir::toNativeSeparators(folder.filePath()))));
+        QCoreApplication::translate("halvo-ctl", "Cannot save %1: %2.")
+            .arg(path,
+                 target.isDir() ? QCoreApplication::translate("halvo-ctl", "it is a folder")
+                 : !folder.exists()
+                     ? QCoreApplication::translate("halvo-ctl", "the folder %1 does not exist")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                 : !folder.isDir()
+                     ? QCoreApplication::translate("halvo-ctl", "%1 is not a folder")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                     : QCoreApplication::translate("halvo-ctl", "the folder %1 may not be written")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
@@ -130,133 +139,65 @@ int Push(const Arguments& a) {
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  int blocksStarted = 0;
-  QObject::connect(&s.Link(), &DeviceLink::RequestSent, [&](DeviceCommand command, int attempt) {
-    if (command == DeviceCommand::WriteBlock && attempt == 1) ++blocksStarted;
-  });
-  const int mode = s.Bulk().DeviceMode();
-  const int blocks = BlockCount();
-  const int refusedBefore = s.Link().RefusedReplies();
-  const PresetOpenResult result =
-      OpenPresetIntoProcessor(PresetLink{s.Model(), s.Bulk(), s.Undo(), prompts}, path);
-  switch (result) {
-    case PresetOpenResult::FileRefused:
-      return kExitUsage;
-    case PresetOpenResult::WriteFailed: {
-      // Each block goes out only after the one before it was answered. The block that failed
-      // went out when it failed for want of a reply; a block that could not be built, or found
-      // the link busy, never did.
-      const bool lastSent = s.Link().LastFailure() == DeviceLink::Failure::NoReply;
-      const int written = std::max(blocksStarted - (lastSent ? 1 : 0), 0);
-      const int exit = FailureExit(s);
-      prompts.PrintLine(
-          QStringLiteral("%1 after %2 of %3 blocks were written into memory mode %4 (%5); it "
-                         "holds a partly written image until the file is pushed again.")
-              .arg(exit == kExitLinkLost
-                       ? QStringLiteral("the link was lost")
-                       : QStringLiteral("an internal fault stopped the write (a block could not "
-                                        "be sent)"))
-              .arg(written)
-              .arg(blocks)
-              .arg(mode)
-              .arg(QString::fromStdString(ModeName(mode))));
-      return exit;
-    }
-    case PresetOpenResult::ReadBackFailed: {
-      const int exit = FailureExit(s);
-      prompts.PrintLine(QStringLiteral("all %1 blocks were written; the read-back %2.")
-                            .arg(blocks)
-                            .arg(exit == kExitLinkLost
-                                     ? QStringLiteral("was cut off by a lost link")
-                                     : QStringLiteral("failed")));
-      return exit;
-    }
-    case PresetOpenResult::Done:
-      break;
-  }
-  if (const int refused = s.Link().RefusedReplies() - refusedBefore; refused > 0) {
-    return RefusedExit(prompts, QStringLiteral("%1 of %2 blocks of %3 (memory mode %4)")
-                                    .arg(refused)
-                                    .arg(blocks)
-                                    .arg(path)
-                                    .arg(mode));
-  }
-  const std::vector<RecordDifference> differences = ReadBackDifferences(s.Model());
-  if (differences.empty()) {
-    prompts.PrintLine(QStringLiteral("%1 written into memory mode %2 (%3); the read-back matches.")
-                          .arg(path)
-                          .arg(mode)
-                          .arg(QString::fromStdString(ModeName(mode))));
-    return kExitDone;
-  }
+  const PushResult push = PushPresetFile(s, path, path);
   const ParameterCatalogue& names = ParameterCatalogue::Instance();
-  for (const RecordDifference& d : differences) {
+  for (const RecordDifference& d : push.differences) {
     const std::string name = names.NameOfAddress(d.address);
     Out("address " + std::to_string(d.address) + " slot " + std::to_string(d.slot) +
         (name.empty() ? "" : " " + name));
   }
-  prompts.PrintLine(
-      QStringLiteral("the read-back differs from %1 at %2 records (listed on stdout).")
-          .arg(path)
-          .arg(differences.size()));
-  return kExitRefused;
+  if (!push.result.message.isEmpty()) {
+    prompts.PrintLine(push.differences.empty()
+                          ? push.result.message
+                          : push.result.message.chopped(1) +
+                                QCoreApplication::translate("halvo-ctl", " (listed on stdout)."));
+  }
+  return push.result.code;
 }
 
 // ---- memory modes and scene ----
-
-ModeServices Modes(ProcessorSession& s) { return s.Modes(); }
 
 int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> mode = ParseRecallMode(a.operands[0]);
   if (!mode) {
-    prompts.PrintLine(kRecallUsage);
+    prompts.PrintLine(SessionTextShown(kRecallUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = RecallMode(s, *mode);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out(ModeLine(*mode));
   return result.code;
 }
 
 int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
-  const std::optional<int> mode = ParseMemoryMode(a.operands[0]);
-  if (!mode || *mode < kFirstUserPreset || *mode >= kFirstUserPreset + kUserPresetCount) {
-    prompts.PrintLine(QStringLiteral("store takes a user preset 3..9 (P01..P07)."));
+  const std::optional<int> mode = ParseStoreMode(a.operands[0]);
+  if (!mode) {
+    prompts.PrintLine(SessionTextShown(kStoreUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
-  switch (StoreDeviceMode(Modes(s), *mode - kFirstUserPreset)) {
-    case StoreResult::Done:
-      Out(ModeLine(*mode));
-      return kExitDone;
-    case StoreResult::NotPermitted:
-    case StoreResult::Refused:
-      return kExitRefused;
-    case StoreResult::BadIndex:
-      return kExitUsage;
-    case StoreResult::Offline:
-    case StoreResult::Failed:
-      return FailureExit(s);
-  }
-  return kExitRefused;
+  const SetResult result = StoreMode(s, *mode);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
+  if (result.code == kExitDone) Out(ModeLine(*mode));
+  return result.code;
 }
 
 int Scene(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> scene = ParseScene(a.operands[0]);
   if (!scene) {
-    prompts.PrintLine(kSceneUsage);
+    prompts.PrintLine(SessionTextShown(kSceneUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = SwitchScene(s, *scene);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out("scene: " + result.value);
   return result.code;
 }

@@ -1,8 +1,8 @@
 #include "ctl_common.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <cstdio>
-#include <numeric>
 
 #include "link/bulk_transfer.h"
 #include "link/usb_comm.h"
@@ -27,11 +27,6 @@ std::string ModeLine(int mode) {
   return "memory mode: " + std::to_string(mode) + (name.empty() ? "" : " " + name);
 }
 
-int BlockCount() {
-  return std::accumulate(kBulkPasses.begin(), kBulkPasses.end(), 0,
-                         [](int sum, const BulkPass& pass) { return sum + pass.pageCount; });
-}
-
 DeviceOptions Device(const Arguments& a) {
   return DeviceOptions{a.demo, QString::fromStdString(a.deviceSocket),
                        QString::fromStdString(a.traceFile)};
@@ -44,7 +39,8 @@ std::optional<int> TraceFailure(ProcessorSession& s) {
 }
 
 QString ReadOutOfTime(const Arguments& a) {
-  return QStringLiteral("the processor answered, but its settings were not read within %1 s.")
+  return QCoreApplication::translate(
+             "halvo-ctl", "the processor answered, but its settings were not read within %1 s.")
       .arg(a.timeoutSeconds);
 }
 
@@ -54,8 +50,9 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
     case ProcessorSession::Reach::Ready:
       return std::nullopt;
     case ProcessorSession::Reach::NotFound:
-      s.UserPrompts().PrintLine(
-          QStringLiteral("No processor found (none answered within %1 s).").arg(a.timeoutSeconds));
+      s.UserPrompts().PrintLine(QCoreApplication::translate(
+                                    "halvo-ctl", "No processor found (none answered within %1 s).")
+                                    .arg(a.timeoutSeconds));
       return kExitNotFound;
     case ProcessorSession::Reach::NoAccess:
       // The transport has explained it already, with the fix.
@@ -64,18 +61,14 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
       s.UserPrompts().PrintLine(DescribeFinding(s.Transport().Finding()));
       return kExitNotFound;
     case ProcessorSession::Reach::ReadFailed:
-      s.UserPrompts().PrintLine(QStringLiteral("the processor's settings could not be read."));
+      s.UserPrompts().PrintLine(
+          QCoreApplication::translate("halvo-ctl", "the processor's settings could not be read."));
       return kExitLinkLost;
     case ProcessorSession::Reach::OutOfTime:
       s.UserPrompts().PrintLine(ReadOutOfTime(a));
       return kExitLinkLost;
   }
   return kExitLinkLost;
-}
-
-int RefusedExit(ConsolePrompts& prompts, const QString& what) {
-  prompts.PrintLine(QStringLiteral("the processor refused %1; it keeps what it held.").arg(what));
-  return kExitRefused;
 }
 
 }  // namespace halvo::ctl

@@ -25,8 +25,6 @@ void Out(const std::string& line);
 void OutJson(const QJsonObject& object);
 
 std::string ModeLine(int mode);
-// The blocks of one memory mode, every bulk pass together.
-int BlockCount();
 
 DeviceOptions Device(const Arguments& a);
 // A trace asked for and not written is bad input: the run it was meant to record does not start.
@@ -34,9 +32,6 @@ std::optional<int> TraceFailure(ProcessorSession& s);
 QString ReadOutOfTime(const Arguments& a);
 // The processor, online and read; otherwise the exit code after the explanation.
 std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a);
-// A write the processor answered with its refusal: it keeps what it held.
-int RefusedExit(ConsolePrompts& prompts, const QString& what);
-
 // The commands that have a file of their own.
 int Get(const Arguments& a);
 int Set(const Arguments& a);

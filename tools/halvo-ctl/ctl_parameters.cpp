@@ -1,10 +1,13 @@
 // halvo-ctl get, set and list: parameters by name, in the units the editor shows them, with the
 // installer password where the processor asks for one.
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdio>
 
 #include "ctl_common.h"
+#include "i18n/shown_names.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -64,8 +67,9 @@ std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, Console
   const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, PasswordDigitCount(kind));
   text.fill(QLatin1Char('0'));
   if (!problem) return std::nullopt;
-  prompts.PrintLine(problem->message.isEmpty() ? QStringLiteral("no password given.")
-                                               : problem->message);
+  prompts.PrintLine(problem->message.isEmpty()
+                        ? QCoreApplication::translate("halvo-ctl", "no password given.")
+                        : problem->message);
   return kExitUsage;
 }
 
@@ -76,9 +80,29 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* p
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = SetParameter(s, info, a.operands[0], a.operands[1], a.slot, password);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out(result.value);
   return result.code;
+}
+
+// Columns a terminal gives a text: two for each wide (CJK) character.
+int TerminalWidth(const QString& text) {
+  int width = 0;
+  for (const char32_t c : text.toUcs4()) {
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6);
+    width += wide ? 2 : 1;
+  }
+  return width;
+}
+
+// The name for people, padded to a column of its own.
+std::string ShownNameColumn(const ParameterInfo& info) {
+  constexpr int kColumn = 36;
+  const QString name = QString::fromStdString(ParameterDisplayName(info, ShownNameLanguage()));
+  return (name + QString(std::max(kColumn - TerminalWidth(name), 1), u' ')).toStdString();
 }
 
 }  // namespace
@@ -120,9 +144,11 @@ int List(const Arguments& a) {
   if (!a.operands.empty()) {
     page = PageFromKey(a.operands[0]);
     if (!page) {
-      prompts.PrintLine(QStringLiteral("no page '%1'; pages: music, mic1, mic2, effect, main, "
-                                       "aux, centre, sub, rec-left, rec-right, common.")
-                            .arg(QString::fromStdString(a.operands[0])));
+      prompts.PrintLine(
+          QCoreApplication::translate("halvo-ctl",
+                                      "no page '%1'; pages: music, mic1, mic2, effect, main, "
+                                      "aux, centre, sub, rec-left, rec-right, common.")
+              .arg(QString::fromStdString(a.operands[0])));
       return kExitUsage;
     }
   }
@@ -155,13 +181,16 @@ int List(const Arguments& a) {
       }
       array.append(entry);
     } else {
-      std::string note;
-      if (outside) note.append("  (default ").append(stored).append(", outside the range)");
-      char line[200];
-      std::snprintf(line, sizeof line, "%-36s %5d  %s%s%s", info.name.c_str(), info.address,
-                    range.c_str(), info.passwordKind >= 0 ? "  (installer password)" : "",
-                    note.c_str());
-      Out(line);
+      QString note;
+      if (info.passwordKind >= 0)
+        note += QCoreApplication::translate("halvo-ctl", "  (installer password)");
+      if (outside) {
+        note += QCoreApplication::translate("halvo-ctl", "  (default %1, outside the range)")
+                    .arg(QString::fromStdString(stored));
+      }
+      char line[100];
+      std::snprintf(line, sizeof line, "%-36s %5d  ", info.name.c_str(), info.address);
+      Out(line + ShownNameColumn(info) + range + note.toStdString());
     }
   }
   if (a.json) Out(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString());

@@ -6,8 +6,11 @@
 
 #include "ctl_arguments.h"
 #include "ctl_commands.h"
+#include "i18n/ui_language.h"
 
 int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  halvo::ApplyLanguage(halvo::SystemLanguage());
   std::vector<std::string> args(argv + 1, argv + argc);
   const halvo::ctl::ParsedArguments parsed = halvo::ctl::ParseArguments(args);
   if (!parsed.arguments) {
@@ -30,6 +33,5 @@ int main(int argc, char** argv) {
     std::printf("halvo-ctl %s\n", HALVO_VERSION);
     return halvo::ctl::kExitDone;
   }
-  QCoreApplication app(argc, argv);
   return halvo::ctl::RunCommand(a);
 }

@@ -12,6 +12,7 @@
 //
 // Exit status: 0 done (diff: equal), 1 diff found differences, 2 bad input or usage.
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "exchange/filter_verbs.h"
+#include "i18n/ui_language.h"
 #include "measure_verbs.h"
 #include "params/model.h"
 #include "params/number_reader.h"
@@ -164,6 +166,10 @@ int RunDiff(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // For the reports in the language of the system; the files and their numbers stay in the
+  // C form whatever the locale.
+  QCoreApplication app(argc, argv);
+  halvo::ApplyLanguage(halvo::SystemLanguage());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;

@@ -3,6 +3,9 @@
 // layout can be looked at without a display:
 //
 //   QT_QPA_PLATFORM=offscreen halvo-screenshots OUTDIR [--offline] [--width W --height H]
+//                                                     [--language zh_CN|zh_TW|en]
+//
+// QT_SCALE_FACTOR=2 renders at a device pixel ratio of 2.
 //
 // Files: page-0.png .. page-7.png, page-3-echo.png, page-3-reverb.png, page-3-effect.png,
 // transfer.png (the window during a bulk transfer), and for the link's health:
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "controls/ui_fonts.h"
 #include "device/virtual_processor.h"
@@ -175,10 +179,21 @@ int main(int argc, char** argv) {
                                  QStringLiteral("pixels"), QStringLiteral("980"));
   const QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Window height."),
                                   QStringLiteral("pixels"), QStringLiteral("660"));
+  const QCommandLineOption language(QStringLiteral("language"),
+                                    QStringLiteral("Language shown (default English)."),
+                                    QStringLiteral("code"), QStringLiteral("en"));
   parser.addOption(offline);
   parser.addOption(width);
   parser.addOption(height);
+  parser.addOption(language);
   parser.process(app);
+  const std::optional<halvo::UiLanguage> shown = halvo::LanguageFromCode(parser.value(language));
+  if (!shown) {
+    std::fprintf(stderr, "halvo-screenshots: no language \"%s\" (en, zh_CN, zh_TW)\n",
+                 qPrintable(parser.value(language)));
+    return 2;
+  }
+  halvo::ApplyLanguage(*shown);
   if (parser.positionalArguments().size() != 1) {
     std::fprintf(stderr, "halvo-screenshots: name one output folder (see --help)\n");
     return 2;

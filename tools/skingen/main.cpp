@@ -2,6 +2,8 @@
 // pictures used to look at the skin (contact sheet, composed controls).
 //
 //   skingen [--out DIR]                       write DIR/<id>.png and DIR/<id>@2x.png,
+//                                             DIR/<language>/<id>.png (also @2x) for the
+//                                             images whose legend reads differently there,
 //                                             DIR/windows/*.png (also @2x), DIR/README.md
 //   skingen --icons DIR                       the application icon: DIR/<n>.png for every
 //                                             size, DIR/scalable.svg
@@ -12,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -23,28 +24,22 @@
 
 namespace {
 
-// Opaque images go out without an alpha channel: a quarter less to inflate at every start.
-QImage Storable(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(line[x]) != 255) return image;
-    }
-  }
-  return image.convertToFormat(QImage::Format_RGB32);
-}
-
 bool WritePng(const QImage& image, const QString& path) {
-  QImageWriter writer(path, "png");
-  writer.setQuality(0);  // PNG: 0 is the strongest (lossless) compression
-  if (writer.write(Storable(image))) return true;
-  std::fprintf(stderr, "skingen: cannot write %s: %s\n", qPrintable(path),
-               qPrintable(writer.errorString()));
+  const QByteArray png = halvo::skingen::SkinPngBytes(image);
+  QSaveFile file(path);
+  if (!png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() &&
+      file.commit()) {
+    return true;
+  }
+  std::fprintf(
+      stderr, "skingen: cannot write %s: %s\n", qPrintable(path),
+      qPrintable(png.isEmpty() ? QStringLiteral("PNG encoding failed") : file.errorString()));
   return false;
 }
 
 bool Generate(const QString& out) {
   using namespace halvo::skingen;
+  using halvo::UiLanguage;
   if (!QDir().mkpath(out + QStringLiteral("/windows"))) {
     std::fprintf(stderr, "skingen: cannot create %s/windows\n", qPrintable(out));
     return false;
@@ -53,6 +48,25 @@ bool Generate(const QString& out) {
     if (!WritePng(PaintEntry(entry, 1), QStringLiteral("%1/%2.png").arg(out).arg(entry.id)) ||
         !WritePng(PaintEntry(entry, 2), QStringLiteral("%1/%2@2x.png").arg(out).arg(entry.id))) {
       return false;
+    }
+  }
+  int languageImages = 0;
+  for (const UiLanguage language : halvo::kUiLanguages) {
+    if (language == UiLanguage::English) continue;
+    const QString folder = QStringLiteral("%1/%2").arg(out, halvo::LanguageCode(language));
+    if (!QDir().mkpath(folder)) {
+      std::fprintf(stderr, "skingen: cannot create %s\n", qPrintable(folder));
+      return false;
+    }
+    for (const SkinEntry& entry : SkinTable()) {
+      if (!HasLanguageImage(entry, language)) continue;
+      if (!WritePng(PaintEntry(entry, 1, language),
+                    QStringLiteral("%1/%2.png").arg(folder).arg(entry.id)) ||
+          !WritePng(PaintEntry(entry, 2, language),
+                    QStringLiteral("%1/%2@2x.png").arg(folder).arg(entry.id))) {
+        return false;
+      }
+      ++languageImages;
     }
   }
   for (const BackgroundEntry& entry : BackgroundTable()) {
@@ -70,8 +84,9 @@ bool Generate(const QString& out) {
     return false;
   }
   std::printf(
-      "skingen: wrote %zu images, %zu backgrounds (each at 1x and 2x) and README.md to %s\n",
-      SkinTable().size(), BackgroundTable().size(), qPrintable(out));
+      "skingen: wrote %zu images, %d language images, %zu backgrounds (each at 1x and 2x) and "
+      "README.md to %s\n",
+      SkinTable().size(), languageImages, BackgroundTable().size(), qPrintable(out));
   return true;
 }
 

@@ -6,10 +6,12 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/skin_palette.h"
 #include "controls/ui_fonts.h"
+#include "legend_table.h"
 
 namespace halvo::skingen {
 
@@ -43,13 +45,28 @@ QFont LegendFont(int pixelSize, bool bold, int stretch) {
   return font;
 }
 
+QFont CjkLegendFont(int pixelSize) {
+  QFont font(QString::fromLatin1(kCjkLegendFamily));
+  font.setPixelSize(pixelSize);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
 bool FontsAvailable(QString* missing) {
-  if (RegisterUiFonts() &&
-      QFontInfo(LegendFont(12, false)).family() == QLatin1String(kUiFontFamily)) {
-    return true;
+  if (!RegisterUiFonts() ||
+      QFontInfo(LegendFont(12, false)).family() != QLatin1String(kUiFontFamily)) {
+    if (missing != nullptr) *missing = QStringLiteral("DejaVu Sans (the shipped :/fonts/)");
+    return false;
   }
-  if (missing != nullptr) *missing = QStringLiteral("DejaVu Sans (the shipped :/fonts/)");
-  return false;
+  if (QFontInfo(CjkLegendFont(12)).family() != QLatin1String(kCjkLegendFamily)) {
+    if (missing != nullptr) {
+      *missing = QStringLiteral("%1 (Debian package fonts-wqy-microhei)")
+                     .arg(QLatin1String(kCjkLegendFamily));
+    }
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -84,22 +101,74 @@ QPointF TextOrigin(const QRectF& box, const QString& text, const QFont& font, Qt
   return {std::round(x), std::round(baseline)};
 }
 
+// Han characters need more pixels than Latin capitals to stay legible: the same legend role
+// asks for a larger CJK face, never below kMinimumCjkPixels unless the box is too small.
+constexpr int kMinimumCjkPixels = 12;
+constexpr int kSmallestCjkPixels = 8;
+
+int CjkPixelSize(int latinPixelSize) { return std::max(latinPixelSize + 3, kMinimumCjkPixels); }
+
+struct PlacedLegend {
+  QFont font;
+  QPointF origin;
+};
+
+// The ink of a character that fills the ideographic square: legends are centred on it, so the
+// items of one list and the keys of one row share a baseline whatever their characters' shapes.
+QRectF CjkSquare(const QFont& font) {
+  return QFontMetricsF(font).tightBoundingRect(QStringLiteral("\u56FD"));  // 国
+}
+
+// The largest CJK face whose ideographic square fits the box with a pixel to spare above and
+// below (one size for every legend of a list or a row) and whose inked glyphs (the bounding
+// rectangle, not the advance), placed, stay inside the box. Han glyphs are not narrowed: a
+// squeezed character reads as a different one. Centred horizontally on the ink, vertically on
+// the ideographic square, on whole pixels.
+PlacedLegend PlaceCjkLegend(const QRectF& box, const QString& text, int latinPixelSize,
+                            Qt::Alignment align) {
+  PlacedLegend placed;
+  for (int size = CjkPixelSize(latinPixelSize); size >= kSmallestCjkPixels; --size) {
+    placed.font = CjkLegendFont(size);
+    const QRectF ink = QFontMetricsF(placed.font).tightBoundingRect(text);
+    const QRectF square = CjkSquare(placed.font);
+    qreal x = box.left() - ink.left();
+    if (align & Qt::AlignHCenter) x = box.left() + (box.width() - ink.width()) / 2 - ink.left();
+    if (align & Qt::AlignRight) x = box.right() - ink.right();
+    const qreal baseline =
+        std::round(box.top() + (box.height() - square.height()) / 2 - square.top());
+    placed.origin = {std::round(x), baseline};
+    if (ink.width() <= box.width() && square.height() <= box.height() - 2 &&
+        baseline + ink.top() >= box.top() && baseline + ink.bottom() <= box.bottom()) {
+      break;
+    }
+  }
+  return placed;
+}
+
+PlacedLegend PlaceLegend(const QRectF& box, const QString& text, int pixelSize, bool bold,
+                         Qt::Alignment align) {
+  if (NeedsCjkFace(text)) return PlaceCjkLegend(box, text, pixelSize, align);
+  const QFont font = FittingFont(box, text, pixelSize, bold);
+  return {font, TextOrigin(box, text, font, align)};
+}
+
 }  // namespace
 
 void Legend(QPainter& painter, const QRectF& box, const QString& text, QColor colour, int pixelSize,
             bool bold, Qt::Alignment align) {
-  const QFont font = FittingFont(box, text, pixelSize, bold);
+  const PlacedLegend placed = PlaceLegend(box, text, pixelSize, bold, align);
   painter.save();
-  painter.setFont(font);
+  painter.setFont(placed.font);
   painter.setPen(colour);
-  painter.drawText(TextOrigin(box, text, font, align), text);
+  painter.drawText(placed.origin, text);
   painter.restore();
 }
 
 void GlowLegend(QPainter& painter, const QRectF& box, const QString& text, QColor colour,
                 int pixelSize, bool bold, Qt::Alignment align) {
-  const QFont font = FittingFont(box, text, pixelSize, bold);
-  const QPointF origin = TextOrigin(box, text, font, align);
+  const PlacedLegend placed = PlaceLegend(box, text, pixelSize, bold, align);
+  const QFont& font = placed.font;
+  const QPointF origin = placed.origin;
   painter.save();
   painter.setFont(font);
   QColor halo = colour;

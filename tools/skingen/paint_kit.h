@@ -26,11 +26,17 @@ void PreparePainter(QPainter& painter);
 // Legends and item texts use the shipped DejaVu Sans (fonts/), so the skin does not depend on the
 // machine that regenerates it. Throws nothing: the generator checks the face once at start.
 QFont LegendFont(int pixelSize, bool bold, int stretch = 100);
-// Registers the shipped faces; true when they are in use, otherwise `missing` names them.
+// Chinese legends are painted here, at generation time, with a system face that has the glyphs,
+// so the editor needs no CJK face for its skin.
+inline constexpr char kCjkLegendFamily[] = "WenQuanYi Micro Hei";
+QFont CjkLegendFont(int pixelSize);
+// Registers the shipped faces and finds the CJK face; true when all are in use, otherwise
+// `missing` names what is not.
 bool FontsAvailable(QString* missing);
 
 // Draws `text` inside `box` with the given alignment; when it does not fit, the face is first
-// narrowed (down to 75 % width), then made smaller (down to 7 px).
+// narrowed (down to 75 % width), then made smaller (down to 7 px). Text in Chinese characters
+// takes the CJK face, a little larger than `pixelSize`, made smaller until its inked glyphs fit.
 void Legend(QPainter& painter, const QRectF& box, const QString& text, QColor colour, int pixelSize,
             bool bold, Qt::Alignment align = Qt::AlignCenter);
 // Legend with a soft halo in the same colour, for lit legends and display texts.

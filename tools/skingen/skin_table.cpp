@@ -3,14 +3,18 @@
 
 #include "skin_table.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "controls/skin_palette.h"
+#include "legend_table.h"
 #include "paint_kit.h"
 #include "params/list_choices.h"
 #include "skin_table_parts.h"
@@ -29,13 +33,24 @@ std::vector<SkinEntry>& MutableTable() {
 }  // namespace
 
 void AddSkinEntry(int id, QSize size, const char* user, const QString& role, SkinPainter paint) {
-  MutableTable().push_back({id, size, QString::fromLatin1(user), role, std::move(paint)});
+  MutableTable().push_back({id, size, QString::fromLatin1(user), role, std::move(paint), {}, {}});
+}
+
+void AddLegendEntry(int id, QSize size, const char* user, const QString& role,
+                    const QString& legend, LegendPainter paint) {
+  MutableTable().push_back(
+      {id, size, QString::fromLatin1(user), role, {}, legend, std::move(paint)});
 }
 
 namespace {
 
 void Add(int id, QSize size, const char* user, const QString& role, SkinPainter paint) {
   AddSkinEntry(id, size, user, role, std::move(paint));
+}
+
+void AddLegend(int id, QSize size, const char* user, const QString& role, const QString& legend,
+               LegendPainter paint) {
+  AddLegendEntry(id, size, user, role, legend, std::move(paint));
 }
 
 // ---- buttons ----
@@ -181,12 +196,12 @@ void PaintGraphBackground(QPainter& p, QSize size) {
   p.fillRect(QRectF(QPointF(0, 0), size), glow);
 }
 
-void PaintBypassBanner(QPainter& p, QSize size) {
+void PaintBypassBanner(QPainter& p, QSize size, const QString& text) {
   const QRectF r(1, 1, size.width() - 2, size.height() - 2);
   p.setPen(QPen(WithAlpha(skin::kAmber, 220), 2));
   p.setBrush(QColor(0x12, 0x13, 0x15, 200));
   p.drawRoundedRect(r, 5, 5);
-  GlowLegend(p, r, QStringLiteral("EQ BYPASSED"), Rgb(skin::kAmber), 16, true);
+  GlowLegend(p, r, text, Rgb(skin::kAmber), 16, true);
 }
 
 void PaintInactiveMarker(QPainter& p, QSize size) {
@@ -262,21 +277,29 @@ void BuildButtonEntries() {
   for (const Tab& t : tabs) {
     const QString legend = QString::fromLatin1(t.legend);
     const QString role = QString::fromLatin1(t.role);
-    Add(t.normal, tab, "button", role + QStringLiteral(", not shown"),
-        [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Normal); });
-    Add(t.selected, tab, "button", role + QStringLiteral(", shown (lit)"),
-        [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Lit); });
+    AddLegend(
+        t.normal, tab, "button", role + QStringLiteral(", not shown"), legend,
+        [](QPainter& p, QSize s, const QString& text) { PaintTab(p, s, text, KeyState::Normal); });
+    AddLegend(
+        t.selected, tab, "button", role + QStringLiteral(", shown (lit)"), legend,
+        [](QPainter& p, QSize s, const QString& text) { PaintTab(p, s, text, KeyState::Lit); });
     if (t.disabled != 0) {
-      Add(t.disabled, tab, "button", role + QStringLiteral(", disabled"),
-          [legend](QPainter& p, QSize s) { PaintTab(p, s, legend, KeyState::Disabled); });
+      AddLegend(t.disabled, tab, "button", role + QStringLiteral(", disabled"), legend,
+                [](QPainter& p, QSize s, const QString& text) {
+                  PaintTab(p, s, text, KeyState::Disabled);
+                });
     }
   }
-  Add(174, tab, "button", "recording window button, normal",
-      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Normal); });
-  Add(175, tab, "button", "recording window button, held",
-      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Pressed); });
-  Add(387, tab, "button", "recording window button, disabled",
-      [](QPainter& p, QSize s) { PaintTab(p, s, QStringLiteral("REC"), KeyState::Disabled); });
+  const QString rec = QStringLiteral("REC");
+  const std::pair<int, KeyState> recKeys[] = {
+      {174, KeyState::Normal}, {175, KeyState::Pressed}, {387, KeyState::Disabled}};
+  for (const auto& [id, state] : recKeys) {
+    const char* how = state == KeyState::Normal    ? "normal"
+                      : state == KeyState::Pressed ? "held"
+                                                   : "disabled";
+    AddLegend(id, tab, "button", QStringLiteral("recording window button, %1").arg(how), rec,
+              [state](QPainter& p, QSize s, const QString& text) { PaintTab(p, s, text, state); });
+  }
 
   const QSize tool(58, 28);
   struct Momentary {
@@ -296,14 +319,19 @@ void BuildButtonEntries() {
   for (const Momentary& m : momentary) {
     const QString legend = QString::fromLatin1(m.legend);
     const QString role = QString::fromLatin1(m.role);
-    Add(m.normal, m.size, "button", role + QStringLiteral(", normal"),
-        [legend](QPainter& p, QSize s) { PaintKey(p, s, legend, KeyState::Normal, 0); });
-    Add(m.held, m.size, "button", role + QStringLiteral(", held"),
-        [legend](QPainter& p, QSize s) { PaintKey(p, s, legend, KeyState::Pressed, 0); });
+    AddLegend(m.normal, m.size, "button", role + QStringLiteral(", normal"), legend,
+              [](QPainter& p, QSize s, const QString& text) {
+                PaintKey(p, s, text, KeyState::Normal, 0);
+              });
+    AddLegend(m.held, m.size, "button", role + QStringLiteral(", held"), legend,
+              [](QPainter& p, QSize s, const QString& text) {
+                PaintKey(p, s, text, KeyState::Pressed, 0);
+              });
   }
-  Add(317, {80, 22}, "button", "advanced reverb settings, disabled", [](QPainter& p, QSize s) {
-    PaintKey(p, s, QStringLiteral("ADVANCED"), KeyState::Disabled, 0);
-  });
+  AddLegend(317, {80, 22}, "button", "advanced reverb settings, disabled",
+            QStringLiteral("ADVANCED"), [](QPainter& p, QSize s, const QString& text) {
+              PaintKey(p, s, text, KeyState::Disabled, 0);
+            });
 
   struct Toggle {
     int off, on;
@@ -327,22 +355,18 @@ void BuildButtonEntries() {
     const QString role = QString::fromLatin1(t.role);
     const QRgb lamp = t.lamp;
     const bool small = t.size.height() < 22;
-    Add(t.off, t.size, "button", role + QStringLiteral(", off"),
-        [legend, lamp, small](QPainter& p, QSize s) {
-          if (small) {
-            PaintLegendKey(p, s, legend, KeyState::Normal, lamp, 9);
-          } else {
-            PaintKey(p, s, legend, KeyState::Normal, lamp, s.width() < 40 ? 9 : 10);
-          }
-        });
-    Add(t.on, t.size, "button", role + QStringLiteral(", on (lit)"),
-        [legend, lamp, small](QPainter& p, QSize s) {
-          if (small) {
-            PaintLegendKey(p, s, legend, KeyState::Lit, lamp, 9);
-          } else {
-            PaintKey(p, s, legend, KeyState::Lit, lamp, s.width() < 40 ? 9 : 10);
-          }
-        });
+    for (const bool on : {false, true}) {
+      const KeyState state = on ? KeyState::Lit : KeyState::Normal;
+      AddLegend(on ? t.on : t.off, t.size, "button",
+                role + (on ? QStringLiteral(", on (lit)") : QStringLiteral(", off")), legend,
+                [state, lamp, small](QPainter& p, QSize s, const QString& text) {
+                  if (small) {
+                    PaintLegendKey(p, s, text, state, lamp, 9);
+                  } else {
+                    PaintKey(p, s, text, state, lamp, s.width() < 40 ? 9 : 10);
+                  }
+                });
+    }
   }
 
   // Switch-like toggles with locked twins.
@@ -370,14 +394,22 @@ void BuildButtonEntries() {
     const QString on = QString::fromUtf8(l.onLegend);
     const QString role = QString::fromLatin1(l.role);
     const QRgb lamp = l.lamp;
-    Add(l.off, l.size, "button", role + QStringLiteral(", off"),
-        [off, lamp](QPainter& p, QSize s) { PaintKey(p, s, off, KeyState::Normal, lamp, 10); });
-    Add(l.on, l.size, "button", role + QStringLiteral(", on (lit)"),
-        [on, lamp](QPainter& p, QSize s) { PaintKey(p, s, on, KeyState::Lit, lamp, 10); });
-    Add(l.lockedOff, l.size, "button", role + QStringLiteral(", off, locked"),
-        [off, lamp](QPainter& p, QSize s) { PaintKey(p, s, off, KeyState::Locked, lamp, 10); });
-    Add(l.lockedOn, l.size, "button", role + QStringLiteral(", on, locked"),
-        [on, lamp](QPainter& p, QSize s) { PaintKey(p, s, on, KeyState::LockedLit, lamp, 10); });
+    const struct {
+      int id;
+      const QString& legend;
+      KeyState state;
+      const char* how;
+    } keys[] = {{l.off, off, KeyState::Normal, ", off"},
+                {l.on, on, KeyState::Lit, ", on (lit)"},
+                {l.lockedOff, off, KeyState::Locked, ", off, locked"},
+                {l.lockedOn, on, KeyState::LockedLit, ", on, locked"}};
+    for (const auto& k : keys) {
+      const KeyState state = k.state;
+      AddLegend(k.id, l.size, "button", role + QLatin1String(k.how), k.legend,
+                [state, lamp](QPainter& p, QSize s, const QString& text) {
+                  PaintKey(p, s, text, state, lamp, 10);
+                });
+    }
   }
 
   Add(218, {16, 16}, "button", "option button (input, feedback steps), not chosen",
@@ -404,9 +436,9 @@ void BuildButtonEntries() {
                          "P04", "P05", "P06", "P07", "Mode 11"};
   for (int m = 0; m <= 10; ++m) {
     const QString text = QString::fromLatin1(modes[m]);
-    Add(240 + m, {80, 22}, "button",
-        QStringLiteral("memory mode display, mode %1 \"%2\"").arg(m).arg(text),
-        [text](QPainter& p, QSize s) { PaintModeDisplay(p, s, text); });
+    AddLegend(240 + m, {80, 22}, "button",
+              QStringLiteral("memory mode display, mode %1 \"%2\"").arg(m).arg(text), text,
+              [](QPainter& p, QSize s, const QString& legend) { PaintModeDisplay(p, s, legend); });
   }
 }
 
@@ -418,12 +450,14 @@ void AddListItems(int showType, int firstImage, QSize size, const char* types, c
     const QString text =
         QString::fromLatin1(items[i].data(), static_cast<qsizetype>(items[i].size()));
     const int index = static_cast<int>(i);
-    Add(firstImage + index, size, "drop-down",
-        QStringLiteral("ShowType %1 item %2 \"%3\" at %4")
-            .arg(QLatin1String(types))
-            .arg(index)
-            .arg(text, QLatin1String(at)),
-        [text, fontPx, inset](QPainter& p, QSize s) { PaintItem(p, s, text, fontPx, inset); });
+    AddLegend(firstImage + index, size, "drop-down",
+              QStringLiteral("ShowType %1 item %2 \"%3\" at %4")
+                  .arg(QLatin1String(types))
+                  .arg(index)
+                  .arg(text, QLatin1String(at)),
+              text, [fontPx, inset](QPainter& p, QSize s, const QString& legend) {
+                PaintItem(p, s, legend, fontPx, inset);
+              });
   }
 }
 
@@ -460,8 +494,9 @@ void BuildDropDownEntries() {
 }
 
 void BuildGraphEntries() {
-  Add(226, {200, 36}, "graph", "bypass banner at (W/2 - 100, H/3)",
-      [](QPainter& p, QSize s) { PaintBypassBanner(p, s); });
+  AddLegend(226, {200, 36}, "graph", "bypass banner at (W/2 - 100, H/3)",
+            QStringLiteral("EQ BYPASSED"),
+            [](QPainter& p, QSize s, const QString& text) { PaintBypassBanner(p, s, text); });
   Add(279, {12, 12}, "graph", "inactive point marker at (x - 6, y - 6)",
       [](QPainter& p, QSize s) { PaintInactiveMarker(p, s); });
   Add(303, {969, 316}, "graph", "graph background, stretched to the graph area",
@@ -510,7 +545,9 @@ std::vector<SkinEntry> BuildTable() {
                        {16, 16},
                        QStringLiteral("unused"),
                        QStringLiteral("placeholder"),
-                       [](QPainter& p, QSize s) { PaintNeutral(p, s); }});
+                       [](QPainter& p, QSize s) { PaintNeutral(p, s); },
+                       {},
+                       {}});
     }
   }
   return table;
@@ -582,13 +619,21 @@ const SkinEntry* FindSkinEntry(int id) {
   return &SkinTable()[static_cast<size_t>(id - kFirstSkinId)];
 }
 
-QImage PaintEntry(const SkinEntry& entry, int scale) {
+QImage PaintEntry(const SkinEntry& entry, int scale, UiLanguage language) {
   QImage image = Canvas(entry.size * scale);
   image.setDevicePixelRatio(scale);
   QPainter painter(&image);
   PreparePainter(painter);
-  entry.paint(painter, entry.size);
+  if (entry.paintLegend) {
+    entry.paintLegend(painter, entry.size, LegendIn(entry.legend, language));
+  } else {
+    entry.paint(painter, entry.size);
+  }
   return image;
+}
+
+bool HasLanguageImage(const SkinEntry& entry, UiLanguage language) {
+  return entry.paintLegend && LegendIn(entry.legend, language) != entry.legend;
 }
 
 QImage PaintBackground(const BackgroundEntry& entry, int scale) {
@@ -598,6 +643,27 @@ QImage PaintBackground(const BackgroundEntry& entry, int scale) {
   PreparePainter(painter);
   entry.paint(painter, entry.size);
   return image;
+}
+
+QByteArray SkinPngBytes(const QImage& image) {
+  // Opaque images go out without an alpha channel: a quarter less to inflate at every start.
+  bool opaque = true;
+  for (int y = 0; opaque && y < image.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  writer.setQuality(0);  // PNG: 0 is the strongest (lossless) compression
+  if (!writer.write(opaque ? image.convertToFormat(QImage::Format_RGB32) : image)) return {};
+  return bytes;
 }
 
 QString SkinReadme() {
@@ -623,7 +689,26 @@ QString SkinReadme() {
              "scene, green lamps for link and enable, red for mutes, grey for locked "
              "controls. Colours live in src/controls/skin_palette.h, shared with the "
              "code that draws beside the images.")
-      << QString() << QStringLiteral("## Backgrounds") << QString()
+      << QString() << QStringLiteral("## Languages") << QString()
+      << QStringLiteral(
+             "An image whose legend reads differently in a language has a copy of its own "
+             "for that language, `<code>/<id>.png` and `<code>/<id>@2x.png` (codes `zh_CN` "
+             "and `zh_TW`), painted from the same table with the legend's text from "
+             "tools/skingen/legend_table.cpp. Chinese legends are painted with WenQuanYi "
+             "Micro Hei when the skin is generated, so the editor needs no CJK face for "
+             "them. The skin cache serves a language's copy while that language is shown; "
+             "every other image is shared by all languages.")
+      << QString() << QStringLiteral("| id | zh_CN | zh_TW |") << QStringLiteral("|---|---|---|");
+  for (const SkinEntry& e : SkinTable()) {
+    const bool simplified = HasLanguageImage(e, UiLanguage::SimplifiedChinese);
+    const bool traditional = HasLanguageImage(e, UiLanguage::TraditionalChinese);
+    if (!simplified && !traditional) continue;
+    out << QStringLiteral("| %1 | %2 | %3 |")
+               .arg(e.id)
+               .arg(simplified ? LegendIn(e.legend, UiLanguage::SimplifiedChinese) : QString(),
+                    traditional ? LegendIn(e.legend, UiLanguage::TraditionalChinese) : QString());
+  }
+  out << QString() << QStringLiteral("## Backgrounds") << QString()
       << QStringLiteral(
              "Window and panel faces are outside the id range, under `windows/` "
              "(`:/skin/windows/<name>.png`). They carry no labels: every label and "

@@ -11,6 +11,8 @@
 namespace halvo::skingen {
 
 void AddSkinEntry(int id, QSize size, const char* user, const QString& role, SkinPainter paint);
+void AddLegendEntry(int id, QSize size, const char* user, const QString& role,
+                    const QString& legend, LegendPainter paint);
 
 // fader_images.cpp
 void BuildFaderEntries();
