@@ -621,6 +621,22 @@
         <source>the read-back differs from %1 at %2 records.</source>
         <translation>回读与 %1 有 %2 条记录不同。</translation>
     </message>
+    <message>
+        <source>store takes a user preset 3..9 (P01..P07).</source>
+        <translation>store 需要用户预设 3..9（P01..P07）。</translation>
+    </message>
+    <message>
+        <source>the processor chooses the scene itself (automatic scene control is on; set common.auto-scene 0 first).</source>
+        <translation>处理器正在自动选择场景（自动场景控制已打开；请先设置 common.auto-scene 0）。</translation>
+    </message>
+    <message>
+        <source>scene is sing or disco.</source>
+        <translation>scene 的取值为 sing 或 disco。</translation>
+    </message>
+    <message>
+        <source>recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07).</source>
+        <translation>recall 需要记忆模式 0..9（POP、PRO、STE、P01..P07）。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl</name>

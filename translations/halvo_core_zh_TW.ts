@@ -621,6 +621,22 @@
         <source>the read-back differs from %1 at %2 records.</source>
         <translation>回讀與 %1 有 %2 筆記錄不同。</translation>
     </message>
+    <message>
+        <source>store takes a user preset 3..9 (P01..P07).</source>
+        <translation>store 需要使用者預設 3..9（P01..P07）。</translation>
+    </message>
+    <message>
+        <source>the processor chooses the scene itself (automatic scene control is on; set common.auto-scene 0 first).</source>
+        <translation>處理器正在自動選擇場景（自動場景控制已開啟；請先設定 common.auto-scene 0）。</translation>
+    </message>
+    <message>
+        <source>scene is sing or disco.</source>
+        <translation>scene 的取值為 sing 或 disco。</translation>
+    </message>
+    <message>
+        <source>recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07).</source>
+        <translation>recall 需要記憶模式 0..9（POP、PRO、STE、P01..P07）。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl</name>

@@ -109,7 +109,8 @@ class Venue {
       if (!file.open(QIODevice::WriteOnly)) return;
       file.write(
           "persistence false\nallow_anonymous true\nmax_queued_messages 100000\n"
-          "log_dest none\nlistener " +
+          // As scripts/lib/broker.sh: answers go out at once.
+          "set_tcp_nodelay true\nlog_dest none\nlistener " +
           QByteArray::number(port) + " 127.0.0.1\n");
       // Run as root, the broker would switch to the user "mosquitto".
       file.write("user " + qgetenv("USER").append(qgetenv("USER").isEmpty() ? "root" : "") + "\n");

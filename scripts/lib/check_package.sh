@@ -22,6 +22,8 @@ expected=(
   usr/share/icons/hicolor/256x256/apps/$id.png
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/lib/udev/rules.d/70-halvo.rules
+  usr/lib/systemd/system/halvo-agent.service
+  etc/halvo/agent.conf
 )
 # Every program with a manual page in the repository is installed with its page.
 programs=()
@@ -41,6 +43,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* && "$depends" == *libfftw3* &&
   "$depends" == *libsndfile* && "$depends" == *libmosquitto* ]] ||
   problem "Depends lacks the shared libraries: $depends"
+dpkg-deb -I "$deb" conffiles | grep -qx /etc/halvo/agent.conf || problem "agent.conf is no conffile"
 for script in postinst postrm; do
   dpkg-deb -I "$deb" "$script" >/dev/null || problem "no $script"
 done
@@ -53,6 +56,23 @@ version=$("$root/usr/bin/halvo-editor" --version) || problem "halvo-editor --ver
 "$root/usr/bin/halvo-sim" --help >/dev/null || problem "halvo-sim --help failed"
 "$root/usr/bin/halvo-ctl" --help >/dev/null || problem "halvo-ctl --help failed"
 "$root/usr/bin/halvo-agent" --help >/dev/null || problem "halvo-agent --help failed"
+# The example configuration is read as it is (every setting commented out: no broker yet), and
+# with its settings taken in.
+agent_conf=$("$root/usr/bin/halvo-agent" --config "$root/etc/halvo/agent.conf" 2>&1) || true
+[[ "$agent_conf" == *"no broker given"* ]] || problem "example configuration: $agent_conf"
+sed 's/^;\(broker\|venue\|room\|user\|keepalive\) /\1 /' "$root/etc/halvo/agent.conf" \
+  >"$root/agent-filled.conf"
+agent_conf=$("$root/usr/bin/halvo-agent" --config "$root/agent-filled.conf" \
+  --password-file "$root/no-such-file" 2>&1) || true
+[[ "$agent_conf" == *"password file"*"cannot be read"* ]] ||
+  problem "example configuration, filled in: $agent_conf"
+if command -v systemd-analyze >/dev/null; then
+  # The unit as systemd reads it (its program is looked for under the unpacked root).
+  sed "s|/usr/bin/halvo-agent|$root/usr/bin/halvo-agent|" \
+    "$root/usr/lib/systemd/system/halvo-agent.service" >"$root/halvo-agent.service"
+  SYSTEMD_LOG_LEVEL=warning systemd-analyze verify --man=no "$root/halvo-agent.service" ||
+    problem "systemd unit"
+fi
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || problem "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" ||

@@ -20,7 +20,8 @@ class ProcessorSession;
 // The blocks of one memory mode, every bulk pass together.
 int BlockCount();
 
-inline const QString kStoreUsage = QStringLiteral("store takes a user preset 3..9 (P01..P07).");
+inline const QString kStoreUsage = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("ProcessorSession", "store takes a user preset 3..9 (P01..P07)."));
 // A user preset by name (P01..P07) or number (3..9).
 std::optional<int> ParseStoreMode(const std::string& text);
 // Stores the settings in use into user preset mode (3..9). The link layer and the preset

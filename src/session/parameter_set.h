@@ -3,6 +3,7 @@
 // A parameter set by name, with the checks and the edit rule of the editor's controls: shared by
 // halvo-ctl's set and halvo-agent's set requests, so both refuse and answer alike.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <string>
@@ -23,9 +24,15 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNotFound = 3;
 inline constexpr int kExitLinkLost = 4;
 
-inline const QString kSceneChosenByProcessor = QStringLiteral(
-    "the processor chooses the scene itself (automatic scene control is on; set "
-    "common.auto-scene 0 first).");
+// The session's fixed texts are English; SessionTextShown gives one in the language shown
+// (a program's messages, not the bus's answers, which stay English).
+inline const QString kSceneChosenByProcessor = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("ProcessorSession",
+                      "the processor chooses the scene itself (automatic scene control is on; set "
+                      "common.auto-scene 0 first)."));
+inline QString SessionTextShown(const QString& text) {
+  return QCoreApplication::translate("ProcessorSession", text.toUtf8().constData());
+}
 
 // A parameter's value as get prints it: the value and its unit.
 std::string ValueLine(const ParameterInfo& info, const ParamRecord& record,
@@ -53,9 +60,10 @@ SetResult SetParameter(ProcessorSession& session, const ParameterInfo& info,
 
 // ---- the scene and the memory modes ----
 
-inline const QString kSceneUsage = QStringLiteral("scene is sing or disco.");
-inline const QString kRecallUsage =
-    QStringLiteral("recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07).");
+inline const QString kSceneUsage =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("ProcessorSession", "scene is sing or disco."));
+inline const QString kRecallUsage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "ProcessorSession", "recall takes a memory mode 0..9 (POP, PRO, STE, P01..P07)."));
 
 // "sing" or "disco".
 std::string SceneName(int scene);

@@ -579,18 +579,18 @@ TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
 TEST_F(HalvoAgent, FrozenAgentIsMarkedOfflineWithinOneAndAHalfKeepAlives) {
   desk.Subscribe(Base("room4") + "#");
   Agent agent("room4", {QStringLiteral("--demo")}, false,
-              {QStringLiteral("--keepalive"), QStringLiteral("8")});
+              {QStringLiteral("--keepalive"), QStringLiteral("10")});
   const std::string status = Base("room4") + "status";
   ASSERT_FALSE(desk.WaitFor(status, AgentOnline).isEmpty());
   ASSERT_EQ(::kill(static_cast<pid_t>(agent.Pid()), SIGSTOP), 0);
   QElapsedTimer frozen;
   frozen.start();
-  const QByteArray offline = desk.WaitFor(status, AgentOffline, 15000);
+  const QByteArray offline = desk.WaitFor(status, AgentOffline, 20000);
   const qint64 ms = frozen.elapsed();
   ::kill(static_cast<pid_t>(agent.Pid()), SIGCONT);
   ASSERT_FALSE(offline.isEmpty());
   // One and a half keep-alive periods; the will reaches the desk a moment later.
-  EXPECT_LE(ms, 12000 + 300);
+  EXPECT_LE(ms, 15000 + 300);
   // Thawed, it finds that the broker dropped it, and comes back by itself.
   EXPECT_FALSE(desk.WaitFor(status, AgentOnline, 15000).isEmpty());
 }
@@ -691,7 +691,7 @@ TEST_F(HalvoAgent, ThirtyRoomsTakeSetsScenesAndPresetsAtOnce) {
   std::vector<std::unique_ptr<Agent>> agents;
   for (int i = 0; i < kRooms; ++i) {
     // Only what the desk looks at: the broker queues at most 1000 messages for a client by
-    // default, and 30 rooms publish some 15000 states at once.
+    // default, and 30 rooms publish some 12000 states at once.
     for (const char* topic : {"status", "state/main.music-volume", "reply/#"}) {
       desk.Subscribe(Base(room(i)) + topic);
     }
@@ -818,7 +818,7 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
        "never taken from the command line"},
       {{"--config", config}, "holds a password"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--keepalive", "3"},
-       "keepalive is 8..600"},
+       "keepalive is 10..600"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
         dir.filePath(QStringLiteral("missing"))},
        "cannot be read"},

@@ -24,6 +24,9 @@ struct ToolRun {
 inline QProcessEnvironment CleanEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("HALVO_DEVICE_SOCKET"));
+  // The programs' words in English on any machine: the tests read them. LANGUAGE comes first
+  // in the system's preferences; the language tests set their own.
+  env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
   return env;
 }
 

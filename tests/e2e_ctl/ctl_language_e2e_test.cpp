@@ -76,15 +76,19 @@ TEST_F(HalvoCtlLanguage, PeopleReadTheLanguageOfTheSystem) {
   const struct {
     Language language;
     const char* badPage;
+    const char* sceneUsage;
     const char* listed;
   } cases[] = {
-      {kEnglish, "no page 'nowhere'", "Music EQ3 gain"},
-      {kSimplified, "没有页面“nowhere”", "音乐 EQ3 增益"},
-      {kTraditional, "沒有頁面「nowhere」", "音樂 EQ3 增益"},
+      {kEnglish, "no page 'nowhere'", "scene is sing or disco.", "Music EQ3 gain"},
+      {kSimplified, "没有页面“nowhere”", "scene 的取值为 sing 或 disco。", "音乐 EQ3 增益"},
+      {kTraditional, "沒有頁面「nowhere」", "scene 的取值為 sing 或 disco。", "音樂 EQ3 增益"},
   };
   for (const auto& c : cases) {
     const ToolRun bad = CtlIn(c.language, {"list", "nowhere"});
     EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.badPage))) << Text(bad).toStdString();
+    const ToolRun scene = CtlIn(c.language, {"scene", "loud"});
+    EXPECT_EQ(scene.exitCode, 2);
+    EXPECT_TRUE(scene.err.contains(QString::fromUtf8(c.sceneUsage))) << Text(scene).toStdString();
     const ToolRun list = CtlIn(c.language, {"list", "music"});
     ASSERT_EQ(list.exitCode, 0) << Text(list).toStdString();
     const QStringList rows = list.out.split(u'\n').filter(QStringLiteral("music.EQ3.gain "));

@@ -109,7 +109,7 @@ std::string Help() {
          "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
          "                        command line)\n"
          "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
-         "                        of these when it hears nothing from the agent (8..600,\n"
+         "                        of these when it hears nothing from the agent (10..600,\n"
          "                        default 10)\n"
          "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
          "                        PATH (default: the processor on USB)\n"

@@ -26,7 +26,7 @@ struct AgentOptions {
   int keepAliveSeconds = 10;
 };
 
-inline constexpr int kMinKeepAlive = 8;
+inline constexpr int kMinKeepAlive = 10;
 inline constexpr int kMaxKeepAlive = 600;
 
 struct ParsedOptions {
@@ -38,10 +38,10 @@ inline constexpr const char* kDefaultConfig = "/etc/halvo/agent.conf";
 
 // The keep-alive the agent asks of the broker for a period of keepAlive seconds, within one and
 // a half of which a silent (frozen) agent is to be published offline. Mosquitto drops a silent
-// client only after about two of its keep-alives and a second (measured with 2.0.11: 10.5 s at
-// 5 s, 20 s at 10 s), so it is given two thirds of the period; libmosquitto takes no less than
-// 5 s.
-constexpr int BrokerKeepAlive(int keepAlive) { return std::max(5, keepAlive * 2 / 3); }
+// client only after about two of its keep-alives and a second or two more under load (measured
+// with 2.0.11: 9.5 to 12.3 s at 5 s, 20 s at 10 s), so it is given half the period, and
+// libmosquitto takes no less than 5 s.
+constexpr int BrokerKeepAlive(int keepAlive) { return std::max(5, keepAlive / 2); }
 
 // argv without the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);

@@ -161,13 +161,13 @@ int Recall(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> mode = ParseRecallMode(a.operands[0]);
   if (!mode) {
-    prompts.PrintLine(kRecallUsage);
+    prompts.PrintLine(SessionTextShown(kRecallUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = RecallMode(s, *mode);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out(ModeLine(*mode));
   return result.code;
 }
@@ -176,13 +176,13 @@ int Store(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> mode = ParseStoreMode(a.operands[0]);
   if (!mode) {
-    prompts.PrintLine(kStoreUsage);
+    prompts.PrintLine(SessionTextShown(kStoreUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = StoreMode(s, *mode);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out(ModeLine(*mode));
   return result.code;
 }
@@ -191,13 +191,13 @@ int Scene(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<int> scene = ParseScene(a.operands[0]);
   if (!scene) {
-    prompts.PrintLine(kSceneUsage);
+    prompts.PrintLine(SessionTextShown(kSceneUsage));
     return kExitUsage;
   }
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = SwitchScene(s, *scene);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out("scene: " + result.value);
   return result.code;
 }

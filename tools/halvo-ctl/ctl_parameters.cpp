@@ -80,7 +80,7 @@ int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* p
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   const SetResult result = SetParameter(s, info, a.operands[0], a.operands[1], a.slot, password);
-  if (!result.message.isEmpty()) prompts.PrintLine(result.message);
+  if (!result.message.isEmpty()) prompts.PrintLine(SessionTextShown(result.message));
   if (result.code == kExitDone) Out(result.value);
   return result.code;
 }
