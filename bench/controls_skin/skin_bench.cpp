@@ -1,4 +1,5 @@
-// Loading the whole skin (target: under 50 ms) and the drawing a fader redraw does.
+// Loading the whole skin (target: under 50 ms), in each language, and the drawing a fader redraw
+// does.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,20 @@ void BM_LoadSkinImageCache(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSkinImageCache)->Unit(benchmark::kMillisecond);
+
+// Every image decoded once in a language (0 English, 1 Simplified, 2 Traditional): a Chinese
+// legend is decoded in place of its English image, never beside it, so the languages cost alike.
+void BM_DecodeSkinInLanguage(benchmark::State& state) {
+  const auto language = static_cast<halvo::UiLanguage>(state.range(0));
+  for (auto _ : state) {
+    halvo::SkinImageCache cache;
+    for (int id = halvo::SkinImageCache::kFirstId; id <= halvo::SkinImageCache::kLastImageId;
+         ++id) {
+      benchmark::DoNotOptimize(cache.ImageFor(id, 1, language));
+    }
+  }
+}
+BENCHMARK(BM_DecodeSkinInLanguage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The dynamic layer of a tall equaliser strip: background copy, fill, three shape keys, cap,
 // three texts, lamp.

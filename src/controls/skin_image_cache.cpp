@@ -1,8 +1,9 @@
 #include "controls/skin_image_cache.h"
 
-#include <QFile>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QStringList>
 
 namespace halvo {
 
@@ -33,14 +34,26 @@ QString SkinImageCache::LanguagePath(int id, bool doubleSize, UiLanguage languag
 
 const QImage* SkinImageCache::LanguageImage(int id, bool doubleSize, UiLanguage language) const {
   LanguageSet& set = languages_[static_cast<std::size_t>(language) - 1];
-  const auto index = static_cast<std::size_t>(id - kFirstId);
-  if (!set.probed[index]) {
-    set.probed[index] = true;
-    // Only the images with a legend have a copy; the rest fall through to the shared set.
-    if (QFile::exists(LanguagePath(id, false, language))) {
-      set.images[index] = ReadSkinPng(LanguagePath(id, false, language));
-      set.present[index] = set.images[index].size() == Size(id);
+  if (!set.folderRead) {
+    // Only the images with a legend have a copy: one look at the folder says which, rather than
+    // a look for every id drawn; the rest fall through to the shared set.
+    set.folderRead = true;
+    const QStringList files =
+        QDir(prefix_ + LanguageCode(language)).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString& file : files) {
+      bool ok = false;
+      const int listed = QStringView(file).chopped(4).toInt(&ok);  // "<id>.png", not "@2x"
+      if (ok && listed >= kFirstId && listed <= kLastId) {
+        set.listed[static_cast<std::size_t>(listed - kFirstId)] = true;
+      }
     }
+  }
+  const auto index = static_cast<std::size_t>(id - kFirstId);
+  if (!set.listed[index]) return nullptr;
+  if (!set.decoded[index]) {
+    set.decoded[index] = true;
+    set.images[index] = ReadSkinPng(LanguagePath(id, false, language));
+    set.present[index] = set.images[index].size() == Size(id);
   }
   if (!set.present[index]) return nullptr;
   if (!doubleSize) return &set.images[index];

@@ -97,13 +97,16 @@ class SkinImageCache {
  private:
   enum class Read : unsigned char { No, SizeOnly, Decoded };
 
-  // The decoded copies of one language's images; a slot is probed for its file once.
+  // The decoded copies of one language's images. The folder is listed once, at the first
+  // lookup: `listed` marks the ids that have a copy there.
   struct LanguageSet {
+    bool folderRead = false;
+    std::array<bool, kSlotCount> listed{};
+    std::array<bool, kSlotCount> decoded{};
+    std::array<bool, kSlotCount> present{};  // decoded, and of the shared image's size
     std::array<QImage, kSlotCount> images;
-    std::array<QImage, kSlotCount> doubles;
-    std::array<bool, kSlotCount> probed{};
-    std::array<bool, kSlotCount> present{};
     std::array<bool, kSlotCount> doubleRead{};
+    std::array<QImage, kSlotCount> doubles;
   };
 
   QString Path(int id, bool doubleSize) const;

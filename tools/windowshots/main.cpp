@@ -2,7 +2,7 @@
 // of an editor running on the built-in virtual processor (online) to PNG files, as a person
 // sees them after a few real clicks and key presses:
 //
-//   QT_QPA_PLATFORM=offscreen windowshots OUTDIR
+//   QT_QPA_PLATFORM=offscreen windowshots OUTDIR [LANGUAGE]   (en, zh_CN, zh_TW; default en)
 //
 // Files: frmProgramManager-locked.png, frmProgramManager-unlocked.png (after the processor
 // accepted the simulator's factory passwords), frmSet.png, frmEffect.png, frmRec.png.
@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "admin/frm_program_manager.h"
 #include "controls/ui_fonts.h"
@@ -96,10 +97,13 @@ int main(int argc, char** argv) {
   // In the system's language, as the editor starts: LANGUAGE=zh_TW shows Traditional Chinese.
   halvo::ApplyLanguage(halvo::SystemLanguage());
   const QStringList args = QApplication::arguments();
-  if (args.size() != 2) {
-    std::fprintf(stderr, "usage: windowshots OUTDIR\n");
+  const std::optional<halvo::UiLanguage> language =
+      halvo::LanguageFromCode(args.size() == 3 ? args[2] : QStringLiteral("en"));
+  if ((args.size() != 2 && args.size() != 3) || !language) {
+    std::fprintf(stderr, "usage: windowshots OUTDIR [en|zh_CN|zh_TW]\n");
     return 2;
   }
+  halvo::ApplyLanguage(*language);
   QDir dir(args[1]);
   if (!dir.mkpath(QStringLiteral("."))) {
     std::fprintf(stderr, "windowshots: cannot create %s\n", qPrintable(args[1]));
