@@ -94,8 +94,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Text draws with the shipped faces, whatever fonts the machine has.
   halvo::UseUiFontAsApplicationFont();
-  // In the system's language, as the editor starts: LANGUAGE=zh_TW shows Traditional Chinese.
-  halvo::ApplyLanguage(halvo::SystemLanguage());
   const QStringList args = QApplication::arguments();
   const std::optional<halvo::UiLanguage> language =
       halvo::LanguageFromCode(args.size() == 3 ? args[2] : QStringLiteral("en"));
