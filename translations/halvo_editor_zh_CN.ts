@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>%1
+
+The file cannot be written: %2.</source>
+        <translation>%1
+
+无法写入文件：%2。</translation>
+    </message>
+</context>
+<context>
     <name>halvo::CProgressBar</name>
     <message>
         <source>Saving, -- %1%</source>
@@ -584,14 +595,6 @@ Nothing was changed.</source>
     <message>
         <source>The file cannot be read: %1.</source>
         <translation>无法读取文件：%1。</translation>
-    </message>
-    <message>
-        <source>%1
-
-The file cannot be written: %2.</source>
-        <translation>%1
-
-无法写入文件：%2。</translation>
     </message>
     <message>
         <source>Import filters</source>
@@ -1090,14 +1093,6 @@ Nothing was changed.</source>
     <message>
         <source>Save measurement</source>
         <translation>保存测量结果</translation>
-    </message>
-    <message>
-        <source>%1
-
-The file cannot be written: %2.</source>
-        <translation>%1
-
-无法写入文件：%2。</translation>
     </message>
     <message>
         <source>Microphone calibration</source>

@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>%1
+
+The file cannot be written: %2.</source>
+        <translation>%1
+
+無法寫入檔案：%2。</translation>
+    </message>
+</context>
+<context>
     <name>halvo::CProgressBar</name>
     <message>
         <source>Saving, -- %1%</source>
@@ -584,14 +595,6 @@ Nothing was changed.</source>
     <message>
         <source>The file cannot be read: %1.</source>
         <translation>無法讀取檔案：%1。</translation>
-    </message>
-    <message>
-        <source>%1
-
-The file cannot be written: %2.</source>
-        <translation>%1
-
-無法寫入檔案：%2。</translation>
     </message>
     <message>
         <source>Import filters</source>
@@ -1090,14 +1093,6 @@ Nothing was changed.</source>
     <message>
         <source>Save measurement</source>
         <translation>儲存測量結果</translation>
-    </message>
-    <message>
-        <source>%1
-
-The file cannot be written: %2.</source>
-        <translation>%1
-
-無法寫入檔案：%2。</translation>
     </message>
     <message>
         <source>Microphone calibration</source>

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "editor/dialog_folders.h"
+#include "editor/text_file.h"
 #include "exchange/filter_text.h"
 #include "link/prompts.h"
 #include "params/parameter_editor.h"
@@ -140,17 +140,7 @@ bool FilterExchange::ExportFile(const QString& path) {
                        tr(qUtf8Printable(kExportCaption)));
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    s_.prompts.Message(tr("%1\n\nThe file cannot be written: %2.")
-                           .arg(QFileInfo(path).fileName(), file.errorString()),
-                       PromptIcon::Warning, tr(qUtf8Printable(kExportCaption)));
-    return false;
-  }
-  return true;
+  return SaveTextFile(path, text, s_.prompts, tr(qUtf8Printable(kExportCaption)));
 }
 
 }  // namespace halvo

@@ -16,7 +16,6 @@
 #include <QMediaDevices>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +23,7 @@
 
 #include "controls/translated_text.h"
 #include "editor/frm_eq.h"
+#include "editor/text_file.h"
 #include "link/prompts.h"
 #include "measure/fit_import.h"
 #include "measure/qt_audio_path.h"
@@ -696,17 +696,7 @@ bool MeasureWindow::SaveFile(const QString& path) {
   }
   header.push_back("Frequency (Hz), magnitude (dB)");
   const std::string text = FormatResponseText(measurement_.Average(), header);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    s_.prompts.Message(tr("%1\n\nThe file cannot be written: %2.")
-                           .arg(QFileInfo(path).fileName(), file.errorString()),
-                       PromptIcon::Warning, tr("Save measurement"));
-    return false;
-  }
-  return true;
+  return SaveTextFile(path, text, s_.prompts, tr("Save measurement"));
 }
 
 void MeasureWindow::ChooseCalibration() {
