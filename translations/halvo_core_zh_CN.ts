@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DeviceFinding</name>
+    <message>
+        <source>its report descriptor cannot be read and it is not a vendor-defined interface</source>
+        <translation>无法读取其报告描述符，且它不是厂商自定义接口</translation>
+    </message>
+    <message>
+        <source>its report descriptor is malformed</source>
+        <translation>其报告描述符格式错误</translation>
+    </message>
+    <message>
+        <source>its report descriptor declares no report ids (the processor&apos;s reports are numbered 1 and 2)</source>
+        <translation>其报告描述符未声明报告编号（处理器的报告编号为 1 和 2）</translation>
+    </message>
+    <message>
+        <source>it declares no output report 1</source>
+        <translation>它未声明输出报告 1</translation>
+    </message>
+    <message>
+        <source>it declares no input report 2</source>
+        <translation>它未声明输入报告 2</translation>
+    </message>
+    <message>
+        <source>it is not a device node</source>
+        <translation>它不是设备节点</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>无法打开它</translation>
+    </message>
+    <message>
+        <source>The report socket belongs to user %1, group %2, with mode %3; connecting to it needs write permission on it. Its owner can grant it (chmod, chgrp, or this user in the group %2), or start the program as a user who may.</source>
+        <translation>报告套接字属于用户 %1、用户组 %2，权限为 %3；连接它需要对它有写权限。其所有者可以授予该权限（chmod、chgrp，或将本用户加入用户组 %2），或者以有权限的用户身份启动程序。</translation>
+    </message>
+    <message>
+        <source>its output report leaves no room for data</source>
+        <translation>其输出报告没有容纳数据的空间</translation>
+    </message>
+    <message>
+        <source>its output report is longer than 67 bytes</source>
+        <translation>其输出报告超过 67 字节</translation>
+    </message>
+    <message>
+        <source>Processor found at %1 (%2, interface %3); it can be used.</source>
+        <translation>在 %1 找到处理器（%2，接口 %3）；可以使用。</translation>
+    </message>
+    <message>
+        <source>Processor found at %1 (%2); it can be used.</source>
+        <translation>在 %1 找到处理器（%2）；可以使用。</translation>
+    </message>
+    <message>
+        <source> %1 interfaces carry its ids; the first usable one in enumeration order is used.</source>
+        <translation>有 %1 个接口带有它的编号；使用枚举顺序中第一个可用的接口。</translation>
+    </message>
+    <message>
+        <source>The processor&apos;s report socket %1 refuses this user (%2). %3</source>
+        <translation>处理器的报告套接字 %1 拒绝了本用户（%2）。%3</translation>
+    </message>
+    <message>
+        <source>The processor is connected (%1, %2), but this user has no access rights to it. %3</source>
+        <translation>处理器已连接（%1，%2），但本用户没有访问它的权限。%3</translation>
+    </message>
+    <message>
+        <source>A device with the processor&apos;s ids (%1) at %2 cannot be used: %3.</source>
+        <translation>位于 %2、带有处理器编号（%1）的设备无法使用：%3。</translation>
+    </message>
+    <message>
+        <source>No processor found (%1).</source>
+        <translation>未找到处理器（%1）。</translation>
+    </message>
+    <message>
+        <source>then unplug the processor and plug it in again.</source>
+        <translation>然后拔下处理器再重新插上。</translation>
+    </message>
+    <message>
+        <source>Install the udev rule %1 (see &quot;Connecting the processor&quot; in the README), %2</source>
+        <translation>安装 udev 规则 %1（见 README 中的“Connecting the processor”一节），%2</translation>
+    </message>
+    <message>
+        <source>The installed udev rule %1 grants access to the logged-in user once udev has read it: run %2, %3</source>
+        <translation>已安装的 udev 规则 %1 在 udev 读取后会向已登录用户授予访问权限：请运行 %2，%3</translation>
+    </message>
+    <message>
+        <source>Copy the udev rule %1 into /etc/udev/rules.d/, run %2, %3</source>
+        <translation>将 udev 规则 %1 复制到 /etc/udev/rules.d/，运行 %2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceLink</name>
+    <message>
+        <source>Connection for data transmission timed out. The device is disconnected. </source>
+        <translation>数据传输连接超时。处理器已断开连接。</translation>
+    </message>
+</context>
+<context>
     <name>EqualiserFit</name>
     <message>
         <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
@@ -162,6 +256,18 @@
         <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
         <translation>场景位置必须是 0（SING）或 1（DISCO）。</translation>
     </message>
+    <message>
+        <source>This page has no equaliser bands to import filters into.</source>
+        <translation>此页面没有可导入滤波器的均衡频段。</translation>
+    </message>
+    <message>
+        <source>The file has %1 equaliser filters, but this page has only %2 bands. Nothing was imported.</source>
+        <translation>文件有 %1 个均衡滤波器，但此页面只有 %2 个频段。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>The file has %1 equaliser filters, but this page has only %2 bands that are not hidden. Nothing was imported.</source>
+        <translation>文件有 %1 个均衡滤波器，但此页面只有 %2 个未隐藏的频段。未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>FilterReport</name>
@@ -287,6 +393,57 @@
     </message>
 </context>
 <context>
+    <name>FilterShape</name>
+    <message>
+        <source>no</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>peaking</source>
+        <translation>峰值</translation>
+    </message>
+    <message>
+        <source>low-shelf</source>
+        <translation>低搁架</translation>
+    </message>
+    <message>
+        <source>high-shelf</source>
+        <translation>高搁架</translation>
+    </message>
+    <message>
+        <source>high-pass</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>low-pass</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>first-order high-pass</source>
+        <translation>一阶高通</translation>
+    </message>
+    <message>
+        <source>first-order low-pass</source>
+        <translation>一阶低通</translation>
+    </message>
+    <message>
+        <source>band-pass</source>
+        <translation>带通</translation>
+    </message>
+    <message>
+        <source>all-pass</source>
+        <translation>全通</translation>
+    </message>
+    <message>
+        <source>notch</source>
+        <translation>陷波</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>FilterText</name>
     <message>
         <source>The file is larger than 1 MB (%1 bytes); a filter file holds a few kilobytes of text.</source>
@@ -327,6 +484,208 @@
     <message>
         <source>Line %1: %2.</source>
         <translation>第 %1 行：%2。</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 没有数值</translation>
+    </message>
+    <message>
+        <source>%1: unknown unit &apos;%2&apos;</source>
+        <translation>%1：未知单位“%2”</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; has no unit</source>
+        <translation>%1“%2”没有单位</translation>
+    </message>
+    <message>
+        <source>no filter type</source>
+        <translation>没有滤波器类型</translation>
+    </message>
+    <message>
+        <source>no filter type after ON</source>
+        <translation>ON 之后没有滤波器类型</translation>
+    </message>
+    <message>
+        <source>unknown filter type &apos;%1&apos;</source>
+        <translation>未知的滤波器类型“%1”</translation>
+    </message>
+    <message>
+        <source>BW must be above 0 octaves</source>
+        <translation>BW 必须大于 0 倍频程</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>无法读取“%1”</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 给出了两次</translation>
+    </message>
+    <message>
+        <source>Fc must be above 0 Hz</source>
+        <translation>Fc 必须大于 0 Hz</translation>
+    </message>
+    <message>
+        <source>Q must be above 0</source>
+        <translation>Q 必须大于 0</translation>
+    </message>
+    <message>
+        <source>the shelf slope must be above 0 dB per octave</source>
+        <translation>搁架斜率必须大于每倍频程 0 dB</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside %3..%4%5</source>
+        <translation>%1 %2 超出 %3..%4%5</translation>
+    </message>
+    <message>
+        <source>slope</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source> dB per octave</source>
+        <translation> dB/倍频程</translation>
+    </message>
+    <message>
+        <source>BW %1 is a Q of %2, outside %3..%4</source>
+        <translation>BW %1 相当于 Q 值 %2，超出 %3..%4</translation>
+    </message>
+    <message>
+        <source>%1 filter without %2</source>
+        <translation>%1滤波器缺少 %2</translation>
+    </message>
+    <message>
+        <source>a shelf with both a slope and a Q</source>
+        <translation>搁架滤波器同时给出了斜率和 Q 值</translation>
+    </message>
+</context>
+<context>
+    <name>FilterVerbs</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--channel must be L or R, not &apos;%1&apos;</source>
+        <translation>--channel 必须是 L 或 R，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--page P and --slot S are required</source>
+        <translation>必须给出 --page P 和 --slot S</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E]
+                                   [--channel L|R] [--out FILE]
+Maps the equaliser filters of FILTERS.txt (the &apos;Filter N: ON PK Fc ... Hz Gain ... dB
+Q ...&apos; text of room-measurement programs and equaliser configurations) onto the bands
+and crossovers of page P in scene slot S of the preset, prints the mapping report and
+writes the preset to FILE, or back to PRESET without --out (atomically).
+</source>
+        <translation>用法：halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E]
+                                   [--channel L|R] [--out FILE]
+把 FILTERS.txt 中的均衡滤波器（房间测量程序和均衡配置使用的
+“Filter N: ON PK Fc ... Hz Gain ... dB Q ...”文本）映射到预设中页面 P、场景槽 S
+的频段和分频上，打印映射报告，并把预设写入 FILE；没有 --out 时写回 PRESET
+（原子写入）。
+</translation>
+    </message>
+    <message>
+        <source>                 (SING or DISCO; shared records are written to both)
+  --channel C    a file with &apos;Channel:&apos; blocks: take the filters of channel L (default)
+                 or R, and those for all channels; the others are reported, not imported
+  --out FILE     write the result here and leave PRESET as it is
+A filter line that cannot be read or holds a value no equaliser means, a file over 1 MB
+or not text, more filters than the page has bands, or no filter the page can take: a
+message, and nothing is written. The report is written before the preset: when it
+cannot be written, the preset is not changed either.
+Exit status 0 done, 2 bad arguments, file or refusal.
+</source>
+        <translation>                 （SING 或 DISCO；共用的记录写入两者）
+  --channel C    对含有“Channel:”段的文件：采用通道 L（默认）或 R 的滤波器，
+                 以及用于所有通道的滤波器；其余的只报告，不导入
+  --out FILE     把结果写到这里，PRESET 保持不变
+遇到无法读取或含有任何均衡器都没有意义的数值的滤波器行、超过 1 MB 或不是文本的
+文件、滤波器多于页面的频段、或没有页面能接受的滤波器时：给出消息，不写入任何
+内容。报告先于预设写出：报告无法写出时，预设也不会更改。
+退出状态：0 完成，2 参数、文件有误或被拒绝。
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]
+Prints the equaliser bands and crossovers of page P in scene slot S of the preset as
+filter lines (&apos;Filter N: ON PK Fc ... Hz Gain ... dB Q ...&apos;; shelves as LSC/HSC with
+their centre frequency and Q, switched-off bands as OFF, crossovers as HP/LP lines, one
+per section), as room-measurement programs and equaliser configurations read them.
+</source>
+        <translation>用法：halvo-preset export-filters PRESET --page P --slot S [--sub-page E]
+把预设中页面 P、场景槽 S 的均衡频段和分频打印为滤波器行
+（“Filter N: ON PK Fc ... Hz Gain ... dB Q ...”；搁架为 LSC/HSC 加中心频率和 Q 值，
+关闭的频段为 OFF，分频为 HP/LP 行，每节一行），供房间测量程序和均衡配置读取。
+</translation>
+    </message>
+    <message>
+        <source>Exit status 0 done, 2 bad arguments or file.
+</source>
+        <translation>退出状态：0 完成，2 参数或文件有误。
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file (%2)</source>
+        <translation>%1：无法读取文件（%2）</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than 1 MB (%2 bytes); a filter file holds a few kilobytes of text.</source>
+        <translation>%1：文件大于 1 MB（%2 字节）；滤波器文件只有几 KB 的文本。</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the file</source>
+        <translation>%1：无法打开文件</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file</source>
+        <translation>%1：无法读取文件</translation>
+    </message>
+    <message>
+        <source>%1 (see halvo-preset %2 --help)</source>
+        <translation>%1（参见 halvo-preset %2 --help）</translation>
+    </message>
+    <message>
+        <source>needs PRESET and FILTERS.txt</source>
+        <translation>需要 PRESET 和 FILTERS.txt</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was written.</source>
+        <translation>%1：%2 未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>cannot write the report; the preset was not changed</source>
+        <translation>无法写出报告；预设未被更改</translation>
+    </message>
+    <message>
+        <source>needs one PRESET</source>
+        <translation>需要一个 PRESET</translation>
+    </message>
+    <message>
+        <source>%1 has no equaliser bands</source>
+        <translation>%1 没有均衡频段</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>无法写出输出</translation>
+    </message>
+</context>
+<context>
+    <name>LinkMonitor</name>
+    <message>
+        <source>Trace stopped: cannot write to %1: %2</source>
+        <translation>跟踪记录已停止：无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the trace file %1: %2</source>
+        <translation>无法写入跟踪记录文件 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -525,6 +884,87 @@
     </message>
 </context>
 <context>
+    <name>MqttClient</name>
+    <message>
+        <source>the MQTT client could not be created</source>
+        <translation>无法创建 MQTT 客户端</translation>
+    </message>
+    <message>
+        <source>the last will cannot be set: %1</source>
+        <translation>无法设置遗嘱消息：%1</translation>
+    </message>
+    <message>
+        <source>the broker %1:%2 cannot be used: %3</source>
+        <translation>无法使用代理服务器 %1:%2：%3</translation>
+    </message>
+    <message>
+        <source>the MQTT network thread could not be started</source>
+        <translation>无法启动 MQTT 网络线程</translation>
+    </message>
+</context>
+<context>
+    <name>NumberReader</name>
+    <message>
+        <source>%1 has a thousands separator: write the number without it (or with a decimal point)</source>
+        <translation>%1 含有千位分隔符：请去掉分隔符书写数字（或使用小数点）</translation>
+    </message>
+    <message>
+        <source>%1 has a thousands separator: write the number without it</source>
+        <translation>%1 含有千位分隔符：请去掉分隔符书写数字</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number</source>
+        <translation>%1 不是有限数</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 不是数字</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2..%3</source>
+        <translation>%1 超出 %2..%3</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 不是整数</translation>
+    </message>
+</context>
+<context>
+    <name>PageOptions</name>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 必须是%2，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>a page %1</source>
+        <translation>页面 %1 之一</translation>
+    </message>
+    <message>
+        <source>0 (SING) or 1 (DISCO)</source>
+        <translation> 0（SING）或 1（DISCO）</translation>
+    </message>
+    <message>
+        <source>0 (echo), 1 (reverb) or 2 (effect)</source>
+        <translation> 0（回声）、1（混响）或 2（效果）</translation>
+    </message>
+    <message>
+        <source>  --page P       %1
+                 (the number or the name)
+  --slot S       0 or sing, 1 or disco
+  --sub-page E   on page 3: 0 echo (default), 1 reverb, 2 effect
+</source>
+        <translation>  --page P       %1
+                 （编号或名称）
+  --slot S       0 或 sing，1 或 disco
+  --sub-page E   用于页面 3：0 回声（默认），1 混响，2 效果
+</translation>
+    </message>
+</context>
+<context>
     <name>ParameterCatalogue</name>
     <message>
         <source>no parameter named &apos;%1&apos; (halvo-ctl list shows the names)</source>
@@ -557,6 +997,139 @@
     <message>
         <source>no parameter at address %1</source>
         <translation>地址 %1 没有参数</translation>
+    </message>
+    <message>
+        <source>steps</source>
+        <translation>级</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>slope</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>%1 .. %2 Q (shelf: slope %3 .. %4)</source>
+        <translation>%1 .. %2 Q（搁架：斜率 %3 .. %4）</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordInput</name>
+    <message>
+        <source>the password was not entered</source>
+        <translation>未输入密码</translation>
+    </message>
+    <message>
+        <source>the password could not be read from the terminal</source>
+        <translation>无法从终端读取密码</translation>
+    </message>
+    <message>
+        <source>the descriptor given to --password-fd is not an open file descriptor</source>
+        <translation>--password-fd 给出的描述符不是已打开的文件描述符</translation>
+    </message>
+    <message>
+        <source>the password could not be read from descriptor %1</source>
+        <translation>无法从描述符 %1 读取密码</translation>
+    </message>
+    <message>
+        <source>a password is needed: run from a terminal or pass --password-fd N</source>
+        <translation>需要密码：请在终端中运行，或给出 --password-fd N</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordMessages</name>
+    <message>
+        <source>Please get your device online first.</source>
+        <translation>请先让处理器在线。</translation>
+    </message>
+    <message>
+        <source>Your password must contain numeric characters 0-9.</source>
+        <translation>密码只能包含数字 0-9。</translation>
+    </message>
+    <message>
+        <source>The old password must contain numeric characters 0-9.</source>
+        <translation>旧密码只能包含数字 0-9。</translation>
+    </message>
+    <message>
+        <source>Your new password must contain numeric characters 0-9.</source>
+        <translation>新密码只能包含数字 0-9。</translation>
+    </message>
+    <message>
+        <source>Please enter 4 digits!</source>
+        <translation>请输入 4 位数字！</translation>
+    </message>
+    <message>
+        <source>Please enter 6 digits!</source>
+        <translation>请输入 6 位数字！</translation>
+    </message>
+    <message>
+        <source>Please enter 6 digits. </source>
+        <translation>请输入 6 位数字。</translation>
+    </message>
+    <message>
+        <source>Please enter old password.</source>
+        <translation>请输入旧密码。</translation>
+    </message>
+    <message>
+        <source>Please enter your new password.</source>
+        <translation>请输入新密码。</translation>
+    </message>
+    <message>
+        <source>Please confirm your new password!</source>
+        <translation>请确认新密码！</translation>
+    </message>
+    <message>
+        <source>Sorry! The password you confirmed is different to your new password!</source>
+        <translation>抱歉！确认的密码与新密码不一致！</translation>
+    </message>
+    <message>
+        <source>Wrong password!</source>
+        <translation>密码错误！</translation>
+    </message>
+    <message>
+        <source>Password is changed.</source>
+        <translation>密码已更改。</translation>
+    </message>
+    <message>
+        <source>Password change failed.</source>
+        <translation>密码更改失败。</translation>
+    </message>
+    <message>
+        <source>The device is in Mode 11. Cannot enter Program Management!</source>
+        <translation>处理器处于模式 11，无法进入程序管理！</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFile</name>
+    <message>
+        <source>A preset file has exactly %1 bytes, this one %2.</source>
+        <translation>预设文件恰好有 %1 字节，此文件有 %2 字节。</translation>
+    </message>
+    <message>
+        <source>Cannot open preset file %1: %2.</source>
+        <translation>无法打开预设文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Cannot read preset file %1: not a regular file.</source>
+        <translation>无法读取预设文件 %1：不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read preset file %1: %2.</source>
+        <translation>无法读取预设文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Preset file %1 has %2 bytes; a preset file has exactly %3 bytes.</source>
+        <translation>预设文件 %1 有 %2 字节；预设文件恰好有 %3 字节。</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Cannot write preset file %1: %2.</source>
+        <translation>无法写入预设文件 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -639,6 +1212,415 @@
     </message>
 </context>
 <context>
+    <name>ReportSocketServer</name>
+    <message>
+        <source>socket path is empty or too long: %1</source>
+        <translation>套接字路径为空或过长：%1</translation>
+    </message>
+    <message>
+        <source>cannot create a pipe: %1</source>
+        <translation>无法创建管道：%1</translation>
+    </message>
+    <message>
+        <source>another device already serves %1</source>
+        <translation>已有另一个设备在 %1 上提供服务</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>无法在 %1 上监听：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseExport</name>
+    <message>
+        <source>Usage: halvo-preset response FILE --page P [--slot S] [--sub-page E] [--points N] [--point K]
+Prints the equaliser response of page P of the preset FILE, computed as the
+editor&apos;s graph computes it, as a frequency-response text file for measurement programs:
+&apos;*&apos; comment lines (file, page, slot, date), then one &apos;frequency_Hz magnitude_dB&apos; line per
+frequency, with a point as decimal separator.
+</source>
+        <translation>用法：halvo-preset response FILE --page P [--slot S] [--sub-page E] [--points N] [--point K]
+打印预设文件 FILE 中页面 P 的均衡响应（按编辑器图表的方法计算），格式为供测量程序
+使用的频率响应文本文件：先是“*”注释行（文件、页面、槽、日期），然后每个频率一行
+“frequency_Hz magnitude_dB”，小数点为句点。
+</translation>
+    </message>
+    <message>
+        <source>                 (SING is the default)
+  --points N     number of frequencies, log-spaced from 10 Hz to 22000 Hz (default
+                 480, 2..%1)
+  --point K      the response of curve point K alone instead of the sum of all points
+Exit status 0 done, 2 bad arguments or file.
+</source>
+        <translation>                 （默认为 SING）
+  --points N     频率点数，从 10 Hz 到 22000 Hz 按对数间隔（默认 480，2..%1）
+  --point K      只输出曲线点 K 的响应，而不是所有点之和
+退出状态：0 完成，2 参数或文件有误。
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a number</source>
+        <translation>%1 需要一个数字</translation>
+    </message>
+    <message>
+        <source>%1 must be a count 2..%2, not &apos;%3&apos;</source>
+        <translation>%1 必须是 2..%2 的个数，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 must be a point number 0..%2, not &apos;%3&apos;</source>
+        <translation>%1 必须是 0..%2 的点编号，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>more than one FILE given (&apos;%1&apos; and &apos;%2&apos;)</source>
+        <translation>给出了多个 FILE（“%1”和“%2”）</translation>
+    </message>
+    <message>
+        <source>no preset FILE given</source>
+        <translation>未给出预设 FILE</translation>
+    </message>
+    <message>
+        <source>--page P is required</source>
+        <translation>必须给出 --page P</translation>
+    </message>
+    <message>
+        <source>page %1 has %2 curve points; --point %3 does not exist</source>
+        <translation>页面 %1 有 %2 个曲线点；--point %3 不存在</translation>
+    </message>
+    <message>
+        <source>%1 (see halvo-preset %2 --help)</source>
+        <translation>%1（参见 halvo-preset %2 --help）</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>无法写出输出</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseFile</name>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>第 %1 行：%2：%3</translation>
+    </message>
+    <message>
+        <source>a frequency without a level</source>
+        <translation>有频率但没有电平</translation>
+    </message>
+    <message>
+        <source>the level is not a number</source>
+        <translation>电平不是数字</translation>
+    </message>
+    <message>
+        <source>the frequency must be at least 0.001 Hz</source>
+        <translation>频率必须至少为 0.001 Hz</translation>
+    </message>
+    <message>
+        <source>the frequencies must rise line by line</source>
+        <translation>频率必须逐行递增</translation>
+    </message>
+    <message>
+        <source>the file holds no line of a frequency and a level</source>
+        <translation>文件中没有包含频率和电平的行</translation>
+    </message>
+    <message>
+        <source>no measurement to average</source>
+        <translation>没有可平均的测量</translation>
+    </message>
+    <message>
+        <source>the measurements do not share their frequencies; analyse them with the same settings</source>
+        <translation>这些测量的频率点不一致；请用相同的设置分析</translation>
+    </message>
+</context>
+<context>
+    <name>RoomAgent</name>
+    <message>
+        <source>the request is not a valid JSON object (%1 at byte %2).</source>
+        <translation>请求不是有效的 JSON 对象（第 %2 字节处：%1）。</translation>
+    </message>
+    <message>
+        <source>the request&apos;s JSON has a field &quot;%1&quot;; it takes &quot;value&quot; and &quot;password&quot;.</source>
+        <translation>请求的 JSON 含有字段“%1”；只接受“value”和“password”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the request&apos;s JSON is not text.</source>
+        <translation>请求的 JSON 中的“%1”不是文本。</translation>
+    </message>
+    <message>
+        <source>the request is %1 bytes long; a preset file has %2.</source>
+        <translation>请求长 %1 字节；预设文件有 %2 字节。</translation>
+    </message>
+    <message>
+        <source>the value is %1 bytes long; a request takes at most %2.</source>
+        <translation>值长 %1 字节；请求最多 %2 字节。</translation>
+    </message>
+    <message>
+        <source>the value is not UTF-8 text.</source>
+        <translation>值不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>cmd/%1 takes no password.</source>
+        <translation>cmd/%1 不接受密码。</translation>
+    </message>
+    <message>
+        <source>the processor is %1; nothing was done.</source>
+        <translation>处理器当前为 %1 状态；未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>pull takes no value.</source>
+        <translation>pull 不接受值。</translation>
+    </message>
+    <message>
+        <source>the processor&apos;s settings as a preset file of %1 bytes, base64-encoded in the value.</source>
+        <translation>处理器的设置，作为 %1 字节的预设文件，以 base64 编码放在值中。</translation>
+    </message>
+    <message>
+        <source>no command &apos;%1&apos;; commands: scene, recall, store, pull, push.</source>
+        <translation>没有命令“%1”；可用命令：scene、recall、store、pull、push。</translation>
+    </message>
+    <message>
+        <source>the preset file could not be kept for the write: %1.</source>
+        <translation>无法为写入暂存预设文件：%1。</translation>
+    </message>
+    <message>
+        <source>the preset file</source>
+        <translation>预设文件</translation>
+    </message>
+    <message>
+        <source>address %1 slot %2%3</source>
+        <translation>地址 %1 槽 %2%3</translation>
+    </message>
+    <message>
+        <source>%1 takes no password.</source>
+        <translation>%1 不接受密码。</translation>
+    </message>
+    <message>
+        <source>%1 needs an installer password: send {&quot;value&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}.</source>
+        <translation>%1 需要安装人员密码：请发送 {&quot;value&quot;: &quot;...&quot;, &quot;password&quot;: &quot;...&quot;}。</translation>
+    </message>
+    <message>
+        <source>no password given.</source>
+        <translation>未给出密码。</translation>
+    </message>
+</context>
+<context>
+    <name>RoomMeasurement</name>
+    <message>
+        <source>Place the microphone at position %1 of %2</source>
+        <translation>请把话筒放在第 %1 个位置（共 %2 个）</translation>
+    </message>
+    <message>
+        <source>The number of positions must lie between 1 and %1.</source>
+        <translation>位置数必须在 1 到 %1 之间。</translation>
+    </message>
+    <message>
+        <source>Stopped: position %1 was not measured.</source>
+        <translation>已停止：第 %1 个位置未测量。</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>The sample rate must lie between 8000 and 192000 Hz.</source>
+        <translation>采样率必须在 8000 到 192000 Hz 之间。</translation>
+    </message>
+    <message>
+        <source>The sweep must last between 0.5 and 60 seconds.</source>
+        <translation>扫频时长必须在 0.5 到 60 秒之间。</translation>
+    </message>
+    <message>
+        <source>The sweep level must lie between -60 and 0 dBFS.</source>
+        <translation>扫频电平必须在 -60 到 0 dBFS 之间。</translation>
+    </message>
+    <message>
+        <source>The sweep must start at 1 Hz or above and end at least two octaves higher, at most at half the sample rate (%1 Hz).</source>
+        <translation>扫频必须从 1 Hz 或以上开始，结束频率至少高两个倍频程，且最多为采样率的一半（%1 Hz）。</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAnalysis</name>
+    <message>
+        <source>The analysis settings are not valid.</source>
+        <translation>分析设置无效。</translation>
+    </message>
+    <message>
+        <source>The capture is shorter than the sweep (%1 s recorded, the sweep lasts %2 s): record until the sweep has ended.</source>
+        <translation>录音比扫频短（录了 %1 s，扫频持续 %2 s）：请录到扫频结束为止。</translation>
+    </message>
+    <message>
+        <source>No signal was recorded (the capture peaks at %1 dBFS): check that the right input is chosen and the microphone is connected.</source>
+        <translation>没有录到信号（录音峰值为 %1 dBFS）：请检查是否选择了正确的输入，以及话筒是否已连接。</translation>
+    </message>
+    <message>
+        <source>The input is clipped (%1 samples at full scale): lower the output level or the input gain and measure again.</source>
+        <translation>输入已削波（%1 个采样达到满刻度）：请降低输出电平或输入增益后重新测量。</translation>
+    </message>
+    <message>
+        <source>No signal was recorded: the capture does not hold the sweep (peak %1 dBFS). Check that the right input is chosen and the microphone is connected.</source>
+        <translation>没有录到信号：录音中没有扫频（峰值 %1 dBFS）。请检查是否选择了正确的输入，以及话筒是否已连接。</translation>
+    </message>
+    <message>
+        <source>The capture is shorter than the sweep: it ended %1 s before the sweep had arrived in full (latency %2 ms). Record longer.</source>
+        <translation>录音比扫频短：在扫频完整到达前 %1 s 就结束了（延迟 %2 ms）。请录得更长一些。</translation>
+    </message>
+    <message>
+        <source>The level is too low: the capture peaks at %1 dBFS (%2 dB headroom). Raise the output level or the input gain by %3 dB.</source>
+        <translation>电平太低：录音峰值为 %1 dBFS（余量 %2 dB）。请把输出电平或输入增益提高 %3 dB。</translation>
+    </message>
+    <message>
+        <source>The level is too low: in the %1 Hz octave the signal is only %2 dB above the noise (at least %3 dB are needed). Raise the output level or lower the noise.</source>
+        <translation>电平太低：在 %1 Hz 倍频程中信号只比噪声高 %2 dB（至少需要 %3 dB）。请提高输出电平或降低噪声。</translation>
+    </message>
+</context>
+<context>
+    <name>halvo-agent</name>
+    <message>
+        <source>broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and password-file)</source>
+        <translation>broker 为 mqtt://HOST 或 mqtt://HOST:PORT（用户名和密码请写在 user 和 password-file 中）</translation>
+    </message>
+    <message>
+        <source>%1 is a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;</source>
+        <translation>%1 是不含“/”“+”“#”的名称</translation>
+    </message>
+    <message>
+        <source>keepalive is %1..%2 seconds</source>
+        <translation>keepalive 为 %1..%2 秒</translation>
+    </message>
+    <message>
+        <source>demo is true or false</source>
+        <translation>demo 为 true 或 false</translation>
+    </message>
+    <message>
+        <source>the configuration %1 cannot be read</source>
+        <translation>无法读取配置文件 %1</translation>
+    </message>
+    <message>
+        <source>the configuration %1 is not KEY = VALUE lines</source>
+        <translation>配置文件 %1 不是“KEY = VALUE”行</translation>
+    </message>
+    <message>
+        <source>the configuration %1 holds a password: give it in password-file</source>
+        <translation>配置文件 %1 含有密码：请把密码放在 password-file 中</translation>
+    </message>
+    <message>
+        <source>the configuration %1 has an unknown key &apos;%2&apos;</source>
+        <translation>配置文件 %1 含有未知的键“%2”</translation>
+    </message>
+    <message>
+        <source>Try &apos;halvo-agent --help&apos;.</source>
+        <translation>请尝试“halvo-agent --help”。</translation>
+    </message>
+    <message>
+        <source>--config needs a file</source>
+        <translation>--config 需要一个文件</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>passwords are never taken from the command line (every user can read it); give --password-file FILE</source>
+        <translation>密码绝不从命令行读取（每个用户都能看到命令行）；请给出 --password-file FILE</translation>
+    </message>
+    <message>
+        <source>unknown option or argument (not shown: it may be a password)</source>
+        <translation>未知的选项或参数（不予显示：它可能是密码）</translation>
+    </message>
+    <message>
+        <source>no broker given (--broker mqtt://HOST:PORT)</source>
+        <translation>未给出代理服务器（--broker mqtt://HOST:PORT）</translation>
+    </message>
+    <message>
+        <source>the venue and the room need names</source>
+        <translation>场所和房间需要名称</translation>
+    </message>
+    <message>
+        <source>a password file without a user name</source>
+        <translation>给出了密码文件却没有用户名</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read</source>
+        <translation>无法读取密码文件 %1</translation>
+    </message>
+    <message>
+        <source>the password file %1 is empty</source>
+        <translation>密码文件 %1 为空</translation>
+    </message>
+    <message>
+        <source>connected to the broker %1:%2 as %3</source>
+        <translation>已以 %3 连接到代理服务器 %1:%2</translation>
+    </message>
+    <message>
+        <source>the broker refused the connection (reason %1); trying again</source>
+        <translation>代理服务器拒绝了连接（原因 %1）；正在重试</translation>
+    </message>
+    <message>
+        <source>the broker connection was lost</source>
+        <translation>与代理服务器的连接已断开</translation>
+    </message>
+</context>
+<context>
+    <name>halvo-agent help</name>
+    <message>
+        <source>Usage: halvo-agent [OPTIONS]
+Put one room&apos;s processor on the venue&apos;s MQTT broker: its status and settings are
+published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as
+halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds
+the processor again by itself.
+
+Options (each also a KEY = VALUE line of the configuration file, without the --):
+  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
+                        when it exists); options given beside it win
+  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port
+                        1883)
+  --venue NAME          the venue&apos;s name, one topic level
+  --room NAME           the room&apos;s name, one topic level
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --keepalive SECONDS   the broker publishes the room offline within one and a half
+                        of these when it hears nothing from the agent (10..600,
+                        default 10)
+  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket
+                        PATH (default: the processor on USB)
+  --demo                use the built-in virtual processor
+  -h, --help            show this help
+  --version             show the version
+
+Exit status:
+  0  stopped by a signal
+  2  bad usage, a configuration or password file that cannot be used
+</source>
+        <translation>用法：halvo-agent [选项]
+把一个房间的处理器接到场所的 MQTT 代理服务器上：其状态和设置发布在
+halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样更改它们。
+一直运行到收到 SIGTERM 或 Ctrl+C；会自动重新连接代理服务器并重新找到处理器。
+
+选项（每个也可以写成配置文件中的一行 KEY = VALUE，不带 --）：
+  --config FILE         从 FILE 读取设置（默认为 /etc/halvo/agent.conf，如果存在）；
+                        同时给出的选项优先
+  --broker URL          代理服务器，mqtt://HOST 或 mqtt://HOST:PORT（默认端口 1883）
+  --venue NAME          场所名称，一级主题
+  --room NAME           房间名称，一级主题
+  --user NAME           代理服务器的账户
+  --password-file FILE  账户的密码，取 FILE 的第一行（绝不放在命令行上）
+  --keepalive SECONDS   代理服务器在这段时间的一倍半内收不到代理程序的消息时，
+                        把房间发布为离线（10..600，默认 10）
+  --device-socket PATH  通过报告套接字 PATH 与处理器（或 halvo-sim）通信
+                        （默认：USB 上的处理器）
+  --demo                使用内置的虚拟处理器
+  -h, --help            显示本帮助
+  --version             显示版本
+
+退出状态：
+  0  被信号停止
+  2  用法有误，或配置文件、密码文件无法使用
+</translation>
+    </message>
+</context>
+<context>
     <name>halvo-ctl</name>
     <message>
         <source>No processor found.</source>
@@ -695,6 +1677,54 @@
     <message>
         <source> (listed on stdout).</source>
         <translation>（已列在标准输出上）。</translation>
+    </message>
+    <message>
+        <source>Try &apos;halvo-ctl --help&apos;.</source>
+        <translation>请尝试“halvo-ctl --help”。</translation>
+    </message>
+    <message>
+        <source>passwords are never taken from the command line (every user can read it); give --password-fd N or type it when asked</source>
+        <translation>密码绝不从命令行读取（每个用户都能看到命令行）；请给出 --password-fd N，或在询问时输入</translation>
+    </message>
+    <message>
+        <source>--device-socket needs a path</source>
+        <translation>--device-socket 需要一个路径</translation>
+    </message>
+    <message>
+        <source>--trace needs a file</source>
+        <translation>--trace 需要一个文件</translation>
+    </message>
+    <message>
+        <source>--timeout takes whole seconds, 1 to 3600</source>
+        <translation>--timeout 取整数秒，1 到 3600</translation>
+    </message>
+    <message>
+        <source>--slot is 0 (SING) or 1 (DISCO)</source>
+        <translation>--slot 为 0（SING）或 1（DISCO）</translation>
+    </message>
+    <message>
+        <source>--poll takes whole seconds, 1 to 86400</source>
+        <translation>--poll 取整数秒，1 到 86400</translation>
+    </message>
+    <message>
+        <source>--password-fd takes the number of an open file descriptor (the number given is not one, and is not shown: it may be the password itself)</source>
+        <translation>--password-fd 取一个已打开的文件描述符的编号（给出的编号不是，且不予显示：它可能就是密码本身）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>wrong number of arguments for &apos;%1&apos;; usage: %2</source>
+        <translation>“%1”的参数个数不对；用法：%2</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1928,482 @@ Commands:
     <message>
         <source>Usage: halvo-ctl </source>
         <translation>用法：halvo-ctl </translation>
+    </message>
+</context>
+<context>
+    <name>halvo-preset</name>
+    <message>
+        <source>default needs exactly one FILE (see &apos;halvo-preset default --help&apos;)</source>
+        <translation>default 需要且只需要一个 FILE（参见“halvo-preset default --help”）</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--address takes 0..2999, not &apos;%1&apos;</source>
+        <translation>--address 取 0..2999，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--slot takes 0, 1 or 2, not &apos;%1&apos;</source>
+        <translation>--slot 取 0、1 或 2，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; (see &apos;halvo-preset show --help&apos;)</source>
+        <translation>未知选项“%1”（参见“halvo-preset show --help”）</translation>
+    </message>
+    <message>
+        <source>show takes one FILE, got &apos;%1&apos; and &apos;%2&apos;</source>
+        <translation>show 只接受一个 FILE，却给出了“%1”和“%2”</translation>
+    </message>
+    <message>
+        <source>show needs a FILE (see &apos;halvo-preset show --help&apos;)</source>
+        <translation>show 需要一个 FILE（参见“halvo-preset show --help”）</translation>
+    </message>
+    <message>
+        <source>diff needs two files A B (see &apos;halvo-preset diff --help&apos;)</source>
+        <translation>diff 需要两个文件 A B（参见“halvo-preset diff --help”）</translation>
+    </message>
+    <message>
+        <source>cannot write the output</source>
+        <translation>无法写出输出</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos; (see &apos;halvo-preset --help&apos;)</source>
+        <translation>未知命令“%1”（参见“halvo-preset --help”）</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 给出了两次</translation>
+    </message>
+    <message>
+        <source>%1 takes a number, not &apos;%2&apos;</source>
+        <translation>%1 取一个数字，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 取 %2 到 %3 的整数，而不是“%4”</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file (%2)</source>
+        <translation>%1：无法写入文件（%2）</translation>
+    </message>
+    <message>
+        <source>%1: the file is larger than 16 MB; a response or calibration file is text of a few hundred kilobytes</source>
+        <translation>%1：文件大于 16 MB；响应文件或校准文件是几百 KB 的文本</translation>
+    </message>
+    <message>
+        <source>%1: cannot open the file</source>
+        <translation>%1：无法打开文件</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file</source>
+        <translation>%1：无法读取文件</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the sound file (%2)</source>
+        <translation>%1：无法读取声音文件（%2）</translation>
+    </message>
+    <message>
+        <source>%1: the sound file is empty or longer than 20 minutes</source>
+        <translation>%1：声音文件为空或超过 20 分钟</translation>
+    </message>
+    <message>
+        <source>%1 (see halvo-preset %2 --help)</source>
+        <translation>%1（参见 halvo-preset %2 --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>needs --out SWEEP.wav</source>
+        <translation>需要 --out SWEEP.wav</translation>
+    </message>
+    <message>
+        <source>%1: cannot write the file</source>
+        <translation>%1：无法写入文件</translation>
+    </message>
+    <message>
+        <source>Sweep %1-%2 Hz, %3 s at %4 Hz, peak %5 dBFS: %6</source>
+        <translation>扫频 %1-%2 Hz，%3 s，采样率 %4 Hz，峰值 %5 dBFS：%6</translation>
+    </message>
+    <message>
+        <source>needs SWEEP.wav and at least one CAPTURE.wav</source>
+        <translation>需要 SWEEP.wav 和至少一个 CAPTURE.wav</translation>
+    </message>
+    <message>
+        <source>--smoothing takes 1/1 to 1/48, var or none, not &apos;%1&apos;</source>
+        <translation>--smoothing 取 1/1 到 1/48、var 或 none，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2. Nothing was written.</source>
+        <translation>%1：%2。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: recorded at %2 Hz, but the sweep is at %3 Hz. Record at the sweep&apos;s rate. Nothing was written.</source>
+        <translation>%1：录音采样率为 %2 Hz，而扫频为 %3 Hz。请按扫频的采样率录音。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1: %2 Nothing was written.</source>
+        <translation>%1：%2 未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1: the first of %2 channels is analysed</source>
+        <translation>%1：分析 %2 个通道中的第一个</translation>
+    </message>
+    <message>
+        <source>needs PRESET and MEASUREMENT.txt</source>
+        <translation>需要 PRESET 和 MEASUREMENT.txt</translation>
+    </message>
+    <message>
+        <source>needs --page P and --slot S</source>
+        <translation>需要 --page P 和 --slot S</translation>
+    </message>
+    <message>
+        <source>--range takes LO-HI in Hz (such as 20-300), not &apos;%1&apos;</source>
+        <translation>--range 取以 Hz 为单位的 LO-HI（例如 20-300），而不是“%1”</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>boost up to %1 dB</source>
+        <translation>最多提升 %1 dB</translation>
+    </message>
+    <message>
+        <source>cuts only</source>
+        <translation>只衰减</translation>
+    </message>
+    <message>
+        <source>Fit of %1 band(s) to %2, %3-%4 Hz, target %5, %6.
+Deviation from the target (rms, mean removed): %7 dB before, %8 dB after.
+
+</source>
+        <translation>拟合 %1 个频段：%2，%3-%4 Hz，目标 %5，%6。
+与目标的偏差（均方根，去掉平均值）：拟合前 %7 dB，拟合后 %8 dB。
+
+</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Deviation around the band: before  after</source>
+        <translation>频段附近的偏差：拟合前  拟合后</translation>
+    </message>
+    <message>
+        <source>(no band lowers the deviation)</source>
+        <translation>（没有频段能降低偏差）</translation>
+    </message>
+    <message>
+        <source>%1 other band(s) of the page set to 0 dB.</source>
+        <translation>页面的其余 %1 个频段设为 0 dB。</translation>
+    </message>
+</context>
+<context>
+    <name>halvo-preset help</name>
+    <message>
+        <source>Usage: halvo-preset &lt;command&gt; [arguments]
+Prepares and inspects Halvo preset files (252000 bytes, the whole parameter store).
+
+Commands:
+  default FILE                          write the editor&apos;s default image as a preset file
+  show FILE [--address A] [--slot S]    print the records of a preset file
+  diff A B                              list the records in which two preset files differ
+  response FILE --page P [options]      print a page&apos;s equaliser response for measurement
+                                        programs
+  import-filters PRESET FILTERS.txt --page P --slot S
+                                        map an equaliser filter set onto a page&apos;s bands
+  export-filters PRESET --page P --slot S
+                                        print a page&apos;s bands as an equaliser filter set
+  sweep --out SWEEP.wav [options]       write a measurement sweep as a WAV file
+  analyse SWEEP.wav CAPTURE.wav...      turn recordings of the sweep into a frequency
+                                        response
+  fit-filters PRESET MEASUREMENT.txt --page P --slot S
+                                        fit a page&apos;s bands to a measured response
+
+Run &apos;halvo-preset &lt;command&gt; --help&apos; for the details of a command;
+&apos;halvo-preset --version&apos; prints the version.
+</source>
+        <translation>用法：halvo-preset &lt;命令&gt; [参数]
+准备和查看 Halvo 预设文件（252000 字节，即整个参数存储）。
+
+命令：
+  default FILE                          把编辑器的默认映像写为预设文件
+  show FILE [--address A] [--slot S]    打印预设文件的记录
+  diff A B                              列出两个预设文件中不同的记录
+  response FILE --page P [options]      打印页面的均衡响应，供测量程序使用
+  import-filters PRESET FILTERS.txt --page P --slot S
+                                        把一组均衡滤波器映射到页面的频段上
+  export-filters PRESET --page P --slot S
+                                        把页面的频段打印为一组均衡滤波器
+  sweep --out SWEEP.wav [options]       把测量扫频写为 WAV 文件
+  analyse SWEEP.wav CAPTURE.wav...      把扫频的录音转换为频率响应
+  fit-filters PRESET MEASUREMENT.txt --page P --slot S
+                                        把页面的频段拟合到测得的响应
+
+运行“halvo-preset &lt;命令&gt; --help”查看命令的详细说明；
+“halvo-preset --version”打印版本。
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset default FILE
+Writes the default parameter image (what the editor shows before a processor answered)
+to FILE. An existing FILE is replaced as a whole; an interrupted write leaves it as it was.
+</source>
+        <translation>用法：halvo-preset default FILE
+把默认参数映像（处理器应答之前编辑器显示的内容）写入 FILE。已有的 FILE 被整体替换；
+写入中断时保持原样。
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset show FILE [--address A] [--slot S] [--all]
+Prints the records of FILE, one line each, tab-separated: address, slot, page, item name
+(&apos;-&apos; when the page&apos;s item list has none) and the fields. Equaliser bands also show the
+frequency in Hz, the gain in dB and the Q as text; crossover frequencies show Hz.
+  --address A   only address A (0..2999: 1028, 0x404 or &amp;H404)
+  --slot S      only slot S (0 SING, 1 DISCO, 2 defaults)
+  --all         also print records whose fields are all zero (skipped otherwise, unless
+                --address is given)
+</source>
+        <translation>用法：halvo-preset show FILE [--address A] [--slot S] [--all]
+打印 FILE 的记录，每条一行，以制表符分隔：地址、槽、页面、项目名称（页面的项目列表
+中没有时为“-”）以及各字段。均衡频段还以文本显示频率（Hz）、增益（dB）和 Q 值；
+分频频率显示为 Hz。
+  --address A   只显示地址 A（0..2999：1028、0x404 或 &amp;H404）
+  --slot S      只显示槽 S（0 SING，1 DISCO，2 默认值）
+  --all         也打印所有字段均为零的记录（否则跳过，除非给出了 --address）
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset diff A B
+Lists every field that differs between two preset files, one line each, tab-separated:
+address, slot, page, item name, field, value in A, value in B.
+Exit status 0 when the files hold equal records, 1 when they differ, 2 on bad input.
+</source>
+        <translation>用法：halvo-preset diff A B
+列出两个预设文件之间不同的每个字段，每个一行，以制表符分隔：
+地址、槽、页面、项目名称、字段、A 中的值、B 中的值。
+退出状态：文件记录相同时为 0，不同时为 1，输入有误时为 2。
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset sweep --out SWEEP.wav [--from HZ] [--to HZ] [--length S]
+                          [--rate HZ] [--level DBFS]
+Writes an exponential sine sweep as a 24-bit WAV file, to be played through the room
+and recorded with any program; &apos;halvo-preset analyse&apos; turns the recording into a
+frequency response. The sweep fades in over its first half octave and out over its
+last tenth of an octave.
+  --out SWEEP.wav   the file to write (replaced as a whole)
+  --from HZ         first frequency, half the lowest one of interest (default 10)
+  --to HZ           last frequency (default 95 % of half the rate)
+  --length S        seconds, 0.5 to 60 (default 5)
+  --rate HZ         sample rate (default 48000)
+  --level DBFS      peak level, -60 to 0 (default -12)
+</source>
+        <translation>用法：halvo-preset sweep --out SWEEP.wav [--from HZ] [--to HZ] [--length S]
+                          [--rate HZ] [--level DBFS]
+把指数正弦扫频写为 24 位 WAV 文件，用于在房间中播放并用任意程序录音；
+“halvo-preset analyse”把录音转换为频率响应。扫频在开头半个倍频程内淡入，
+在最后十分之一倍频程内淡出。
+  --out SWEEP.wav   要写入的文件（整体替换）
+  --from HZ         起始频率，取关心的最低频率的一半（默认 10）
+  --to HZ           结束频率（默认为采样率一半的 95 %）
+  --length S        秒数，0.5 到 60（默认 5）
+  --rate HZ         采样率（默认 48000）
+  --level DBFS      峰值电平，-60 到 0（默认 -12）
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset analyse SWEEP.wav CAPTURE.wav... [--smoothing 1/N|var|none]
+                            [--calibration FILE] [--out RESPONSE.txt]
+Turns recordings of the sweep (the first channel of each) into a frequency-response
+text from 20 Hz to 20 kHz at 1/48 octave (&apos;frequency dB&apos; per line, &apos;*&apos; comments);
+several captures, one per microphone position, give their power average. Each capture
+is checked first: one that is clipped, too quiet, silent or shorter than the sweep is
+refused with the reason, and nothing is written.
+  --smoothing S       1/1 to 1/48 octave, var (1/48 octave up to 100 Hz widening to
+                      1/3 octave at 10 kHz) or none (with phase); default 1/48
+  --calibration FILE  the microphone&apos;s calibration file (&apos;frequency dB&apos; lines), taken
+                      off the measurement
+  --out RESPONSE.txt  the file to write; standard output without it
+</source>
+        <translation>用法：halvo-preset analyse SWEEP.wav CAPTURE.wav... [--smoothing 1/N|var|none]
+                            [--calibration FILE] [--out RESPONSE.txt]
+把扫频的录音（各取第一个通道）转换为 20 Hz 到 20 kHz、1/48 倍频程的频率响应文本
+（每行“频率 dB”，“*”为注释）；多个录音（每个话筒位置一个）取功率平均。每个录音
+先经过检查：削波、太弱、无声或比扫频短的录音会被拒绝并说明原因，不写入任何内容。
+  --smoothing S       1/1 到 1/48 倍频程，var（100 Hz 以下 1/48 倍频程，逐渐加宽到
+                      10 kHz 处的 1/3 倍频程）或 none（含相位）；默认 1/48
+  --calibration FILE  话筒的校准文件（“频率 dB”行），从测量结果中扣除
+  --out RESPONSE.txt  要写入的文件；不给出时写到标准输出
+</translation>
+    </message>
+    <message>
+        <source>Usage: halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S
+                                [--sub-page E] [--bands N] [--target flat|house|FILE]
+                                [--range LO-HI] [--max-boost DB] [--out FILE]
+Fits the page&apos;s equaliser bands to a measured frequency response: searches the
+frequency table, the Q table and 0.1 dB gain steps for the peaking bands that bring
+the room closest to the target, prints the report (rms deviation from the target
+before and after, per band and overall) and writes the preset (to FILE, or back to
+PRESET). The page&apos;s current curve is taken out of the measurement first; the bands
+the fit leaves unused are set to 0 dB.
+  --page P          0..9 or the page&apos;s name (10 has no bands)
+  --slot S          0 or sing, 1 or disco
+  --sub-page E      page 3: 0 echo, 1 reverb, 2 effect
+  --bands N         bands to use (default 8, at most the page&apos;s)
+  --target T        flat (default); house: +4 dB below 120 Hz and -0.5 dB per octave
+                    above 1 kHz; or a response text file
+  --range LO-HI     frequencies fitted, in Hz (default 20-300)
+  --max-boost DB    largest boost, 0 to 12 (default 0: cuts only)
+  --out FILE        write the fitted preset here instead of PRESET
+</source>
+        <translation>用法：halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S
+                                [--sub-page E] [--bands N] [--target flat|house|FILE]
+                                [--range LO-HI] [--max-boost DB] [--out FILE]
+把页面的均衡频段拟合到测得的频率响应：在频率表、Q 值表和 0.1 dB 增益步进中搜索
+使房间最接近目标的峰值频段，打印报告（拟合前后与目标的均方根偏差，按频段和总体），
+并写出预设（写到 FILE，或写回 PRESET）。先从测量结果中去掉页面当前的曲线；拟合
+未用到的频段设为 0 dB。
+  --page P          0..9 或页面名称（10 没有频段）
+  --slot S          0 或 sing，1 或 disco
+  --sub-page E      页面 3：0 回声，1 混响，2 效果
+  --bands N         使用的频段数（默认 8，最多为页面的频段数）
+  --target T        flat（默认）；house：120 Hz 以下 +4 dB，1 kHz 以上每倍频程
+                    -0.5 dB；或一个响应文本文件
+  --range LO-HI     拟合的频率范围，单位 Hz（默认 20-300）
+  --max-boost DB    最大提升，0 到 12（默认 0：只衰减）
+  --out FILE        把拟合后的预设写到这里，而不是 PRESET
+</translation>
+    </message>
+</context>
+<context>
+    <name>halvo-sim</name>
+    <message>
+        <source>Try &apos;halvo-sim --help&apos;.</source>
+        <translation>请尝试“halvo-sim --help”。</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--variant is full or reduced</source>
+        <translation>--variant 为 full 或 reduced</translation>
+    </message>
+    <message>
+        <source>--mode is 0..10</source>
+        <translation>--mode 为 0..10</translation>
+    </message>
+    <message>
+        <source>--hide takes PAGE:ITEM with an item of the page&apos;s list (halvo-ctl list PAGE shows the names): %1</source>
+        <translation>--hide 取 PAGE:ITEM，ITEM 为页面列表中的一项（halvo-ctl list PAGE 会列出名称）：%1</translation>
+    </message>
+    <message>
+        <source>--lock-password takes 4 digits</source>
+        <translation>--lock-password 取 4 位数字</translation>
+    </message>
+    <message>
+        <source>--authority-password takes 6 digits</source>
+        <translation>--authority-password 取 6 位数字</translation>
+    </message>
+    <message>
+        <source>--latency is 0..60000 ms</source>
+        <translation>--latency 为 0..60000 ms</translation>
+    </message>
+    <message>
+        <source>--product-id is a hex number</source>
+        <translation>--product-id 为十六进制数</translation>
+    </message>
+    <message>
+        <source>--report-lengths takes IN:OUT, e.g. 65:65</source>
+        <translation>--report-lengths 取 IN:OUT，例如 65:65</translation>
+    </message>
+    <message>
+        <source>--socket is required</source>
+        <translation>必须给出 --socket</translation>
+    </message>
+    <message>
+        <source>serving on %1</source>
+        <translation>在 %1 上提供服务</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+</context>
+<context>
+    <name>halvo-sim help</name>
+    <message>
+        <source>usage: halvo-sim --socket PATH [options]
+  --socket PATH            Unix socket to serve on (required)
+  --variant full|reduced   identification text HLV-88K1 (full, default) or HLV-88_1
+  --mode N                 current memory mode (default 0), numbered as halvo-ctl status
+                           and recall number them: 0 POP, 1 PRO, 2 STE, 3..9 P01..P07;
+                           10 is the eleventh mode, which only the processor itself
+                           selects (the editor refuses Program Management in it)
+  --hide PAGE:ITEM         hide an item of a page&apos;s list from the operator (repeatable);
+                           PAGE and ITEM by the names halvo-ctl list prints (music:EQ3,
+                           main:left-volume) or by number (0:3, the list&apos;s fourth item)
+  --lock-password DIGITS   factory password of kind 0 (4 digits, default 1234)
+  --authority-password DIGITS  factory password of kind 2 (6 digits, default 123456)
+  --latency MS             delay of every input report (default 0)
+  --refuse-writes          refuse every parameter write, block write and preset store
+  --product-id HEX         USB product id announced (default 0042)
+  --report-lengths IN:OUT  input and output report lengths (default 65:65)
+  --trace FILE             add every request and reply to FILE, one line each, as the
+                           editor&apos;s connection log shows them (password digits hidden)
+  --image-out FILE         on a clean stop, save the current memory mode&apos;s settings as a
+                           preset file (what the processor holds, for checks)
+  -h, --help               show this help
+  --version                show the version
+</source>
+        <translation>用法：halvo-sim --socket PATH [选项]
+  --socket PATH            提供服务的 Unix 套接字（必需）
+  --variant full|reduced   识别文本 HLV-88K1（full，默认）或 HLV-88_1
+  --mode N                 当前记忆模式（默认 0），编号与 halvo-ctl status 和 recall
+                           相同：0 POP，1 PRO，2 STE，3..9 P01..P07；10 是第十一个
+                           模式，只有处理器自己会选择（编辑器在该模式下拒绝进入程序管理）
+  --hide PAGE:ITEM         对操作员隐藏页面列表中的一项（可重复）；PAGE 和 ITEM 用
+                           halvo-ctl list 打印的名称（music:EQ3，main:left-volume）
+                           或编号（0:3，即列表的第四项）
+  --lock-password DIGITS   类型 0 的出厂密码（4 位数字，默认 1234）
+  --authority-password DIGITS  类型 2 的出厂密码（6 位数字，默认 123456）
+  --latency MS             每个输入报告的延时（默认 0）
+  --refuse-writes          拒绝所有参数写入、数据块写入和预设存储
+  --product-id HEX         报告的 USB 产品编号（默认 0042）
+  --report-lengths IN:OUT  输入和输出报告长度（默认 65:65）
+  --trace FILE             把每个请求和应答按编辑器连接日志的格式追加到 FILE，
+                           每条一行（密码数字被隐藏）
+  --image-out FILE         正常停止时，把当前记忆模式的设置保存为预设文件
+                           （即处理器所保存的内容，供检查）
+  -h, --help               显示本帮助
+  --version                显示版本
+</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <mutex>
 
@@ -42,7 +43,7 @@ bool MqttClient::Start() {
   const QByteArray id = settings_.clientId.toUtf8();
   mosq_ = mosquitto_new(id.isEmpty() ? nullptr : id.constData(), clean, this);
   if (mosq_ == nullptr) {
-    error_ = QStringLiteral("the MQTT client could not be created");
+    error_ = QCoreApplication::translate("MqttClient", "the MQTT client could not be created");
     return false;
   }
   mosquitto_int_option(mosq_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
@@ -80,7 +81,8 @@ bool MqttClient::Start() {
                                          static_cast<int>(settings_.willPayload.size()),
                                          settings_.willPayload.constData(), 1, true, nullptr);
     if (rc != MOSQ_ERR_SUCCESS) {
-      error_ = QStringLiteral("the last will cannot be set: %1").arg(mosquitto_strerror(rc));
+      error_ = QCoreApplication::translate("MqttClient", "the last will cannot be set: %1")
+                   .arg(mosquitto_strerror(rc));
       return false;
     }
   }
@@ -96,14 +98,15 @@ bool MqttClient::Start() {
                                            settings_.keepAliveSeconds, nullptr, props.list);
   if (rc == MOSQ_ERR_INVAL || rc == MOSQ_ERR_NOMEM || rc == MOSQ_ERR_DUPLICATE_PROPERTY ||
       rc == MOSQ_ERR_PROTOCOL) {
-    error_ = QStringLiteral("the broker %1:%2 cannot be used: %3")
+    error_ = QCoreApplication::translate("MqttClient", "the broker %1:%2 cannot be used: %3")
                  .arg(settings_.host)
                  .arg(settings_.port)
                  .arg(QString::fromUtf8(mosquitto_strerror(rc)));
     return false;
   }
   if (mosquitto_loop_start(mosq_) != MOSQ_ERR_SUCCESS) {
-    error_ = QStringLiteral("the MQTT network thread could not be started");
+    error_ =
+        QCoreApplication::translate("MqttClient", "the MQTT network thread could not be started");
     return false;
   }
   started_ = true;

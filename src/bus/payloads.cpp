@@ -1,5 +1,6 @@
 #include "bus/payloads.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -33,7 +34,8 @@ std::optional<RequestBody> ParseRequestBody(const QString& text, QString& error)
   QJsonParseError parse{};
   const QJsonDocument document = QJsonDocument::fromJson(trimmed.toUtf8(), &parse);
   if (parse.error != QJsonParseError::NoError || !document.isObject()) {
-    error = QStringLiteral("the request is not a valid JSON object (%1 at byte %2).")
+    error = QCoreApplication::translate("RoomAgent",
+                                        "the request is not a valid JSON object (%1 at byte %2).")
                 .arg(parse.errorString())
                 .arg(parse.offset);
     return std::nullopt;
@@ -41,14 +43,15 @@ std::optional<RequestBody> ParseRequestBody(const QString& text, QString& error)
   const QJsonObject object = document.object();
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (it.key() != QLatin1String("value") && it.key() != QLatin1String("password")) {
-      error = QStringLiteral(
-                  "the request's JSON has a field \"%1\"; it takes \"value\" and "
-                  "\"password\".")
+      error = QCoreApplication::translate("RoomAgent",
+                                          "the request's JSON has a field \"%1\"; it takes "
+                                          "\"value\" and \"password\".")
                   .arg(it.key().left(40));
       return std::nullopt;
     }
     if (!it.value().isString()) {
-      error = QStringLiteral("\"%1\" in the request's JSON is not text.").arg(it.key());
+      error = QCoreApplication::translate("RoomAgent", "\"%1\" in the request's JSON is not text.")
+                  .arg(it.key());
       return std::nullopt;
     }
   }

@@ -1,5 +1,6 @@
 #include "bus/room_agent.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QStringList>
@@ -212,10 +213,12 @@ void RoomAgent::Handle(const MqttMessage& message) {
   const qsizetype limit = push ? static_cast<qsizetype>(kPresetFileBytes) : kMaxRequestBytes;
   if (message.payload.size() > limit) {
     Answer(message, kExitUsage,
-           push ? QStringLiteral("the request is %1 bytes long; a preset file has %2.")
+           push ? QCoreApplication::translate("RoomAgent",
+                                              "the request is %1 bytes long; a preset file has %2.")
                       .arg(message.payload.size())
                       .arg(limit)
-                : QStringLiteral("the value is %1 bytes long; a request takes at most %2.")
+                : QCoreApplication::translate(
+                      "RoomAgent", "the value is %1 bytes long; a request takes at most %2.")
                       .arg(message.payload.size())
                       .arg(limit),
            {});
@@ -225,7 +228,8 @@ void RoomAgent::Handle(const MqttMessage& message) {
   QStringDecoder decode(QStringDecoder::Utf8);
   const QString text = decode(message.payload);
   if (decode.hasError() || text.contains(QChar(0))) {
-    Answer(message, kExitUsage, QStringLiteral("the value is not UTF-8 text."), {});
+    Answer(message, kExitUsage,
+           QCoreApplication::translate("RoomAgent", "the value is not UTF-8 text."), {});
     return;
   }
   QString error;
@@ -238,7 +242,9 @@ void RoomAgent::Handle(const MqttMessage& message) {
     HandleSet(message, name, *body);
   } else if (body->password) {
     Answer(message, kExitUsage,
-           QStringLiteral("cmd/%1 takes no password.").arg(QString::fromStdString(command)), {});
+           QCoreApplication::translate("RoomAgent", "cmd/%1 takes no password.")
+               .arg(QString::fromStdString(command)),
+           {});
   } else {
     HandleCommand(message, command, body->value);
   }
@@ -248,7 +254,7 @@ void RoomAgent::Handle(const MqttMessage& message) {
 bool RoomAgent::NotReady(const MqttMessage& message) {
   if (Ready()) return false;
   Answer(message, kExitNotFound,
-         QStringLiteral("the processor is %1; nothing was done.")
+         QCoreApplication::translate("RoomAgent", "the processor is %1; nothing was done.")
              .arg(ProcessorText(s_.CurrentState())),
          {});
   return true;
@@ -266,43 +272,46 @@ void RoomAgent::HandleCommand(const MqttMessage& message, const std::string& com
                               const std::string& value) {
   if (command == "scene") {
     const std::optional<int> scene = ParseScene(value);
-    if (!scene) return Answer(message, kExitUsage, kSceneUsage, {});
+    if (!scene) return Answer(message, kExitUsage, SessionTextShown(kSceneUsage), {});
     if (NotReady(message)) return;
     lastLinkMessage_.clear();
     return Finished(message, SwitchScene(s_, *scene));
   }
   if (command == "recall") {
     const std::optional<int> mode = ParseRecallMode(value);
-    if (!mode) return Answer(message, kExitUsage, kRecallUsage, {});
+    if (!mode) return Answer(message, kExitUsage, SessionTextShown(kRecallUsage), {});
     if (NotReady(message)) return;
     lastLinkMessage_.clear();
     return Finished(message, RecallMode(s_, *mode));
   }
   if (command == "store") {
     const std::optional<int> mode = ParseStoreMode(value);
-    if (!mode) return Answer(message, kExitUsage, kStoreUsage, {});
+    if (!mode) return Answer(message, kExitUsage, SessionTextShown(kStoreUsage), {});
     if (NotReady(message)) return;
     lastLinkMessage_.clear();
     return Finished(message, StoreMode(s_, *mode));
   }
   if (command == "pull") {
     if (!value.empty())
-      return Answer(message, kExitUsage, QStringLiteral("pull takes no value."), {});
+      return Answer(message, kExitUsage,
+                    QCoreApplication::translate("RoomAgent", "pull takes no value."), {});
     if (NotReady(message)) return;
     lastLinkMessage_.clear();
     SetResult result;
     const std::optional<QByteArray> file = PullPresetFile(s_, result);
     if (file) {
-      result.message = QStringLiteral(
-                           "the processor's settings as a preset file of %1 bytes, "
-                           "base64-encoded in the value.")
-                           .arg(file->size());
+      result.message =
+          QCoreApplication::translate("RoomAgent",
+                                      "the processor's settings as a preset file of %1 bytes, "
+                                      "base64-encoded in the value.")
+              .arg(file->size());
       result.value = file->toBase64().toStdString();
     }
     return Finished(message, result);
   }
   Answer(message, kExitUsage,
-         QStringLiteral("no command '%1'; commands: scene, recall, store, pull, push.")
+         QCoreApplication::translate("RoomAgent",
+                                     "no command '%1'; commands: scene, recall, store, pull, push.")
              .arg(QString::fromStdString(command)),
          {});
 }
@@ -323,12 +332,14 @@ void RoomAgent::HandlePush(const MqttMessage& message) {
   QTemporaryFile file;
   if (!file.open() || file.write(message.payload) != message.payload.size() || !file.flush()) {
     return Answer(message, kExitRefused,
-                  QStringLiteral("the preset file could not be kept for the write: %1.")
+                  QCoreApplication::translate(
+                      "RoomAgent", "the preset file could not be kept for the write: %1.")
                       .arg(file.errorString()),
                   {});
   }
   lastLinkMessage_.clear();
-  PushResult push = PushPresetFile(s_, file.fileName(), QStringLiteral("the preset file"));
+  PushResult push = PushPresetFile(s_, file.fileName(),
+                                   QCoreApplication::translate("RoomAgent", "the preset file"));
   if (!push.differences.empty()) {
     // The first few records are enough to see what the processor would not take.
     QStringList records;
@@ -336,7 +347,7 @@ void RoomAgent::HandlePush(const MqttMessage& message) {
     for (std::size_t i = 0; i < push.differences.size() && i < 10; ++i) {
       const RecordDifference& d = push.differences[i];
       const std::string shown = names.NameOfAddress(d.address);
-      records << QStringLiteral("address %1 slot %2%3")
+      records << QCoreApplication::translate("RoomAgent", "address %1 slot %2%3")
                      .arg(d.address)
                      .arg(d.slot)
                      .arg(shown.empty() ? QString()
@@ -363,14 +374,17 @@ void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name, R
   }
   if (info->passwordKind < 0 && body.password) {
     Answer(message, kExitUsage,
-           QStringLiteral("%1 takes no password.").arg(QString::fromStdString(name)), {});
+           QCoreApplication::translate("RoomAgent", "%1 takes no password.")
+               .arg(QString::fromStdString(name)),
+           {});
     return;
   }
   if (info->passwordKind >= 0) {
     if (!body.password) {
       Answer(message, kExitUsage,
-             QStringLiteral("%1 needs an installer password: send {\"value\": \"...\", "
-                            "\"password\": \"...\"}.")
+             QCoreApplication::translate("RoomAgent",
+                                         "%1 needs an installer password: send {\"value\": "
+                                         "\"...\", \"password\": \"...\"}.")
                  .arg(QString::fromStdString(name)),
              {});
       return;
@@ -381,7 +395,9 @@ void RoomAgent::HandleSet(const MqttMessage& message, const std::string& name, R
     entry.fill(QLatin1Char('0'));
     if (problem) {
       Answer(message, kExitUsage,
-             problem->message.isEmpty() ? QStringLiteral("no password given.") : problem->message,
+             problem->message.isEmpty()
+                 ? QCoreApplication::translate("RoomAgent", "no password given.")
+                 : problem->message,
              {});
       return;
     }

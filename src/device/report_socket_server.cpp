@@ -13,6 +13,8 @@
 #include <deque>
 #include <vector>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 
 namespace {
@@ -52,11 +54,13 @@ ReportSocketServer::~ReportSocketServer() {
 bool ReportSocketServer::Listen(std::string& error) {
   sockaddr_un address;
   if (!MakeAddress(path_, address)) {
-    error = "socket path is empty or too long: " + path_;
+    error = FillText(UiText("ReportSocketServer", "socket path is empty or too long: %1"), {path_});
     return false;
   }
   if (wakePipe_[0] < 0) {
-    error = std::string("cannot create a pipe: ") + std::strerror(errno);
+    const int reason = errno;
+    error =
+        FillText(UiText("ReportSocketServer", "cannot create a pipe: %1"), {std::strerror(reason)});
     return false;
   }
   // A socket file nobody accepts on is left over from an earlier run; a live one is in use.
@@ -66,7 +70,7 @@ bool ReportSocketServer::Listen(std::string& error) {
         ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(probe);
     if (live) {
-      error = "another device already serves " + path_;
+      error = FillText(UiText("ReportSocketServer", "another device already serves %1"), {path_});
       return false;
     }
   }
@@ -75,7 +79,9 @@ bool ReportSocketServer::Listen(std::string& error) {
   if (listenFd_ < 0 ||
       ::bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
       ::listen(listenFd_, 4) != 0) {
-    error = "cannot listen on " + path_ + ": " + std::strerror(errno);
+    const int reason = errno;
+    error = FillText(UiText("ReportSocketServer", "cannot listen on %1: %2"),
+                     {path_, std::strerror(reason)});
     if (listenFd_ >= 0) ::close(listenFd_);
     listenFd_ = -1;
     return false;

@@ -162,7 +162,8 @@ class Planner {
     plan_.skipped = text_.skipped;
     plan_.preampDb = text_.preampDb;
     if (target_.page < 0 || target_.page > PageSub || points_.bands.empty()) {
-      return Refuse("This page has no equaliser bands to import filters into.");
+      return Refuse(
+          UiText("FilterImport", "This page has no equaliser bands to import filters into."));
     }
     if (curves_.CurveLocked()) {
       return Refuse(UiText(
@@ -197,7 +198,7 @@ class Planner {
         m.notes.push_back(
             FillText(UiText("FilterImport",
                             "the processor has no %1 filter; not part of the curve comparison"),
-                     {FilterShapeName(s)}));
+                     {ShownFilterShapeName(s)}));
       }
     }
     if (plan_.mappedCount == 0) {
@@ -256,11 +257,14 @@ class Planner {
     }
     plan_.bandFilterCount = onCount;
     if (onCount > plan_.bandCount) {
-      plan_ =
-          Refuse("The file has " + std::to_string(onCount) +
-                 " equaliser filters, but this page has only " + std::to_string(plan_.bandCount) +
-                 " bands" + (hidden.empty() ? std::string() : " that are not hidden") +
-                 ". Nothing was imported.");
+      plan_ = Refuse(FillText(
+          hidden.empty() ? UiText("FilterImport",
+                                  "The file has %1 equaliser filters, but this page has only %2 "
+                                  "bands. Nothing was imported.")
+                         : UiText("FilterImport",
+                                  "The file has %1 equaliser filters, but this page has only %2 "
+                                  "bands that are not hidden. Nothing was imported."),
+          {std::to_string(onCount), std::to_string(plan_.bandCount)}));
       return false;
     }
     if (static_cast<int>(wanted.size()) > plan_.bandCount) {

@@ -108,7 +108,7 @@ class BodyReader {
   std::optional<double> Value(const std::string& what, std::initializer_list<Unit> units,
                               std::string& error, bool unitRequired = false) {
     if (AtEnd()) {
-      error = what + " has no value";
+      error = FillText(UiText("FilterText", "%1 has no value"), {what});
       return std::nullopt;
     }
     const std::string_view token = Next();
@@ -126,7 +126,7 @@ class BodyReader {
     const auto number = Number(token.substr(0, split), reason);
     if (!number) {
       Number(token, reason);  // names the whole token ("-inf", "12x")
-      error = what + ": " + reason;
+      error = FillText("%1: %2", {what, reason});
       return std::nullopt;
     }
     std::string unit = Lower(token.substr(split));
@@ -146,12 +146,13 @@ class BodyReader {
       const auto found =
           std::find_if(units.begin(), units.end(), [&](const Unit& u) { return unit == u.name; });
       if (found == units.end()) {
-        error = what + ": unknown unit '" + std::string(token.substr(split)) + "'";
+        error =
+            FillText(UiText("FilterText", "%1: unknown unit '%2'"), {what, token.substr(split)});
         return std::nullopt;
       }
       factor = found->factor;
     } else if (unitRequired) {
-      error = what + " '" + std::string(token) + "' has no unit";
+      error = FillText(UiText("FilterText", "%1 '%2' has no unit"), {what, token});
       return std::nullopt;
     }
     return *number * factor;
@@ -189,7 +190,7 @@ bool IsShelf(FilterShape s) { return s == FilterShape::kLowShelf || s == FilterS
 bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
   BodyReader in(Tokens(body));
   if (in.AtEnd()) {
-    error = "no filter type";
+    error = UiText("FilterText", "no filter type");
     return false;
   }
   const std::string state = Lower(in.Peek());
@@ -198,7 +199,7 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
     in.Next();
     if (in.AtEnd()) {
       if (f.on) {
-        error = "no filter type after ON";
+        error = UiText("FilterText", "no filter type after ON");
         return false;
       }
       f.typeText = "OFF";
@@ -211,7 +212,7 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
   const auto found = std::find_if(std::begin(kTypes), std::end(kTypes),
                                   [&](const TypeWord& t) { return type == t.word; });
   if (found == std::end(kTypes)) {
-    error = "unknown filter type '" + std::string(typeToken) + "'";
+    error = FillText(UiText("FilterText", "unknown filter type '%1'"), {typeToken});
     return false;
   }
   f.typeText = std::string(typeToken);
@@ -249,7 +250,7 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
       bwText = in.Written();
       if (value) {
         if (!(*value > 0.0)) {
-          error = "BW must be above 0 octaves";
+          error = UiText("FilterText", "BW must be above 0 octaves");
           return false;
         }
         // Bandwidth in octaves to Q, as the equaliser programs convert it.
@@ -257,47 +258,48 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
         value = std::sqrt(ratio) / (ratio - 1.0);
       }
     } else {
-      error = "cannot read '" + std::string(keywordToken) + "'";
+      error = FillText(UiText("FilterText", "cannot read '%1'"), {keywordToken});
       return false;
     }
     if (!value) return false;
     if (slot->has_value()) {
-      error = std::string(keywordToken) + " is given twice";
+      error = FillText(UiText("FilterText", "%1 is given twice"), {keywordToken});
       return false;
     }
     *slot = value;
   }
 
   if (f.fcHz && !(*f.fcHz > 0.0)) {
-    error = "Fc must be above 0 Hz";
+    error = UiText("FilterText", "Fc must be above 0 Hz");
     return false;
   }
   if (f.q && !(*f.q > 0.0 && std::isfinite(*f.q))) {
-    error = "Q must be above 0";
+    error = UiText("FilterText", "Q must be above 0");
     return false;
   }
   if (f.slopeDbPerOct && !(*f.slopeDbPerOct > 0.0)) {
-    error = "the shelf slope must be above 0 dB per octave";
+    error = UiText("FilterText", "the shelf slope must be above 0 dB per octave");
     return false;
   }
   // What no equaliser means is refused here, so that no clamp, curve or report ever meets it.
   const auto within = [&](const std::optional<double>& value, double low, double high,
                           const std::string& what, const std::string& written, const char* unit) {
     if (!value || (*value >= low && *value <= high)) return true;
-    error = what + " " + written + " is outside " + ShortNumberText(low) + ".." +
-            ShortNumberText(high) + unit;
+    error = FillText(UiText("FilterText", "%1 %2 is outside %3..%4%5"),
+                     {what, written, ShortNumberText(low), ShortNumberText(high), unit});
     return false;
   };
   if (!within(f.fcHz, kFilterMinHz, kFilterMaxHz, "Fc", fcText, " Hz") ||
       !within(f.gainDb, -kFilterMaxGainDb, kFilterMaxGainDb, "Gain", gainText, " dB") ||
-      !within(f.slopeDbPerOct, 0.0, kFilterMaxSlopeDbPerOct, "slope", slopeText,
-              " dB per octave")) {
+      !within(f.slopeDbPerOct, 0.0, kFilterMaxSlopeDbPerOct, UiText("FilterText", "slope"),
+              slopeText, UiText("FilterText", " dB per octave").c_str())) {
     return false;
   }
   if (f.q && (*f.q < kFilterMinQ || *f.q > kFilterMaxQ)) {
     if (!bwText.empty()) {
-      error = "BW " + bwText + " is a Q of " + ShortNumberText(std::round(*f.q)) + ", outside " +
-              ShortNumberText(kFilterMinQ) + ".." + ShortNumberText(kFilterMaxQ);
+      error = FillText(UiText("FilterText", "BW %1 is a Q of %2, outside %3..%4"),
+                       {bwText, ShortNumberText(std::round(*f.q)), ShortNumberText(kFilterMinQ),
+                        ShortNumberText(kFilterMaxQ)});
       return false;
     }
     return within(f.q, kFilterMinQ, kFilterMaxQ, "Q", qText, "");
@@ -307,7 +309,10 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
     f.shape = FilterShape::kNotch;
   }
   const auto need = [&](bool present, const char* what) {
-    if (!present) error = std::string(FilterShapeName(f.shape)) + " filter without " + what;
+    if (!present) {
+      error = FillText(UiText("FilterText", "%1 filter without %2"),
+                       {ShownFilterShapeName(f.shape), what});
+    }
     return present;
   };
   switch (f.shape) {
@@ -317,7 +322,7 @@ bool ReadFilterBody(std::string_view body, FilterLine& f, std::string& error) {
     case FilterShape::kLowShelf:
     case FilterShape::kHighShelf:
       if (f.q && f.slopeDbPerOct) {
-        error = "a shelf with both a slope and a Q";
+        error = UiText("FilterText", "a shelf with both a slope and a Q");
         return false;
       }
       return need(f.fcHz.has_value(), "Fc") && need(f.gainDb.has_value(), "Gain");
@@ -367,6 +372,34 @@ const char* FilterShapeName(FilterShape shape) {
       return "notch";
   }
   return "unknown";
+}
+
+std::string ShownFilterShapeName(FilterShape shape) {
+  switch (shape) {
+    case FilterShape::kNone:
+      return UiText("FilterShape", "no");
+    case FilterShape::kPeaking:
+      return UiText("FilterShape", "peaking");
+    case FilterShape::kLowShelf:
+      return UiText("FilterShape", "low-shelf");
+    case FilterShape::kHighShelf:
+      return UiText("FilterShape", "high-shelf");
+    case FilterShape::kHighPass:
+      return UiText("FilterShape", "high-pass");
+    case FilterShape::kLowPass:
+      return UiText("FilterShape", "low-pass");
+    case FilterShape::kHighPass1:
+      return UiText("FilterShape", "first-order high-pass");
+    case FilterShape::kLowPass1:
+      return UiText("FilterShape", "first-order low-pass");
+    case FilterShape::kBandPass:
+      return UiText("FilterShape", "band-pass");
+    case FilterShape::kAllPass:
+      return UiText("FilterShape", "all-pass");
+    case FilterShape::kNotch:
+      return UiText("FilterShape", "notch");
+  }
+  return UiText("FilterShape", "unknown");
 }
 
 FilterTextResult ParseFilterText(std::string_view bytes, std::string_view channel) {

@@ -54,6 +54,8 @@ enum class FilterShape {
 };
 
 const char* FilterShapeName(FilterShape shape);
+// The same in the language shown, for messages.
+std::string ShownFilterShapeName(FilterShape shape);
 
 struct FilterLine {
   int line = 0;    // 1-based line number in the file

@@ -11,6 +11,7 @@
 #include "params/page_options.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 namespace {
@@ -37,11 +38,11 @@ bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v
     if (read == OptionRead::kError) return false;
     if (read == OptionRead::kRead) continue;
     if (!allowOut || (arg != "--out" && arg != "--channel")) {
-      error = "unknown option " + arg;
+      error = FillText(UiText("FilterVerbs", "unknown option %1"), {arg});
       return false;
     }
     if (i + 1 >= args.size()) {
-      error = arg + " needs a value";
+      error = FillText(UiText("FilterVerbs", "%1 needs a value"), {arg});
       return false;
     }
     const std::string& value = args[++i];
@@ -50,12 +51,12 @@ bool ParseVerbArgs(std::span<const std::string> args, bool allowOut, VerbArgs& v
     } else if (value == "L" || value == "R" || value == "l" || value == "r") {
       v.channel = value;
     } else {
-      error = "--channel must be L or R, not '" + value + "'";
+      error = FillText(UiText("FilterVerbs", "--channel must be L or R, not '%1'"), {value});
       return false;
     }
   }
   if (!page.havePage || !page.haveSlot) {
-    error = "--page P and --slot S are required";
+    error = UiText("FilterVerbs", "--page P and --slot S are required");
     return false;
   }
   v.target = {page.page, page.slot, page.subPage};
@@ -71,58 +72,73 @@ std::unique_ptr<ParamModel> LoadPreset(const std::string& path, std::string& err
 
 }  // namespace
 
-const char* ImportFiltersHelp() {
-  static const std::string help =
-      "Usage: halvo-preset import-filters PRESET FILTERS.txt --page P --slot S [--sub-page E]\n"
-      "                                   [--channel L|R] [--out FILE]\n"
-      "Maps the equaliser filters of FILTERS.txt (the 'Filter N: ON PK Fc ... Hz Gain ... dB\n"
-      "Q ...' text of room-measurement programs and equaliser configurations) onto the bands\n"
-      "and crossovers of page P in scene slot S of the preset, prints the mapping report and\n"
-      "writes the preset to FILE, or back to PRESET without --out (atomically).\n" +
-      PageOptionsHelp(PageSub) +
-      "                 (SING or DISCO; shared records are written to both)\n"
-      "  --channel C    a file with 'Channel:' blocks: take the filters of channel L (default)\n"
-      "                 or R, and those for all channels; the others are reported, not imported\n"
-      "  --out FILE     write the result here and leave PRESET as it is\n"
-      "A filter line that cannot be read or holds a value no equaliser means, a file over 1 MB\n"
-      "or not text, more filters than the page has bands, or no filter the page can take: a\n"
-      "message, and nothing is written. The report is written before the preset: when it\n"
-      "cannot be written, the preset is not changed either.\n"
-      "Exit status 0 done, 2 bad arguments, file or refusal.\n";
-  return help.c_str();
+std::string ImportFiltersHelp() {
+  return UiText("FilterVerbs",
+                "Usage: halvo-preset import-filters PRESET FILTERS.txt --page P --slot S "
+                "[--sub-page E]\n"
+                "                                   [--channel L|R] [--out FILE]\n"
+                "Maps the equaliser filters of FILTERS.txt (the 'Filter N: ON PK Fc ... Hz Gain "
+                "... dB\n"
+                "Q ...' text of room-measurement programs and equaliser configurations) onto the "
+                "bands\n"
+                "and crossovers of page P in scene slot S of the preset, prints the mapping report "
+                "and\n"
+                "writes the preset to FILE, or back to PRESET without --out (atomically).\n") +
+         PageOptionsHelp(PageSub) +
+         UiText(
+             "FilterVerbs",
+             "                 (SING or DISCO; shared records are written to both)\n"
+             "  --channel C    a file with 'Channel:' blocks: take the filters of channel L "
+             "(default)\n"
+             "                 or R, and those for all channels; the others are reported, not "
+             "imported\n"
+             "  --out FILE     write the result here and leave PRESET as it is\n"
+             "A filter line that cannot be read or holds a value no equaliser means, a file over 1 "
+             "MB\n"
+             "or not text, more filters than the page has bands, or no filter the page can take: "
+             "a\n"
+             "message, and nothing is written. The report is written before the preset: when it\n"
+             "cannot be written, the preset is not changed either.\n"
+             "Exit status 0 done, 2 bad arguments, file or refusal.\n");
 }
 
-const char* ExportFiltersHelp() {
-  static const std::string help =
-      "Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]\n"
-      "Prints the equaliser bands and crossovers of page P in scene slot S of the preset as\n"
-      "filter lines ('Filter N: ON PK Fc ... Hz Gain ... dB Q ...'; shelves as LSC/HSC with\n"
-      "their centre frequency and Q, switched-off bands as OFF, crossovers as HP/LP lines, one\n"
-      "per section), as room-measurement programs and equaliser configurations read them.\n" +
-      PageOptionsHelp(PageSub) + "Exit status 0 done, 2 bad arguments or file.\n";
-  return help.c_str();
+std::string ExportFiltersHelp() {
+  return UiText("FilterVerbs",
+                "Usage: halvo-preset export-filters PRESET --page P --slot S [--sub-page E]\n"
+                "Prints the equaliser bands and crossovers of page P in scene slot S of the preset "
+                "as\n"
+                "filter lines ('Filter N: ON PK Fc ... Hz Gain ... dB Q ...'; shelves as LSC/HSC "
+                "with\n"
+                "their centre frequency and Q, switched-off bands as OFF, crossovers as HP/LP "
+                "lines, one\n"
+                "per section), as room-measurement programs and equaliser configurations read "
+                "them.\n") +
+         PageOptionsHelp(PageSub) +
+         UiText("FilterVerbs", "Exit status 0 done, 2 bad arguments or file.\n");
 }
 
 bool ReadFilterFile(const std::string& path, std::string& bytes, std::string& error) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) {
-    error = path + ": cannot read the file (" + ec.message() + ")";
+    error = FillText(UiText("FilterVerbs", "%1: cannot read the file (%2)"), {path, ec.message()});
     return false;
   }
   if (size > kFilterFileMaxBytes) {
-    error = path + ": the file is larger than 1 MB (" + std::to_string(size) +
-            " bytes); a filter file holds a few kilobytes of text.";
+    error = FillText(UiText("FilterVerbs",
+                            "%1: the file is larger than 1 MB (%2 bytes); a filter file holds a "
+                            "few kilobytes of text."),
+                     {path, std::to_string(size)});
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": cannot open the file";
+    error = FillText(UiText("FilterVerbs", "%1: cannot open the file"), {path});
     return false;
   }
   bytes.assign(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) {
-    error = path + ": cannot read the file";
+    error = FillText(UiText("FilterVerbs", "%1: cannot read the file"), {path});
     return false;
   }
   return true;
@@ -136,22 +152,27 @@ int RunImportFiltersVerb(std::span<const std::string> args, std::ostream& out, s
   VerbArgs v;
   std::string error;
   if (!ParseVerbArgs(args, true, v, error)) {
-    return fail(error + " (see halvo-preset import-filters --help)");
+    return fail(FillText(UiText("FilterVerbs", "%1 (see halvo-preset %2 --help)"),
+                         {error, "import-filters"}));
   }
-  if (v.files.size() != 2) return fail("needs PRESET and FILTERS.txt");
+  if (v.files.size() != 2) return fail(UiText("FilterVerbs", "needs PRESET and FILTERS.txt"));
   auto model = LoadPreset(v.files[0], error);
   if (!model) return fail(error);
   std::string bytes;
   if (!ReadFilterFile(v.files[1], bytes, error)) return fail(error);
   const FilterTextResult parsed = ParseFilterText(bytes, v.channel);
-  if (!parsed.ok) return fail(v.files[1] + ": " + parsed.error + " Nothing was written.");
+  if (!parsed.ok) {
+    return fail(
+        FillText(UiText("FilterVerbs", "%1: %2 Nothing was written."), {v.files[1], parsed.error}));
+  }
   const FilterImportPlan plan = PlanFilterImport(*model, v.target, parsed.text);
-  if (plan.refused) return fail(v.files[1] + ": " + plan.refusal);
+  if (plan.refused) return fail(FillText("%1: %2", {v.files[1], plan.refusal}));
   // The report first: when it cannot be written (a full disk, a closed pipe), the preset is
   // left as it was, as the help promises of every failure.
   out << FormatImportReport(plan);
   out.flush();
-  if (!out) return fail("cannot write the report; the preset was not changed");
+  if (!out)
+    return fail(UiText("FilterVerbs", "cannot write the report; the preset was not changed"));
   ApplyFilterImport(model->store, v.target.slot, plan);
   const std::string target = v.out.empty() ? v.files[0] : v.out;
   if (!WritePresetFile(target, model->store, error)) return fail(error);
@@ -166,16 +187,20 @@ int RunExportFiltersVerb(std::span<const std::string> args, std::ostream& out, s
   VerbArgs v;
   std::string error;
   if (!ParseVerbArgs(args, false, v, error)) {
-    return fail(error + " (see halvo-preset export-filters --help)");
+    return fail(FillText(UiText("FilterVerbs", "%1 (see halvo-preset %2 --help)"),
+                         {error, "export-filters"}));
   }
-  if (v.files.size() != 1) return fail("needs one PRESET");
+  if (v.files.size() != 1) return fail(UiText("FilterVerbs", "needs one PRESET"));
   auto model = LoadPreset(v.files[0], error);
   if (!model) return fail(error);
   const std::string text = ExportFilterText(*model, v.target);
-  if (text.empty()) return fail(DescribeTarget(v.target) + " has no equaliser bands");
+  if (text.empty()) {
+    return fail(
+        FillText(UiText("FilterVerbs", "%1 has no equaliser bands"), {DescribeTarget(v.target)}));
+  }
   out << text;
   out.flush();
-  return out ? 0 : fail("cannot write the output");
+  return out ? 0 : fail(UiText("FilterVerbs", "cannot write the output"));
 }
 
 int RunImportFiltersVerb(const std::vector<std::string>& args) {

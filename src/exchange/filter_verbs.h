@@ -16,8 +16,8 @@
 
 namespace halvo {
 
-const char* ImportFiltersHelp();
-const char* ExportFiltersHelp();
+std::string ImportFiltersHelp();
+std::string ExportFiltersHelp();
 int RunImportFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunExportFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 // On standard output and standard error, in the shape of halvo-preset's verb table.

@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/shown_text.h"
 #include "link/link_monitor.h"
 #include "link/link_supervisor.h"
 #include "link/packet.h"
@@ -57,8 +58,10 @@ class DeviceLink : public QObject {
  public:
   static constexpr int kMaxAttempts = 9;
   static constexpr int kReplyTimeoutMs = 600;
-  static inline const QString kTimeoutMessage =
-      QStringLiteral("Connection for data transmission timed out. The device is disconnected. ");
+  static constexpr ShownText kTimeoutMessage{
+      "DeviceLink", QT_TRANSLATE_NOOP("DeviceLink",
+                                      "Connection for data transmission timed out. "
+                                      "The device is disconnected. ")};
 
   enum class Failure {
     None,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 
 namespace {
@@ -107,19 +109,21 @@ InterfaceVerdict ProcessorReportLengths(const std::optional<ReportDescriptor>& d
   if (!descriptor) {
     if (usagePage >= kVendorUsagePage) return {kDefaultReportLengths, {}};
     return {std::nullopt,
-            "its report descriptor cannot be read and it is not a vendor-defined interface"};
+            UiText("DeviceFinding",
+                   "its report descriptor cannot be read and it is not a vendor-defined "
+                   "interface")};
   }
   const std::optional<ReportLayout> layout = ParseReportDescriptor(*descriptor);
-  if (!layout) return {std::nullopt, "its report descriptor is malformed"};
+  if (!layout) return {std::nullopt, UiText("DeviceFinding", "its report descriptor is malformed")};
   if (!layout->numbered) {
-    return {std::nullopt,
-            "its report descriptor declares no report ids (the processor's "
-            "reports are numbered 1 and 2)"};
+    return {std::nullopt, UiText("DeviceFinding",
+                                 "its report descriptor declares no report ids (the processor's "
+                                 "reports are numbered 1 and 2)")};
   }
   const auto output = BitsOf(layout->outputBits, kProcessorOutputReportId);
-  if (!output) return {std::nullopt, "it declares no output report 1"};
+  if (!output) return {std::nullopt, UiText("DeviceFinding", "it declares no output report 1")};
   const auto input = BitsOf(layout->inputBits, kProcessorInputReportId);
-  if (!input) return {std::nullopt, "it declares no input report 2"};
+  if (!input) return {std::nullopt, UiText("DeviceFinding", "it declares no input report 2")};
   return {ReportLengths{ReportBytes(*input), ReportBytes(*output)}, {}};
 }
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 
 namespace {
@@ -93,7 +95,7 @@ HidOpenResult HidapiBackend::Open(const std::string& path) {
   if (::stat(path.c_str(), &node) != 0) return result;
   if (!S_ISCHR(node.st_mode)) {
     result.failure = HidOpenResult::Failure::NotUsable;
-    result.reason = "it is not a device node";
+    result.reason = UiText("DeviceFinding", "it is not a device node");
     return result;
   }
   errno = 0;
@@ -103,7 +105,8 @@ HidOpenResult HidapiBackend::Open(const std::string& path) {
     if (error == ENOENT || error == ENODEV || error == ENXIO) return result;
     result.failure = error == EACCES || error == EPERM ? HidOpenResult::Failure::NoAccess
                                                        : HidOpenResult::Failure::NotUsable;
-    result.reason = error != 0 ? std::strerror(error) : "it could not be opened";
+    result.reason = error != 0 ? std::string(std::strerror(error))
+                               : UiText("DeviceFinding", "it could not be opened");
     return result;
   }
   result.failure = HidOpenResult::Failure::None;

@@ -1,5 +1,7 @@
 #include "link/link_monitor.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -75,7 +77,7 @@ void LinkMonitor::Commit(const LinkEvent& event, std::span<const std::uint8_t> b
   // One write per line on an unbuffered file: the line is with the system when this returns.
   if (trace_->write(line) == line.size()) return;
   // Said once, here; whoever shows the link's health reads it when it looks next.
-  traceError_ = QStringLiteral("Trace stopped: cannot write to %1: %2")
+  traceError_ = QCoreApplication::translate("LinkMonitor", "Trace stopped: cannot write to %1: %2")
                     .arg(trace_->fileName(), trace_->errorString());
   trace_.reset();
 }
@@ -249,7 +251,8 @@ bool LinkMonitor::StartTrace(const QString& path, QString* error, TraceOpening o
       opening == TraceOpening::Append ? QIODevice::Append : QIODevice::Truncate;
   if (!file->open(QIODevice::WriteOnly | mode | QIODevice::Unbuffered)) {
     if (error != nullptr) {
-      *error = QStringLiteral("Cannot write the trace file %1: %2").arg(path, file->errorString());
+      *error = QCoreApplication::translate("LinkMonitor", "Cannot write the trace file %1: %2")
+                   .arg(path, file->errorString());
     }
     return false;
   }
@@ -258,7 +261,8 @@ bool LinkMonitor::StartTrace(const QString& path, QString* error, TraceOpening o
                               .toUtf8();
   if (file->write(head) != head.size()) {
     if (error != nullptr) {
-      *error = QStringLiteral("Cannot write the trace file %1: %2").arg(path, file->errorString());
+      *error = QCoreApplication::translate("LinkMonitor", "Cannot write the trace file %1: %2")
+                   .arg(path, file->errorString());
     }
     return false;
   }

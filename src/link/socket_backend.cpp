@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 
 namespace {
@@ -75,11 +77,12 @@ std::string ModeText(mode_t mode) {
 std::string SocketAccessAdvice(const std::string& path) {
   struct stat node {};
   if (::stat(path.c_str(), &node) != 0) return {};
-  return "The report socket belongs to user " + OwnerName(node.st_uid) + ", group " +
-         GroupName(node.st_gid) + ", with mode " + ModeText(node.st_mode) +
-         "; connecting to it needs write permission on it. Its owner can grant it (chmod, "
-         "chgrp, or this user in the group " +
-         GroupName(node.st_gid) + "), or start the program as a user who may.";
+  return FillText(UiText("DeviceFinding",
+                         "The report socket belongs to user %1, group %2, with mode %3; "
+                         "connecting to it needs write permission on it. Its owner can grant it "
+                         "(chmod, chgrp, or this user in the group %2), or start the program as "
+                         "a user who may."),
+                  {OwnerName(node.st_uid), GroupName(node.st_gid), ModeText(node.st_mode)});
 }
 
 }  // namespace

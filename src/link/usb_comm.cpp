@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/packet.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 
@@ -26,9 +27,9 @@ Verdict JudgeInterface(const std::optional<ReportDescriptor>& descriptor, std::u
   Verdict verdict{ProcessorReportLengths(descriptor, usagePage)};
   if (!verdict.lengths) return verdict;
   if (verdict.lengths->output <= 2) {
-    verdict.reason = "its output report leaves no room for data";
+    verdict.reason = UiText("DeviceFinding", "its output report leaves no room for data");
   } else if (verdict.lengths->output > UsbComm::kReportBufferSize) {
-    verdict.reason = "its output report is longer than 67 bytes";
+    verdict.reason = UiText("DeviceFinding", "its output report is longer than 67 bytes");
     verdict.oversize = true;
   }
   if (!verdict.reason.empty()) verdict.lengths.reset();
@@ -40,44 +41,57 @@ Verdict JudgeInterface(const std::optional<ReportDescriptor>& descriptor, std::u
 QString DescribeFinding(const DeviceFinding& f) {
   switch (f.status) {
     case DeviceFinding::Status::Open: {
-      QString text = QStringLiteral("Processor found at %1 (%2").arg(f.path, UsbIds(f));
-      if (f.interfaceNumber >= 0) text += QStringLiteral(", interface %1").arg(f.interfaceNumber);
-      text += QStringLiteral("); it can be used.");
+      QString text =
+          f.interfaceNumber >= 0
+              ? QCoreApplication::translate("DeviceFinding",
+                                            "Processor found at %1 (%2, interface %3); it can be "
+                                            "used.")
+                    .arg(f.path, UsbIds(f))
+                    .arg(f.interfaceNumber)
+              : QCoreApplication::translate("DeviceFinding",
+                                            "Processor found at %1 (%2); it can be used.")
+                    .arg(f.path, UsbIds(f));
       if (f.listed > 1) {
-        text += QStringLiteral(
-                    " %1 interfaces carry its ids; the first usable one in "
-                    "enumeration order is used.")
+        text += QCoreApplication::translate("DeviceFinding",
+                                            " %1 interfaces carry its ids; the first usable one "
+                                            "in enumeration order is used.")
                     .arg(f.listed);
       }
       return text;
     }
     case DeviceFinding::Status::NoAccess:
       if (!f.advice.isEmpty()) {
-        return QStringLiteral("The processor's report socket %1 refuses this user (%2). %3")
+        return QCoreApplication::translate(
+                   "DeviceFinding", "The processor's report socket %1 refuses this user (%2). %3")
             .arg(f.path, f.reason, f.advice);
       }
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "DeviceFinding",
                  "The processor is connected (%1, %2), but this user has no access rights to "
                  "it. %3")
           .arg(f.path, UsbIds(f), UdevRuleAdvice());
     case DeviceFinding::Status::NotUsable:
-      return QStringLiteral("A device with the processor's ids (%1) at %2 cannot be used: %3.")
+      return QCoreApplication::translate(
+                 "DeviceFinding",
+                 "A device with the processor's ids (%1) at %2 cannot be used: %3.")
           .arg(UsbIds(f), f.path, f.reason);
     case DeviceFinding::Status::NoDevice:
       break;
   }
-  return QStringLiteral("No processor found (%1).").arg(UsbIds(f));
+  return QCoreApplication::translate("DeviceFinding", "No processor found (%1).").arg(UsbIds(f));
 }
 
 QString UdevRuleAdvice(const QString& programFolder, const QString& buildRoot,
                        const QString& sourceRoot) {
-  const QString replug = QStringLiteral("then unplug the processor and plug it in again.");
+  const QString replug = QCoreApplication::translate(
+      "DeviceFinding", "then unplug the processor and plug it in again.");
   const QString reload =
       QStringLiteral("\"sudo udevadm control --reload-rules && sudo udevadm trigger\"");
   const QString program = QDir::cleanPath(programFolder);
   if (!buildRoot.isEmpty() && (program == QDir::cleanPath(buildRoot) ||
                                program.startsWith(QDir::cleanPath(buildRoot) + u'/'))) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "DeviceFinding",
                "Install the udev rule %1 (see \"Connecting the processor\" in the README), %2")
         .arg(QDir::cleanPath(sourceRoot + QStringLiteral("/packaging/70-halvo.rules")), replug);
   }
@@ -86,12 +100,14 @@ QString UdevRuleAdvice(const QString& programFolder, const QString& buildRoot,
   // udev reads the rules under /usr/lib (and /lib); a rule installed under another prefix
   // (~/.local) has to be copied where it looks.
   if (prefix == QLatin1String("/usr") || prefix == QLatin1String("/")) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "DeviceFinding",
                "The installed udev rule %1 grants access to the logged-in user once udev has "
                "read it: run %2, %3")
         .arg(rule, reload, replug);
   }
-  return QStringLiteral("Copy the udev rule %1 into /etc/udev/rules.d/, run %2, %3")
+  return QCoreApplication::translate("DeviceFinding",
+                                     "Copy the udev rule %1 into /etc/udev/rules.d/, run %2, %3")
       .arg(rule, reload, replug);
 }
 

@@ -7,6 +7,7 @@
 
 #include "params/number_reader.h"
 #include "params/number_text.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 namespace {
@@ -88,17 +89,19 @@ Columns ReadColumns(std::string_view text, std::string_view commentMarks, bool a
     const auto fields = SplitColumns(line);
     const auto fail = [&](const std::string& why) {
       c.errorLine = number;
-      c.error =
-          "line " + std::to_string(number) + ": " + why + ": " + std::string(line.substr(0, 80));
+      c.error = FillText(UiText("ResponseFile", "line %1: %2: %3"),
+                         {std::to_string(number), why, line.substr(0, 80)});
       return c;
     };
-    if (fields.size() < 2) return fail("a frequency without a level");
+    if (fields.size() < 2) return fail(UiText("ResponseFile", "a frequency without a level"));
     const std::optional<double> hz = Number(fields[0]);
     const std::optional<double> db = Number(fields[1]);
-    if (!db) return fail("the level is not a number");
+    if (!db) return fail(UiText("ResponseFile", "the level is not a number"));
     // The written form keeps three decimals: a frequency below 0.001 Hz would come back as 0.
-    if (!(*hz >= 0.001)) return fail("the frequency must be at least 0.001 Hz");
-    if (!c.hz.empty() && *hz <= c.hz.back()) return fail("the frequencies must rise line by line");
+    if (!(*hz >= 0.001))
+      return fail(UiText("ResponseFile", "the frequency must be at least 0.001 Hz"));
+    if (!c.hz.empty() && *hz <= c.hz.back())
+      return fail(UiText("ResponseFile", "the frequencies must rise line by line"));
     std::optional<double> phase =
         allowPhase && fields.size() >= 3 ? Number(fields[2]) : std::nullopt;
     if (!phase) phaseColumn = false;
@@ -107,7 +110,7 @@ Columns ReadColumns(std::string_view text, std::string_view commentMarks, bool a
     c.phase.push_back(phase.value_or(0.0));
   }
   if (c.hz.empty()) {
-    c.error = "the file holds no line of a frequency and a level";
+    c.error = UiText("ResponseFile", "the file holds no line of a frequency and a level");
     return c;
   }
   if (!phaseColumn) c.phase.clear();
@@ -172,7 +175,7 @@ void ApplyCalibration(FrequencyResponse& response, const Calibration& calibratio
 bool PowerAverage(const std::vector<FrequencyResponse>& responses, FrequencyResponse& average,
                   std::string& error) {
   if (responses.empty()) {
-    error = "no measurement to average";
+    error = UiText("ResponseFile", "no measurement to average");
     return false;
   }
   const std::vector<double>& grid = responses.front().hz;
@@ -182,9 +185,9 @@ bool PowerAverage(const std::vector<FrequencyResponse>& responses, FrequencyResp
       same = std::abs(r.hz[i] - grid[i]) <= 1e-6 * grid[i];
     }
     if (!same) {
-      error =
-          "the measurements do not share their frequencies; analyse them with the same "
-          "settings";
+      error = UiText("ResponseFile",
+                     "the measurements do not share their frequencies; analyse them with the "
+                     "same settings");
       return false;
     }
   }

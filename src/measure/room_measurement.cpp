@@ -5,12 +5,13 @@
 
 #include "measure/simulated_room.h"
 #include "measure/sweep_analysis.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 
 std::string RoomMeasurement::PositionPrompt(int position, int positions) {
-  return "Place the microphone at position " + std::to_string(position) + " of " +
-         std::to_string(positions);
+  return FillText(UiText("RoomMeasurement", "Place the microphone at position %1 of %2"),
+                  {std::to_string(position), std::to_string(positions)});
 }
 
 double RoomMeasurement::CaptureSeconds() const { return sweep_.lengthS + kCaptureTailS; }
@@ -25,7 +26,8 @@ bool RoomMeasurement::Start(AudioPath& path, const MeasurementSettings& settings
   std::string problem = CheckSweepSpec(sweep);
   if (problem.empty() && (settings.positions < 1 || settings.positions > kMaxPositions)) {
     problem =
-        "The number of positions must lie between 1 and " + std::to_string(kMaxPositions) + ".";
+        FillText(UiText("RoomMeasurement", "The number of positions must lie between 1 and %1."),
+                 {std::to_string(kMaxPositions)});
   }
   if (!problem.empty()) {
     message_ = problem;
@@ -77,7 +79,8 @@ void RoomMeasurement::Stop() {
 void RoomMeasurement::Finished(AudioRun run) {
   if (run.stopped) {
     state_ = responses_.empty() ? State::kIdle : State::kBetweenPositions;
-    message_ = "Stopped: position " + std::to_string(position_) + " was not measured.";
+    message_ = FillText(UiText("RoomMeasurement", "Stopped: position %1 was not measured."),
+                        {std::to_string(position_)});
     Notify();
     return;
   }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "params/number_text.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 
@@ -13,19 +14,20 @@ std::size_t SweepSpec::SampleCount() const {
 
 std::string CheckSweepSpec(const SweepSpec& spec) {
   if (spec.rate < 8000 || spec.rate > 192000) {
-    return "The sample rate must lie between 8000 and 192000 Hz.";
+    return UiText("Sweep", "The sample rate must lie between 8000 and 192000 Hz.");
   }
   if (!(spec.lengthS >= 0.5 && spec.lengthS <= 60.0)) {
-    return "The sweep must last between 0.5 and 60 seconds.";
+    return UiText("Sweep", "The sweep must last between 0.5 and 60 seconds.");
   }
   if (!(spec.levelDbfs >= -60.0 && spec.levelDbfs <= 0.0)) {
-    return "The sweep level must lie between -60 and 0 dBFS.";
+    return UiText("Sweep", "The sweep level must lie between -60 and 0 dBFS.");
   }
   const double nyquist = spec.rate / 2.0;
   if (!(spec.fromHz >= 1.0) || !(spec.EndHz() <= nyquist) || !(spec.EndHz() >= spec.fromHz * 4.0)) {
-    return "The sweep must start at 1 Hz or above and end at least two octaves higher, at most "
-           "at half the sample rate (" +
-           FixedPointText(nyquist, 0) + " Hz).";
+    return FillText(UiText("Sweep",
+                           "The sweep must start at 1 Hz or above and end at least two octaves "
+                           "higher, at most at half the sample rate (%1 Hz)."),
+                    {FixedPointText(nyquist, 0)});
   }
   return {};
 }

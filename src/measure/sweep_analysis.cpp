@@ -7,6 +7,7 @@
 
 #include "measure/fft.h"
 #include "params/number_text.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 namespace {
@@ -108,7 +109,8 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> pl
   if (!(options.lowHz > 0.0 && options.highHz > options.lowHz && options.windowMs > 0.0 &&
         options.preMs >= 0.0 && options.fallMs >= 0.0 && options.fallMs <= options.windowMs &&
         options.pointsPerOctave >= 1)) {
-    return Refuse(a, CaptureProblem::kSettings, "The analysis settings are not valid.");
+    return Refuse(a, CaptureProblem::kSettings,
+                  UiText("SweepAnalysis", "The analysis settings are not valid."));
   }
   const double rate = sweep.rate;
   const std::size_t sweepLength = played.size();
@@ -117,22 +119,26 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> pl
   a.headroomDb = -a.peakDbfs;
   if (capture.size() < sweepLength) {
     return Refuse(a, CaptureProblem::kShort,
-                  "The capture is shorter than the sweep (" +
-                      FixedPointText(capture.size() / rate, 2) + " s recorded, the sweep lasts " +
-                      FixedPointText(sweepLength / rate, 2) +
-                      " s): record until the sweep has ended.");
+                  FillText(UiText("SweepAnalysis",
+                                  "The capture is shorter than the sweep (%1 s recorded, the "
+                                  "sweep lasts %2 s): record until the sweep has ended."),
+                           {FixedPointText(capture.size() / rate, 2),
+                            FixedPointText(sweepLength / rate, 2)}));
   }
   if (a.peakDbfs < kSilentPeakDbfs) {
     return Refuse(a, CaptureProblem::kNoSignal,
-                  "No signal was recorded (the capture peaks at " + Db(a.peakDbfs) +
-                      " dBFS): check that the right input is chosen and the microphone is "
-                      "connected.");
+                  FillText(UiText("SweepAnalysis",
+                                  "No signal was recorded (the capture peaks at %1 dBFS): check "
+                                  "that the right input is chosen and the microphone is "
+                                  "connected."),
+                           {Db(a.peakDbfs)}));
   }
   if (const std::size_t clipped = ClippedSamples(capture); clipped > 0) {
     return Refuse(a, CaptureProblem::kClipped,
-                  "The input is clipped (" + std::to_string(clipped) +
-                      " samples at full scale): lower the output level or the input gain and "
-                      "measure again.");
+                  FillText(UiText("SweepAnalysis",
+                                  "The input is clipped (%1 samples at full scale): lower the "
+                                  "output level or the input gain and measure again."),
+                           {std::to_string(clipped)}));
   }
 
   // Deconvolution. The transform is long enough for the linear (not circular) result.
@@ -163,10 +169,11 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> pl
   const double meanSquare = energy / static_cast<double>(impulse.size());
   if (peakValue * peakValue < 1000.0 * meanSquare) {
     return Refuse(a, CaptureProblem::kNoSignal,
-                  "No signal was recorded: the capture does not hold the sweep (peak " +
-                      Db(a.peakDbfs) +
-                      " dBFS). Check that the right input is chosen and the microphone is "
-                      "connected.");
+                  FillText(UiText("SweepAnalysis",
+                                  "No signal was recorded: the capture does not hold the sweep "
+                                  "(peak %1 dBFS). Check that the right input is chosen and the "
+                                  "microphone is connected."),
+                           {Db(a.peakDbfs)}));
   }
   // Beyond the sweep's length the impulse wraps to before its start: a negative latency is the
   // deconvolution's pre-ringing, not a real arrival.
@@ -174,26 +181,30 @@ CaptureAnalysis AnalyseCapture(const SweepSpec& sweep, std::span<const float> pl
   a.latencyS = static_cast<double>(latency) / rate;
   if (capture.size() < latency + sweepLength) {
     return Refuse(a, CaptureProblem::kShort,
-                  "The capture is shorter than the sweep: it ended " +
-                      FixedPointText((latency + sweepLength - capture.size()) / rate, 2) +
-                      " s before the sweep had arrived in full (latency " +
-                      FixedPointText(a.latencyS * 1000.0, 0) + " ms). Record longer.");
+                  FillText(UiText("SweepAnalysis",
+                                  "The capture is shorter than the sweep: it ended %1 s before "
+                                  "the sweep had arrived in full (latency %2 ms). Record longer."),
+                           {FixedPointText((latency + sweepLength - capture.size()) / rate, 2),
+                            FixedPointText(a.latencyS * 1000.0, 0)}));
   }
   if (!noiseOnly.empty())
     a.snr = OctaveSnrs(capture, noiseOnly, rate, options.lowHz, options.highHz);
   if (a.peakDbfs < kQuietPeakDbfs) {
-    return Refuse(a, CaptureProblem::kTooQuiet,
-                  "The level is too low: the capture peaks at " + Db(a.peakDbfs) + " dBFS (" +
-                      Db(a.headroomDb) + " dB headroom). Raise the output level or the input " +
-                      "gain by " + FixedPointText(a.headroomDb - 12.0, 0) + " dB.");
+    return Refuse(
+        a, CaptureProblem::kTooQuiet,
+        FillText(UiText("SweepAnalysis",
+                        "The level is too low: the capture peaks at %1 dBFS (%2 dB "
+                        "headroom). Raise the output level or the input gain by %3 dB."),
+                 {Db(a.peakDbfs), Db(a.headroomDb), FixedPointText(a.headroomDb - 12.0, 0)}));
   }
   for (const OctaveSnr& o : a.snr) {
     if (o.snrDb < kMinimumSnrDb) {
       return Refuse(a, CaptureProblem::kTooQuiet,
-                    "The level is too low: in the " + OctaveName(o.centreHz) +
-                        " Hz octave the signal is only " + Db(o.snrDb) +
-                        " dB above the noise (at least " + Db(kMinimumSnrDb) +
-                        " dB are needed). Raise the output level or lower the noise.");
+                    FillText(UiText("SweepAnalysis",
+                                    "The level is too low: in the %1 Hz octave the signal is only "
+                                    "%2 dB above the noise (at least %3 dB are needed). Raise the "
+                                    "output level or lower the noise."),
+                             {OctaveName(o.centreHz), Db(o.snrDb), Db(kMinimumSnrDb)}));
     }
   }
 

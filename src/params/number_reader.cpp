@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 namespace {
 
@@ -101,21 +103,29 @@ std::optional<double> ReadDecimal(std::string_view text, DecimalMark mark, std::
   text = Trimmed(text);
   const bool commaMeansDecimal = mark != DecimalMark::kPoint;
   if (mark != DecimalMark::kComma && LooksGrouped(text)) {
-    Tell(reason, Quoted(text) + " has a thousands separator: write the number without it" +
-                     (commaMeansDecimal ? " (or with a decimal point)" : ""));
+    Tell(reason,
+         FillText(commaMeansDecimal
+                      ? UiText("NumberReader",
+                               "%1 has a thousands separator: write the number without it (or "
+                               "with a decimal point)")
+                      : UiText("NumberReader",
+                               "%1 has a thousands separator: write the number without it"),
+                  {Quoted(text)}));
     return std::nullopt;
   }
   std::string normal = Normalised(text, mark == DecimalMark::kComma ? ',' : '.');
   if (normal.empty() && mark == DecimalMark::kPointOrComma) normal = Normalised(text, ',');
   if (normal.empty()) {
-    Tell(reason, Quoted(text) +
-                     (NamesInfinityOrNaN(text) ? " is not a finite number" : " is not a number"));
+    Tell(reason,
+         FillText(NamesInfinityOrNaN(text) ? UiText("NumberReader", "%1 is not a finite number")
+                                           : UiText("NumberReader", "%1 is not a number"),
+                  {Quoted(text)}));
     return std::nullopt;
   }
   const std::optional<double> value = Convert(normal);
   if (!value || !std::isfinite(*value)) {
     // 1e999 has the grammar of a number but no finite value.
-    Tell(reason, Quoted(text) + " is not a finite number");
+    Tell(reason, FillText(UiText("NumberReader", "%1 is not a finite number"), {Quoted(text)}));
     return std::nullopt;
   }
   return value;
@@ -126,8 +136,8 @@ std::optional<double> ReadDecimalIn(std::string_view text, double low, double hi
   const std::optional<double> value = ReadDecimal(text, mark, reason);
   if (!value) return std::nullopt;
   if (*value < low || *value > high) {
-    Tell(reason, Quoted(Trimmed(text)) + " is outside " + ShortNumberText(low) + ".." +
-                     ShortNumberText(high));
+    Tell(reason, FillText(UiText("NumberReader", "%1 is outside %2..%3"),
+                          {Quoted(Trimmed(text)), ShortNumberText(low), ShortNumberText(high)}));
     return std::nullopt;
   }
   return value;
@@ -159,15 +169,18 @@ std::optional<int> ReadInteger(std::string_view text, int low, int high, std::st
                      digits.front() != '-' && ec == std::errc();
   if (!whole) {
     if (base == 10 && LooksGrouped(text)) {
-      Tell(reason, Quoted(text) + " has a thousands separator: write the number without it");
+      Tell(reason, FillText(UiText("NumberReader",
+                                   "%1 has a thousands separator: write the number without it"),
+                            {Quoted(text)}));
     } else {
-      Tell(reason, Quoted(text) + " is not a whole number");
+      Tell(reason, FillText(UiText("NumberReader", "%1 is not a whole number"), {Quoted(text)}));
     }
     return std::nullopt;
   }
   if (negative) value = -value;
   if (value < low || value > high) {
-    Tell(reason, Quoted(text) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+    Tell(reason, FillText(UiText("NumberReader", "%1 is outside %2..%3"),
+                          {Quoted(text), std::to_string(low), std::to_string(high)}));
     return std::nullopt;
   }
   return static_cast<int>(value);

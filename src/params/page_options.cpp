@@ -4,6 +4,7 @@
 
 #include "params/number_reader.h"
 #include "params/page_tables.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 namespace {
@@ -42,39 +43,40 @@ OptionRead ReadPageOption(std::span<const std::string> args, std::size_t& i, int
   const bool subPage = arg == "--sub-page" || arg == "--subpage";
   if (arg != "--page" && arg != "--slot" && !subPage) return OptionRead::kNotMine;
   if (i + 1 >= args.size()) {
-    error = arg + " needs a value";
+    error = FillText(UiText("PageOptions", "%1 needs a value"), {arg});
     return OptionRead::kError;
   }
   const std::string& text = args[++i];
   const auto bad = [&](const std::string& what) {
-    error = arg + " must be " + what + ", not '" + text + "'";
+    error = FillText(UiText("PageOptions", "%1 must be %2, not '%3'"), {arg, what, text});
     return OptionRead::kError;
   };
   if (arg == "--page") {
     const auto page = NumberOrName(text, lastPage, [](int p) { return std::string(PageKey(p)); });
-    if (!page) return bad("a page " + PageChoices(lastPage));
+    if (!page) return bad(FillText(UiText("PageOptions", "a page %1"), {PageChoices(lastPage)}));
     options.page = *page;
     options.havePage = true;
   } else if (arg == "--slot") {
     const auto slot = NumberOrName(
         text, kSlotDisco, [](int s) { return std::string(s == kSlotSing ? "sing" : "disco"); });
-    if (!slot) return bad("0 (SING) or 1 (DISCO)");
+    if (!slot) return bad(UiText("PageOptions", "0 (SING) or 1 (DISCO)"));
     options.slot = *slot;
     options.haveSlot = true;
   } else {
     const auto sub = NumberOrName(text, 2, [](int s) { return std::string(kSubPageNames[s]); });
-    if (!sub) return bad("0 (echo), 1 (reverb) or 2 (effect)");
+    if (!sub) return bad(UiText("PageOptions", "0 (echo), 1 (reverb) or 2 (effect)"));
     options.subPage = *sub;
   }
   return OptionRead::kRead;
 }
 
 std::string PageOptionsHelp(int lastPage) {
-  return "  --page P       " + PageChoices(lastPage) +
-         "\n"
-         "                 (the number or the name)\n"
-         "  --slot S       0 or sing, 1 or disco\n"
-         "  --sub-page E   on page 3: 0 echo (default), 1 reverb, 2 effect\n";
+  return FillText(UiText("PageOptions",
+                         "  --page P       %1\n"
+                         "                 (the number or the name)\n"
+                         "  --slot S       0 or sing, 1 or disco\n"
+                         "  --sub-page E   on page 3: 0 echo (default), 1 reverb, 2 effect\n"),
+                  {PageChoices(lastPage)});
 }
 
 }  // namespace halvo

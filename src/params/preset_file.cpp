@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "params/ui_text.h"
+
 namespace halvo {
 namespace {
 
@@ -119,8 +121,8 @@ std::vector<std::uint8_t> EncodePreset(const RecordImage& image) {
 
 bool DecodePreset(std::span<const std::uint8_t> bytes, RecordImage& image, std::string& error) {
   if (bytes.size() != kPresetFileBytes) {
-    error = Join({"A preset file has exactly ", std::to_string(kPresetFileBytes),
-                  " bytes, this one ", std::to_string(bytes.size()), "."});
+    error = FillText(UiText("PresetFile", "A preset file has exactly %1 bytes, this one %2."),
+                     {std::to_string(kPresetFileBytes), std::to_string(bytes.size())});
     return false;
   }
   // Decode into a scratch image so a caller's image only ever changes as a whole.
@@ -138,12 +140,14 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     const int reason = errno;
-    error = Join({"Cannot open preset file ", Quoted(path), ": ", SystemReason(reason), "."});
+    error = FillText(UiText("PresetFile", "Cannot open preset file %1: %2."),
+                     {Quoted(path), SystemReason(reason)});
     return false;
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = Join({"Cannot read preset file ", Quoted(path), ": not a regular file."});
+    error = FillText(UiText("PresetFile", "Cannot read preset file %1: not a regular file."),
+                     {Quoted(path)});
     return false;
   }
   // One byte more than a preset holds, so a file that is too long is recognised even if it
@@ -155,7 +159,8 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
     if (got < 0) {
       if (errno == EINTR) continue;
       const int reason = errno;
-      error = Join({"Cannot read preset file ", Quoted(path), ": ", SystemReason(reason), "."});
+      error = FillText(UiText("PresetFile", "Cannot read preset file %1: %2."),
+                       {Quoted(path), SystemReason(reason)});
       return false;
     }
     if (got == 0) break;
@@ -164,9 +169,9 @@ bool ReadPresetFile(const std::filesystem::path& path, RecordImage& image, std::
   if (filled != kPresetFileBytes) {
     const auto size = filled > kPresetFileBytes ? static_cast<std::uintmax_t>(info.st_size)
                                                 : static_cast<std::uintmax_t>(filled);
-    error =
-        Join({"Preset file ", Quoted(path), " has ", std::to_string(size),
-              " bytes; a preset file has exactly ", std::to_string(kPresetFileBytes), " bytes."});
+    error = FillText(
+        UiText("PresetFile", "Preset file %1 has %2 bytes; a preset file has exactly %3 bytes."),
+        {Quoted(path), std::to_string(size), std::to_string(kPresetFileBytes)});
     return false;
   }
   bytes.resize(kPresetFileBytes);
@@ -183,7 +188,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (!ec) target = resolved;
   }
   if (std::filesystem::is_directory(target, ec)) {
-    reason = "it is a folder";
+    reason = UiText("PresetFile", "it is a folder");
     return false;
   }
   const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -228,7 +233,8 @@ bool WritePresetFile(const std::filesystem::path& path, const RecordImage& image
   const auto bytes = EncodePreset(image);
   std::string reason;
   if (WriteFileAtomically(path, bytes, reason)) return true;
-  error = Join({"Cannot write preset file ", Quoted(path), ": ", reason, "."});
+  error =
+      FillText(UiText("PresetFile", "Cannot write preset file %1: %2."), {Quoted(path), reason});
   return false;
 }
 

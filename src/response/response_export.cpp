@@ -11,6 +11,7 @@
 #include "params/page_tables.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 #include "response/curve_host.h"
 #include "response/response_curves.h"
@@ -44,23 +45,26 @@ const char* PointKindName(const CurvePoint& p) {
 
 }  // namespace
 
-const char* ResponseVerbHelp() {
-  static const std::string help =
-      "Usage: halvo-preset response FILE --page P [--slot S] [--sub-page E] [--points N] "
-      "[--point K]\n"
-      "Prints the equaliser response of page P of the preset FILE, computed as the\n"
-      "editor's graph computes it, as a frequency-response text file for measurement programs:\n"
-      "'*' comment lines (file, page, slot, date), then one 'frequency_Hz magnitude_dB' line per\n"
-      "frequency, with a point as decimal separator.\n" +
-      PageOptionsHelp(kPageCount - 1) +
-      "                 (SING is the default)\n"
-      "  --points N     number of frequencies, log-spaced from 10 Hz to 22000 Hz (default\n"
-      "                 480, 2.." +
-      std::to_string(kExportMaxPoints) +
-      ")\n"
-      "  --point K      the response of curve point K alone instead of the sum of all points\n"
-      "Exit status 0 done, 2 bad arguments or file.\n";
-  return help.c_str();
+std::string ResponseVerbHelp() {
+  return UiText("ResponseExport",
+                "Usage: halvo-preset response FILE --page P [--slot S] [--sub-page E] [--points N] "
+                "[--point K]\n"
+                "Prints the equaliser response of page P of the preset FILE, computed as the\n"
+                "editor's graph computes it, as a frequency-response text file for measurement "
+                "programs:\n"
+                "'*' comment lines (file, page, slot, date), then one 'frequency_Hz magnitude_dB' "
+                "line per\n"
+                "frequency, with a point as decimal separator.\n") +
+         PageOptionsHelp(kPageCount - 1) +
+         FillText(UiText("ResponseExport",
+                         "                 (SING is the default)\n"
+                         "  --points N     number of frequencies, log-spaced from 10 Hz to 22000 "
+                         "Hz (default\n"
+                         "                 480, 2..%1)\n"
+                         "  --point K      the response of curve point K alone instead of the sum "
+                         "of all points\n"
+                         "Exit status 0 done, 2 bad arguments or file.\n"),
+                  {std::to_string(kExportMaxPoints)});
 }
 
 bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions& options,
@@ -78,11 +82,11 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
       if (read == OptionRead::kError) return false;
       if (read == OptionRead::kRead) continue;
       if (arg != "--points" && arg != "--point") {
-        error = "unknown option " + arg;
+        error = FillText(UiText("ResponseExport", "unknown option %1"), {arg});
         return false;
       }
       if (i + 1 >= args.size()) {
-        error = arg + " needs a number";
+        error = FillText(UiText("ResponseExport", "%1 needs a number"), {arg});
         return false;
       }
       const std::string& text = args[++i];
@@ -90,10 +94,11 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
       const std::optional<int> value = points ? ReadInteger(text, 2, kExportMaxPoints)
                                               : ReadInteger(text, 0, kCurvePointCount - 1);
       if (!value) {
-        error = arg + " must be " +
-                (points ? "a count 2.." + std::to_string(kExportMaxPoints)
-                        : "a point number 0.." + std::to_string(kCurvePointCount - 1)) +
-                ", not '" + text + "'";
+        error =
+            points ? FillText(UiText("ResponseExport", "%1 must be a count 2..%2, not '%3'"),
+                              {arg, std::to_string(kExportMaxPoints), text})
+                   : FillText(UiText("ResponseExport", "%1 must be a point number 0..%2, not '%3'"),
+                              {arg, std::to_string(kCurvePointCount - 1), text});
         return false;
       }
       if (points) {
@@ -104,17 +109,18 @@ bool ParseResponseArgs(std::span<const std::string> args, ResponseExportOptions&
       continue;
     }
     if (!options.file.empty()) {
-      error = "more than one FILE given ('" + options.file.string() + "' and '" + arg + "')";
+      error = FillText(UiText("ResponseExport", "more than one FILE given ('%1' and '%2')"),
+                       {options.file.string(), arg});
       return false;
     }
     options.file = arg;
   }
   if (options.file.empty()) {
-    error = "no preset FILE given";
+    error = UiText("ResponseExport", "no preset FILE given");
     return false;
   }
   if (!page.havePage) {
-    error = "--page P is required";
+    error = UiText("ResponseExport", "--page P is required");
     return false;
   }
   options.page = page.page;
@@ -145,8 +151,10 @@ bool FormatResponseExport(ParamModel& model, const ResponseExportOptions& option
   ResponseCurves curves(model, host);
   curves.BuildCurvePoints();
   if (options.point && *options.point >= curves.PointCount()) {
-    error = "page " + std::to_string(options.page) + " has " + std::to_string(curves.PointCount()) +
-            " curve points; --point " + std::to_string(*options.point) + " does not exist";
+    error =
+        FillText(UiText("ResponseExport", "page %1 has %2 curve points; --point %3 does not exist"),
+                 {std::to_string(options.page), std::to_string(curves.PointCount()),
+                  std::to_string(*options.point)});
     return false;
   }
   const std::vector<double> hz = ExportFrequencies(options.points);
@@ -189,7 +197,10 @@ int RunResponseVerb(std::span<const std::string> args, std::ostream& out, std::o
   ResponseExportOptions options;
   std::string error;
   if (!ParseResponseArgs(args, options, error)) {
-    err << kVerbPrefix << error << " (see halvo-preset response --help)\n";
+    err << kVerbPrefix
+        << FillText(UiText("ResponseExport", "%1 (see halvo-preset %2 --help)"),
+                    {error, "response"})
+        << "\n";
     return 2;
   }
   if (options.help) {
@@ -210,7 +221,7 @@ int RunResponseVerb(std::span<const std::string> args, std::ostream& out, std::o
   out << text;
   out.flush();
   if (!out) {
-    err << kVerbPrefix << "cannot write the output\n";
+    err << kVerbPrefix << UiText("ResponseExport", "cannot write the output") << "\n";
     return 2;
   }
   return 0;

@@ -47,7 +47,7 @@ bool FormatResponseExport(ParamModel& model, const ResponseExportOptions& option
                           std::chrono::system_clock::time_point now, std::string& text,
                           std::string& error);
 
-const char* ResponseVerbHelp();
+std::string ResponseVerbHelp();
 int RunResponseVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 // The same on standard output and standard error, in the shape of halvo-preset's verb table.
 int RunResponseVerb(const std::vector<std::string>& args);

@@ -457,6 +457,26 @@ std::string ParameterRange(const ParameterInfo& info, const ParamModel& model) {
   return shown(0) + " .. " + shown(max) + " " + std::string(FaderUnit(info.valueType));
 }
 
+std::string ShownUnit(std::string_view unit) {
+  if (unit == "steps") return UiText("ParameterCatalogue", "steps");
+  if (unit == "ratio") return UiText("ParameterCatalogue", "ratio");
+  if (unit == "slope") return UiText("ParameterCatalogue", "slope");
+  return std::string(unit);
+}
+
+std::string ShownParameterRange(const ParameterInfo& info, const ParamModel& model) {
+  if (info.field == ParameterField::Q) {
+    return FillText(UiText("ParameterCatalogue", "%1 .. %2 Q (shelf: slope %3 .. %4)"),
+                    {QIndexToText(ClampQIndex(0)), QIndexToText(ClampQIndex(kQIndexMax)),
+                     QIndexToText(ClampSlopeIndex(0)), QIndexToText(ClampSlopeIndex(kQIndexMax))});
+  }
+  const std::string range = ParameterRange(info, model);
+  if (info.field != ParameterField::Value || !info.choices.empty()) return range;
+  // The range ends in its unit word: only that is said in the language shown.
+  const std::string_view unit = info.valueType < 0 ? "steps" : FaderUnit(info.valueType);
+  return range.substr(0, range.size() - unit.size()) + ShownUnit(unit);
+}
+
 bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamRecord& record,
                         const ParamModel& model, std::string& error) {
   std::string value = Trimmed(text);
@@ -467,8 +487,8 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     value = Trimmed(value.substr(0, value.size() - unit.size()));
   }
   auto notANumber = [&] {
-    error =
-        FillText(UiText("ParameterCatalogue", "%1 is not a number in %2"), {Quoted(text), unit});
+    error = FillText(UiText("ParameterCatalogue", "%1 is not a number in %2"),
+                     {Quoted(text), ShownUnit(unit)});
     return false;
   };
   switch (info.field) {
@@ -506,7 +526,7 @@ bool ApplyParameterText(const ParameterInfo& info, std::string_view text, ParamR
     const std::optional<double> number = ParseDecimal(value);
     if (!number) {
       error = FillText(UiText("ParameterCatalogue", "%1 is none of: %2"),
-                       {Quoted(text), ParameterRange(info, model)});
+                       {Quoted(text), ShownParameterRange(info, model)});
       return false;
     }
     record.Value = std::clamp(RoundHalfEven(*number), 0, max);

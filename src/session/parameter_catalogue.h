@@ -85,8 +85,12 @@ std::string FormatParameter(const ParameterInfo& info, const ParamRecord& record
 // value as stored, not as the end of the range it would be clamped to.
 bool ParameterOutsideRange(const ParameterInfo& info, const ParamRecord& record,
                            const ParamModel& model);
-// "first .. last unit" of what set accepts.
+// "first .. last unit" of what set accepts, as scripts read it (list --json).
 std::string ParameterRange(const ParameterInfo& info, const ParamModel& model);
+// The same for people: the unit words ("steps", "ratio", "slope") in the language shown.
+std::string ShownParameterRange(const ParameterInfo& info, const ParamModel& model);
+// A unit of ParameterUnit in the language shown; the symbols (Hz, dB, Q, ms, %) stay.
+std::string ShownUnit(std::string_view unit);
 // Converts the text (in the parameter's unit, '.' as decimal point; "off" where the fader
 // has an OFF position; a choice's item, without regard to case or spaces, or its position)
 // and writes it into the record, clamped; false with a message when the text is neither.

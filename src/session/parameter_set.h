@@ -25,7 +25,7 @@ inline constexpr int kExitNotFound = 3;
 inline constexpr int kExitLinkLost = 4;
 
 // The session's fixed texts are English; SessionTextShown gives one in the language shown
-// (a program's messages, not the bus's answers, which stay English).
+// (every program's messages, the answers of halvo-agent on the bus included).
 inline const QString kSceneChosenByProcessor = QString::fromUtf8(
     QT_TRANSLATE_NOOP("ProcessorSession",
                       "the processor chooses the scene itself (automatic scene control is on; set "

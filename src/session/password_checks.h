@@ -13,6 +13,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "i18n/shown_text.h"
+
 namespace halvo {
 
 // The boxes of one entry: a verify entry has only Entry.
@@ -24,26 +26,47 @@ struct PasswordProblem {
 };
 
 struct PasswordMessages {
-  static inline const QString kNotOnline = QStringLiteral("Please get your device online first.");
-  static inline const QString kEntryDigits =
-      QStringLiteral("Your password must contain numeric characters 0-9.");
-  static inline const QString kOldDigits =
-      QStringLiteral("The old password must contain numeric characters 0-9.");
-  static inline const QString kNewDigits =
-      QStringLiteral("Your new password must contain numeric characters 0-9.");
-  static inline const QString kFourDigits = QStringLiteral("Please enter 4 digits!");
-  static inline const QString kSixDigits = QStringLiteral("Please enter 6 digits!");
-  static inline const QString kNewSixDigits = QStringLiteral("Please enter 6 digits. ");
-  static inline const QString kOldEmpty = QStringLiteral("Please enter old password.");
-  static inline const QString kNewEmpty = QStringLiteral("Please enter your new password.");
-  static inline const QString kConfirmEmpty = QStringLiteral("Please confirm your new password!");
-  static inline const QString kConfirmDiffers =
-      QStringLiteral("Sorry! The password you confirmed is different to your new password!");
-  static inline const QString kWrongPassword = QStringLiteral("Wrong password!");
-  static inline const QString kChanged = QStringLiteral("Password is changed.");
-  static inline const QString kChangeFailed = QStringLiteral("Password change failed.");
-  static inline const QString kMode11 =
-      QStringLiteral("The device is in Mode 11. Cannot enter Program Management!");
+  static constexpr ShownText kNotOnline{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages", "Please get your device online first.")};
+  static constexpr ShownText kEntryDigits{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages", "Your password must contain numeric characters 0-9.")};
+  static constexpr ShownText kOldDigits{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages",
+                        "The old password must contain numeric characters 0-9.")};
+  static constexpr ShownText kNewDigits{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages",
+                        "Your new password must contain numeric characters 0-9.")};
+  static constexpr ShownText kFourDigits{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Please enter 4 digits!")};
+  static constexpr ShownText kSixDigits{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Please enter 6 digits!")};
+  static constexpr ShownText kNewSixDigits{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Please enter 6 digits. ")};
+  static constexpr ShownText kOldEmpty{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Please enter old password.")};
+  static constexpr ShownText kNewEmpty{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Please enter your new password.")};
+  static constexpr ShownText kConfirmEmpty{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages", "Please confirm your new password!")};
+  static constexpr ShownText kConfirmDiffers{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages",
+                        "Sorry! The password you confirmed is different to your new password!")};
+  static constexpr ShownText kWrongPassword{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Wrong password!")};
+  static constexpr ShownText kChanged{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Password is changed.")};
+  static constexpr ShownText kChangeFailed{
+      "PasswordMessages", QT_TRANSLATE_NOOP("PasswordMessages", "Password change failed.")};
+  static constexpr ShownText kMode11{
+      "PasswordMessages",
+      QT_TRANSLATE_NOOP("PasswordMessages",
+                        "The device is in Mode 11. Cannot enter Program Management!")};
 };
 
 // True when every character is one of the ASCII digits 0-9 (true for an empty text).

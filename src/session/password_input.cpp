@@ -15,6 +15,7 @@
 #include <span>
 
 #include "link/packet.h"
+#include "params/ui_text.h"
 
 namespace halvo {
 
@@ -176,8 +177,9 @@ PasswordRead ReadFromTerminal(int tty, const std::string& prompt) {
   if (!ok) {
     WipeText(line);
     result.digits.reset();
-    result.error = gEndedBy != 0 ? "the password was not entered"
-                                 : "the password could not be read from the terminal";
+    result.error =
+        gEndedBy != 0 ? UiText("PasswordInput", "the password was not entered")
+                      : UiText("PasswordInput", "the password could not be read from the terminal");
   }
   gEndedBy = 0;
   return result;
@@ -194,7 +196,8 @@ PasswordRead ReadPasswordFromFd(int fd, const std::string& promptAtTerminal) {
   PasswordRead result;
   if (fd < 0 || ::fcntl(fd, F_GETFD) < 0) {
     // Without the number: a password given in its place is not shown.
-    result.error = "the descriptor given to --password-fd is not an open file descriptor";
+    result.error = UiText("PasswordInput",
+                          "the descriptor given to --password-fd is not an open file descriptor");
     return result;
   }
   if (::isatty(fd)) return ReadFromTerminal(fd, promptAtTerminal);
@@ -204,7 +207,9 @@ PasswordRead ReadPasswordFromFd(int fd, const std::string& promptAtTerminal) {
   if (!ReadLine(fd, line)) {
     WipeText(line);
     result.digits.reset();
-    result.error = "the password could not be read from descriptor " + std::to_string(fd);
+    result.error =
+        FillText(UiText("PasswordInput", "the password could not be read from descriptor %1"),
+                 {std::to_string(fd)});
   }
   return result;
 }
@@ -213,7 +218,8 @@ PasswordRead ReadPasswordFromTerminal(const std::string& prompt) {
   const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (tty < 0) {
     PasswordRead result;
-    result.error = "a password is needed: run from a terminal or pass --password-fd N";
+    result.error = UiText("PasswordInput",
+                          "a password is needed: run from a terminal or pass --password-fd N");
     return result;
   }
   PasswordRead result = ReadFromTerminal(tty, prompt);

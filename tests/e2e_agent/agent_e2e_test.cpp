@@ -148,13 +148,26 @@ class BusClient {
 };
 
 // One halvo-agent process for a room, on its own account.
+// The agent speaks the language of its environment: English unless a test names another,
+// whatever the machine's locale.
+QProcessEnvironment AgentEnvironment(const char* lang = "C") {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+    env.remove(QLatin1String(variable));
+  }
+  env.insert(QStringLiteral("LANG"), QLatin1String(lang));
+  return env;
+}
+
 class Agent {
  public:
   // capture: its output is kept for Output() instead of shown.
   // extra: more options; broker: another broker than the one of scripts/test.
   Agent(const std::string& room, const QStringList& device, bool capture = false,
-        const QStringList& extra = {}, const QString& broker = BrokerUrl()) {
+        const QStringList& extra = {}, const QString& broker = BrokerUrl(),
+        const char* lang = "C") {
     const QString r = QString::fromStdString(room);
+    process_.setProcessEnvironment(AgentEnvironment(lang));
     process_.setProcessChannelMode(capture ? QProcess::MergedChannels
                                            : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
@@ -825,12 +838,72 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
   };
   for (const Case& c : cases) {
     QProcess agent;
+    agent.setProcessEnvironment(AgentEnvironment());
     agent.start(QStringLiteral(HALVO_AGENT_BIN), c.arguments);
     ASSERT_TRUE(agent.waitForFinished(30000));
     const QString err = QString::fromUtf8(agent.readAllStandardError());
     EXPECT_EQ(agent.exitCode(), 2) << c.why;
     EXPECT_TRUE(err.contains(QLatin1String(c.why))) << err.toStdString();
     EXPECT_FALSE(err.contains(QLatin1String("583920"))) << err.toStdString();
+  }
+}
+
+// An agent answers in the language of its environment; the code, the value and the field names
+// of its answers and its status stay as scripts read them.
+TEST_F(HalvoAgent, AnswersInTheLanguageOfItsEnvironment) {
+  const struct {
+    const char* room;
+    const char* lang;
+    const char* notANumber;  // the message of a value that is no number
+    const char* noCommand;
+    const char* badOption;  // on its command line
+  } cases[] = {
+      {"room27", "C", "'loud' is not a number in %", "no command 'dance'",
+       "unknown option or argument"},
+      {"room28", "zh_CN.UTF-8", "'loud' 不是以 % 为单位的数字", "没有命令“dance”",
+       "未知的选项或参数"},
+      {"room29", "zh_TW.UTF-8", "'loud' 不是以 % 為單位的數字", "沒有命令「dance」",
+       "未知的選項或參數"},
+  };
+  for (const auto& c : cases) {
+    desk.Subscribe(Base(c.room) + "#");
+    Agent agent(c.room, {QStringLiteral("--demo")}, false, {}, BrokerUrl(), c.lang);
+    EXPECT_FALSE(desk.WaitFor(Base(c.room) + "status", AgentOnline).isEmpty()) << c.lang;
+    const QByteArray loud = QByteArray(c.room) + "-loud";
+    desk.Set(c.room, "main.music-volume", "loud", loud);
+    const QJsonObject answer = desk.WaitAnswer(loud);
+    EXPECT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 2) << c.lang;
+    EXPECT_EQ(answer.value(QStringLiteral("value")), QString()) << c.lang;
+    EXPECT_TRUE(answer.value(QStringLiteral("message"))
+                    .toString()
+                    .contains(QString::fromUtf8(c.notANumber)))
+        << c.lang << ": " << answer.value(QStringLiteral("message")).toString().toStdString();
+    const QByteArray dance = QByteArray(c.room) + "-dance";
+    desk.Command(c.room, "dance", "", dance);
+    const QJsonObject refused = desk.WaitAnswer(dance);
+    EXPECT_EQ(refused.value(QStringLiteral("code")).toInt(-1), 2) << c.lang;
+    EXPECT_TRUE(refused.value(QStringLiteral("message"))
+                    .toString()
+                    .contains(QString::fromUtf8(c.noCommand)))
+        << c.lang << ": " << refused.value(QStringLiteral("message")).toString().toStdString();
+    // A set that works is answered as in English: no message, the value in its unit.
+    const QByteArray good = QByteArray(c.room) + "-good";
+    desk.Set(c.room, "main.music-volume", "40", good);
+    const QJsonObject done = desk.WaitAnswer(good);
+    EXPECT_EQ(done.value(QStringLiteral("code")).toInt(-1), 0) << c.lang;
+    EXPECT_EQ(done.value(QStringLiteral("value")), QStringLiteral("40 %")) << c.lang;
+    EXPECT_EQ(done.value(QStringLiteral("message")), QString()) << c.lang;
+    EXPECT_EQ(Json(desk.Latest(Base(c.room) + "status")).value(QStringLiteral("processor")),
+              QStringLiteral("online"))
+        << c.lang;
+
+    QProcess bad;
+    bad.setProcessEnvironment(AgentEnvironment(c.lang));
+    bad.start(QStringLiteral(HALVO_AGENT_BIN), {QStringLiteral("--colour")});
+    ASSERT_TRUE(bad.waitForFinished(30000));
+    EXPECT_EQ(bad.exitCode(), 2) << c.lang;
+    const QString err = QString::fromUtf8(bad.readAllStandardError());
+    EXPECT_TRUE(err.contains(QString::fromUtf8(c.badOption))) << err.toStdString();
   }
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <utility>
 
 #include "ctl_e2e_world.h"
 
@@ -18,6 +20,12 @@ struct Language {
   const char* value;
 };
 
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
 // Whatever locale the suite runs under, only the variable named decides the language.
 constexpr Language kEnglish{"C", "LANG", "C"};
 constexpr Language kSimplified{"zh_CN", "LANG", "zh_CN.UTF-8"};
@@ -27,6 +35,11 @@ constexpr Language kLanguages[] = {kEnglish, kSimplified, kTraditional};
 class HalvoCtlLanguage : public HalvoCtl {
  protected:
   ToolRun CtlIn(const Language& language, QStringList arguments) {
+    arguments << QStringLiteral("--device-socket") << Path("sim.sock");
+    return RunIn(QStringLiteral(HALVO_CTL_BIN), language, arguments);
+  }
+
+  ToolRun RunIn(const QString& program, const Language& language, const QStringList& arguments) {
     QProcessEnvironment env = CleanEnvironment();
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
       env.remove(QLatin1String(variable));
@@ -36,10 +49,9 @@ class HalvoCtlLanguage : public HalvoCtl {
       env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     }
     env.insert(QLatin1String(language.variable), QLatin1String(language.value));
-    arguments << QStringLiteral("--device-socket") << Path("sim.sock");
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HALVO_CTL_BIN), arguments);
+    p.start(program, arguments);
     if (!p.waitForStarted()) return {};
     return Finish(p);
   }
@@ -78,10 +90,14 @@ TEST_F(HalvoCtlLanguage, PeopleReadTheLanguageOfTheSystem) {
     const char* badPage;
     const char* sceneUsage;
     const char* listed;
+    const char* stepsRange;  // a range whose unit is a word, not a symbol
   } cases[] = {
-      {kEnglish, "no page 'nowhere'", "scene is sing or disco.", "Music EQ3 gain"},
-      {kSimplified, "没有页面“nowhere”", "scene 的取值为 sing 或 disco。", "音乐 EQ3 增益"},
-      {kTraditional, "沒有頁面「nowhere」", "scene 的取值為 sing 或 disco。", "音樂 EQ3 增益"},
+      {kEnglish, "no page 'nowhere'", "scene is sing or disco.", "Music EQ3 gain",
+       "0 .. 500 steps"},
+      {kSimplified, "没有页面“nowhere”", "scene 的取值为 sing 或 disco。", "音乐 EQ3 增益",
+       "0 .. 500 级"},
+      {kTraditional, "沒有頁面「nowhere」", "scene 的取值為 sing 或 disco。", "音樂 EQ3 增益",
+       "0 .. 500 級"},
   };
   for (const auto& c : cases) {
     const ToolRun bad = CtlIn(c.language, {"list", "nowhere"});
@@ -94,6 +110,10 @@ TEST_F(HalvoCtlLanguage, PeopleReadTheLanguageOfTheSystem) {
     const QStringList rows = list.out.split(u'\n').filter(QStringLiteral("music.EQ3.gain "));
     ASSERT_EQ(rows.size(), 1) << Text(list).toStdString();
     EXPECT_TRUE(rows[0].contains(QString::fromUtf8(c.listed))) << rows[0].toStdString();
+    const ToolRun effect = CtlIn(c.language, {"list", "effect"});
+    const QStringList echo = effect.out.split(u'\n').filter(QStringLiteral("effect.echo-delay "));
+    ASSERT_EQ(echo.size(), 1) << Text(effect).toStdString();
+    EXPECT_TRUE(echo[0].endsWith(QString::fromUtf8(c.stepsRange))) << echo[0].toStdString();
   }
 }
 
@@ -115,6 +135,93 @@ TEST_F(HalvoCtlLanguage, TheTraceNamesItemsInTheLanguageShown) {
     const QString text = ReadAll(trace);
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.line))) << c.language.name << "\n"
                                                           << text.right(600).toStdString();
+  }
+}
+
+// halvo-preset and halvo-sim tell people in the language of the system too: a bad option, a
+// refused value, a file that is not what it claims; the exit codes stay. An English run shows
+// that the source texts are still those the other tests compare.
+TEST_F(HalvoCtlLanguage, ThePresetToolAndTheSimulatorSpeakTheLanguageOfTheSystem) {
+  const QString preset = QStringLiteral(HALVO_PRESET_BIN);
+  const QString sim = QStringLiteral(HALVO_SIM_BIN);
+  const QString filters = Path("filters.txt");
+  WriteFile(filters, "Filter 1: ON PK Fc 100 Hz Gain -3 dB\n");
+  const QString presetFile = Path("default.preset");
+  ASSERT_EQ(RunIn(preset, kEnglish, {"default", presetFile}).exitCode, 0);
+  const struct {
+    QString program;
+    QStringList arguments;
+    int exitCode;
+    const char* english;
+    const char* simplified;
+    const char* traditional;
+  } cases[] = {
+      {preset,
+       {"show", presetFile, "--colour"},
+       2,
+       "unknown option '--colour'",
+       "未知选项“--colour”",
+       "未知選項「--colour」"},
+      {preset,
+       {"sweep", "--out", Path("s.wav"), "--length", "90"},
+       2,
+       "The sweep must last between 0.5 and 60 seconds.",
+       "扫频时长必须在 0.5 到 60 秒之间。",
+       "掃頻時長必須在 0.5 到 60 秒之間。"},
+      {preset,
+       {"import-filters", presetFile, filters, "--page", "0", "--slot", "0"},
+       2,
+       "Line 1: peaking filter without Q.",
+       "第 1 行：峰值滤波器缺少 Q。",
+       "第 1 行：峰值濾波器缺少 Q。"},
+      {preset,
+       {"show", Path("missing.preset")},
+       2,
+       "Cannot open preset file",
+       "无法打开预设文件",
+       "無法開啟預設檔案"},
+      {preset,
+       {"--help"},
+       0,
+       "Prepares and inspects Halvo preset files",
+       "准备和查看 Halvo 预设文件",
+       "準備和檢視 Halvo 預設檔案"},
+      {sim,
+       {"--socket", Path("x.sock"), "--colour"},
+       2,
+       "unknown option --colour",
+       "未知选项 --colour",
+       "未知選項 --colour"},
+      {sim,
+       {"--socket", Path("x.sock"), "--mode", "11"},
+       2,
+       "--mode is 0..10",
+       "--mode 为 0..10",
+       "--mode 為 0..10"},
+      {sim,
+       {"--help"},
+       0,
+       "Unix socket to serve on",
+       "提供服务的 Unix 套接字",
+       "提供服務的 Unix 通訊端"},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [language, expected] :
+         {std::pair{kEnglish, c.english}, std::pair{kSimplified, c.simplified},
+          std::pair{kTraditional, c.traditional}}) {
+      const ToolRun r = RunIn(c.program, language, c.arguments);
+      EXPECT_EQ(r.exitCode, c.exitCode) << language.name << " " << Text(r).toStdString();
+      EXPECT_TRUE((r.out + r.err).contains(QString::fromUtf8(expected)))
+          << language.name << " " << c.arguments.join(u' ').toStdString() << "\n"
+          << Text(r).toStdString();
+    }
+  }
+  // What scripts and other programs read stays as it is.
+  const QStringList exported{"export-filters", presetFile, "--page", "0", "--slot", "0"};
+  const ToolRun english = RunIn(preset, kEnglish, exported);
+  ASSERT_EQ(english.exitCode, 0) << Text(english).toStdString();
+  for (const Language& language : {kSimplified, kTraditional}) {
+    EXPECT_EQ(RunIn(preset, language, exported).out, english.out) << language.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "bus/payloads.h"
+#include "params/ui_text.h"
 
 namespace halvo::agent {
 
@@ -28,14 +29,15 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
     const QUrl url(QString::fromStdString(value), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("mqtt") || url.host().isEmpty() ||
         !url.path().isEmpty() || !url.userInfo().isEmpty()) {
-      return "broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and "
-             "password-file)";
+      return UiText("halvo-agent",
+                    "broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user "
+                    "and password-file)");
     }
     o.host = url.host();
     o.port = url.port(1883);
   } else if (key == "venue" || key == "room") {
     if (!bus::ValidLevelName(value)) {
-      return key + " is a name without '/', '+' or '#'";
+      return FillText(UiText("halvo-agent", "%1 is a name without '/', '+' or '#'"), {key});
     }
     (key == "venue" ? o.venue : o.room) = value;
   } else if (key == "user") {
@@ -48,13 +50,13 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
     bool ok = false;
     const int seconds = QString::fromStdString(value).toInt(&ok);
     if (!ok || seconds < kMinKeepAlive || seconds > kMaxKeepAlive) {
-      return "keepalive is " + std::to_string(kMinKeepAlive) + ".." +
-             std::to_string(kMaxKeepAlive) + " seconds";
+      return FillText(UiText("halvo-agent", "keepalive is %1..%2 seconds"),
+                      {std::to_string(kMinKeepAlive), std::to_string(kMaxKeepAlive)});
     }
     o.keepAliveSeconds = seconds;
   } else if (key == "demo") {
     if (value != "true" && value != "false" && value != "1" && value != "0") {
-      return "demo is true or false";
+      return UiText("halvo-agent", "demo is true or false");
     }
     o.demo = value == "true" || value == "1";
   }
@@ -63,20 +65,24 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
 
 std::string ReadConfig(const QString& path, AgentOptions& o) {
   if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
-    return "the configuration " + path.toStdString() + " cannot be read";
+    return FillText(UiText("halvo-agent", "the configuration %1 cannot be read"),
+                    {path.toStdString()});
   }
   QSettings file(path, QSettings::IniFormat);
   if (file.status() != QSettings::NoError) {
-    return "the configuration " + path.toStdString() + " is not KEY = VALUE lines";
+    return FillText(UiText("halvo-agent", "the configuration %1 is not KEY = VALUE lines"),
+                    {path.toStdString()});
   }
   for (const QString& key : file.allKeys()) {
     const std::string name = key.toStdString();
     if (!KnownKey(name)) {
       if (name.find("password") != std::string::npos) {
-        return "the configuration " + path.toStdString() +
-               " holds a password: give it in password-file";
+        return FillText(UiText("halvo-agent",
+                               "the configuration %1 holds a password: give it in password-file"),
+                        {path.toStdString()});
       }
-      return "the configuration " + path.toStdString() + " has an unknown key '" + name + "'";
+      return FillText(UiText("halvo-agent", "the configuration %1 has an unknown key '%2'"),
+                      {path.toStdString(), name});
     }
     const QVariant v = file.value(key);
     const std::string value = v.typeId() == QMetaType::QStringList
@@ -92,40 +98,42 @@ std::string ReadConfig(const QString& path, AgentOptions& o) {
 }  // namespace
 
 std::string Help() {
-  return "Usage: halvo-agent [OPTIONS]\n"
-         "Put one room's processor on the venue's MQTT broker: its status and settings are\n"
-         "published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as\n"
-         "halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds\n"
-         "the processor again by itself.\n"
-         "\n"
-         "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
-         "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
-         "                        when it exists); options given beside it win\n"
-         "  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port\n"
-         "                        1883)\n"
-         "  --venue NAME          the venue's name, one topic level\n"
-         "  --room NAME           the room's name, one topic level\n"
-         "  --user NAME           the broker account\n"
-         "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
-         "                        command line)\n"
-         "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
-         "                        of these when it hears nothing from the agent (10..600,\n"
-         "                        default 10)\n"
-         "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
-         "                        PATH (default: the processor on USB)\n"
-         "  --demo                use the built-in virtual processor\n"
-         "  -h, --help            show this help\n"
-         "  --version             show the version\n"
-         "\n"
-         "Exit status:\n"
-         "  0  stopped by a signal\n"
-         "  2  bad usage, a configuration or password file that cannot be used\n";
+  return UiText(
+      "halvo-agent help",
+      "Usage: halvo-agent [OPTIONS]\n"
+      "Put one room's processor on the venue's MQTT broker: its status and settings are\n"
+      "published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as\n"
+      "halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds\n"
+      "the processor again by itself.\n"
+      "\n"
+      "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
+      "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
+      "                        when it exists); options given beside it win\n"
+      "  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port\n"
+      "                        1883)\n"
+      "  --venue NAME          the venue's name, one topic level\n"
+      "  --room NAME           the room's name, one topic level\n"
+      "  --user NAME           the broker account\n"
+      "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
+      "                        command line)\n"
+      "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
+      "                        of these when it hears nothing from the agent (10..600,\n"
+      "                        default 10)\n"
+      "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
+      "                        PATH (default: the processor on USB)\n"
+      "  --demo                use the built-in virtual processor\n"
+      "  -h, --help            show this help\n"
+      "  --version             show the version\n"
+      "\n"
+      "Exit status:\n"
+      "  0  stopped by a signal\n"
+      "  2  bad usage, a configuration or password file that cannot be used\n");
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   auto fail = [&](std::string error) {
-    parsed.error = std::move(error) + "\nTry 'halvo-agent --help'.";
+    parsed.error = std::move(error) + "\n" + UiText("halvo-agent", "Try 'halvo-agent --help'.");
     return parsed;
   };
   std::map<std::string, std::string> given;
@@ -152,20 +160,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       given["demo"] = "true";
     } else if (name == "--config") {
       const auto v = value();
-      if (!v || v->empty()) return fail("--config needs a file");
+      if (!v || v->empty()) return fail(UiText("halvo-agent", "--config needs a file"));
       config = QString::fromStdString(*v);
       configGiven = true;
     } else if (name.starts_with("--") && KnownKey(name.substr(2)) && name != "--demo") {
       const auto v = value();
-      if (!v || v->empty()) return fail(name + " needs a value");
+      if (!v || v->empty())
+        return fail(FillText(UiText("halvo-agent", "%1 needs a value"), {name}));
       given[name.substr(2)] = *v;
     } else if (name.starts_with("--pass") || name.starts_with("-p")) {
       // Never echoed: it may hold the password itself.
-      return fail(
-          "passwords are never taken from the command line (every user can read it); give "
-          "--password-file FILE");
+      return fail(UiText("halvo-agent",
+                         "passwords are never taken from the command line (every user can read "
+                         "it); give --password-file FILE"));
     } else {
-      return fail("unknown option or argument (not shown: it may be a password)");
+      return fail(
+          UiText("halvo-agent", "unknown option or argument (not shown: it may be a password)"));
     }
   }
   if (o.help || o.version) {
@@ -182,10 +192,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   for (const auto& [key, value] : given) {
     if (const std::string error = Apply(o, key, value); !error.empty()) return fail(error);
   }
-  if (o.host.isEmpty()) return fail("no broker given (--broker mqtt://HOST:PORT)");
-  if (o.venue.empty() || o.room.empty()) return fail("the venue and the room need names");
+  if (o.host.isEmpty())
+    return fail(UiText("halvo-agent", "no broker given (--broker mqtt://HOST:PORT)"));
+  if (o.venue.empty() || o.room.empty())
+    return fail(UiText("halvo-agent", "the venue and the room need names"));
   if (!o.passwordFile.isEmpty() && o.user.isEmpty()) {
-    return fail("a password file without a user name");
+    return fail(UiText("halvo-agent", "a password file without a user name"));
   }
   parsed.options = o;
   return parsed;
@@ -194,13 +206,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::optional<QString> ReadPasswordFile(const QString& path, std::string& error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    error = "the password file " + path.toStdString() + " cannot be read";
+    error = FillText(UiText("halvo-agent", "the password file %1 cannot be read"),
+                     {path.toStdString()});
     return std::nullopt;
   }
   QByteArray line = file.readLine(1024);
   while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
   if (line.isEmpty()) {
-    error = "the password file " + path.toStdString() + " is empty";
+    error = FillText(UiText("halvo-agent", "the password file %1 is empty"), {path.toStdString()});
     return std::nullopt;
   }
   QString password = QString::fromUtf8(line);

@@ -12,6 +12,7 @@
 #include "bus/mqtt_client.h"
 #include "bus/payloads.h"
 #include "bus/room_agent.h"
+#include "i18n/ui_language.h"
 #include "link/usb_comm.h"
 #include "session/console_prompts.h"
 #include "session/parameter_set.h"
@@ -27,6 +28,10 @@ void OnStopSignal(int) { gStopRequested = true; }
 
 int main(int argc, char** argv) {
   using namespace halvo;
+  // Everything it tells people, its bus answers' messages included, in the language of its
+  // environment; the answers' codes, values and field names never change with it.
+  QCoreApplication app(argc, argv);
+  ApplyLanguage(SystemLanguage());
   const agent::ParsedOptions parsed =
       agent::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
@@ -72,25 +77,29 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 
-  QCoreApplication app(argc, argv);
   ConsolePrompts prompts(QStringLiteral("halvo-agent"));
   ProcessorSession session(DeviceOptions{o.demo, o.deviceSocket, {}}, prompts);
   bus::MqttClient client(settings);
   bus::RoomAgent agent(session, client, topics);
   QObject::connect(&client, &bus::MqttClient::ConnectionAnswered, [&](int reasonCode) {
     if (reasonCode == 0) {
-      prompts.PrintLine(QStringLiteral("connected to the broker %1:%2 as %3")
-                            .arg(o.host)
-                            .arg(o.port)
-                            .arg(QString::fromStdString(topics.Base())));
+      prompts.PrintLine(
+          QCoreApplication::translate("halvo-agent", "connected to the broker %1:%2 as %3")
+              .arg(o.host)
+              .arg(o.port)
+              .arg(QString::fromStdString(topics.Base())));
     } else {
       prompts.PrintLine(
-          QStringLiteral("the broker refused the connection (reason %1); trying again")
+          QCoreApplication::translate("halvo-agent",
+                                      "the broker refused the connection (reason %1); trying again")
               .arg(reasonCode));
     }
   });
   QObject::connect(&client, &bus::MqttClient::Disconnected, [&] {
-    if (!gStopRequested) prompts.PrintLine(QStringLiteral("the broker connection was lost"));
+    if (!gStopRequested) {
+      prompts.PrintLine(
+          QCoreApplication::translate("halvo-agent", "the broker connection was lost"));
+    }
   });
   if (!client.Start()) {
     prompts.PrintLine(client.Error());

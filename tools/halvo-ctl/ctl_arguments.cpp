@@ -7,6 +7,7 @@
 #include <map>
 
 #include "params/number_reader.h"
+#include "params/ui_text.h"
 
 namespace halvo::ctl {
 
@@ -195,7 +196,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
   ParsedArguments parsed;
   Arguments a;
   auto fail = [&](std::string error) {
-    parsed.error = std::move(error) + "\nTry 'halvo-ctl --help'.";
+    parsed.error = std::move(error) + "\n" + UiText("halvo-ctl", "Try 'halvo-ctl --help'.");
     return parsed;
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -217,9 +218,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if ((lower.starts_with("-p") && !lower.starts_with("--")) ||
         (lower.starts_with("--pass") && name != "--password-fd")) {
-      return fail(
-          "passwords are never taken from the command line (every user can read it); give "
-          "--password-fd N or type it when asked");
+      return fail(UiText("halvo-ctl",
+                         "passwords are never taken from the command line (every user can read "
+                         "it); give --password-fd N or type it when asked"));
     }
     if (name == "-h" || name == "--help") {
       a.help = true;
@@ -233,41 +234,43 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       a.raw = true;
     } else if (name == "--device-socket") {
       const auto v = value();
-      if (!v || v->empty()) return fail("--device-socket needs a path");
+      if (!v || v->empty()) return fail(UiText("halvo-ctl", "--device-socket needs a path"));
       a.deviceSocket = *v;
     } else if (name == "--trace") {
       const auto v = value();
-      if (!v || v->empty()) return fail("--trace needs a file");
+      if (!v || v->empty()) return fail(UiText("halvo-ctl", "--trace needs a file"));
       a.traceFile = *v;
     } else if (name == "--timeout") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 1, 3600) : std::nullopt;
-      if (!n) return fail("--timeout takes whole seconds, 1 to 3600");
+      if (!n) return fail(UiText("halvo-ctl", "--timeout takes whole seconds, 1 to 3600"));
       a.timeoutSeconds = *n;
     } else if (name == "--slot") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 0, 1) : std::nullopt;
-      if (!n) return fail("--slot is 0 (SING) or 1 (DISCO)");
+      if (!n) return fail(UiText("halvo-ctl", "--slot is 0 (SING) or 1 (DISCO)"));
       a.slot = n;
     } else if (name == "--poll") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 1, 86400) : std::nullopt;
-      if (!n) return fail("--poll takes whole seconds, 1 to 86400");
+      if (!n) return fail(UiText("halvo-ctl", "--poll takes whole seconds, 1 to 86400"));
       a.pollSeconds = n;
     } else if (name == "--password-fd") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 0, 1 << 20) : std::nullopt;
       // Told without the number: a password given here by mistake is not shown on the screen.
       if (!n || ::fcntl(*n, F_GETFD) < 0) {
-        return fail(
-            "--password-fd takes the number of an open file descriptor (the number given is "
-            "not one, and is not shown: it may be the password itself)");
+        return fail(UiText("halvo-ctl",
+                           "--password-fd takes the number of an open file descriptor (the "
+                           "number given is not one, and is not shown: it may be the password "
+                           "itself)"));
       }
       a.passwordFd = n;
     } else if (arg.size() > 1 && arg[0] == '-') {
       // A negative number is a value (set music.EQ3.gain -3.5), anything else an option.
       const bool number = std::isdigit(static_cast<unsigned char>(arg[1])) || arg[1] == '.';
-      if (!number) return fail("unknown option '" + ShownArgument(name) + "'");
+      if (!number)
+        return fail(FillText(UiText("halvo-ctl", "unknown option '%1'"), {ShownArgument(name)}));
       a.operands.push_back(arg);
     } else if (a.command.empty()) {
       a.command = arg;
@@ -279,17 +282,18 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     parsed.arguments = a;
     return parsed;
   }
-  if (a.command.empty()) return fail("no command given");
+  if (a.command.empty()) return fail(UiText("halvo-ctl", "no command given"));
   if (!Commands().contains(a.command))
-    return fail("unknown command '" + ShownArgument(a.command) + "'");
+    return fail(FillText(UiText("halvo-ctl", "unknown command '%1'"), {ShownArgument(a.command)}));
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kOperands = {
       {"status", {0, 0}}, {"pull", {1, 1}},   {"push", {1, 1}},   {"get", {1, 1}},
       {"set", {2, 2}},    {"list", {0, 1}},   {"recall", {1, 1}}, {"store", {1, 1}},
       {"scene", {1, 1}},  {"monitor", {0, 0}}};
   const auto [least, most] = kOperands.at(a.command);
   if (a.operands.size() < least || a.operands.size() > most) {
-    return fail("wrong number of arguments for '" + a.command + "'; usage: halvo-ctl " +
-                Commands().at(a.command).synopsis);
+    return fail(
+        FillText(UiText("halvo-ctl", "wrong number of arguments for '%1'; usage: %2"),
+                 {a.command, "halvo-ctl " + std::string(Commands().at(a.command).synopsis)}));
   }
   parsed.arguments = a;
   return parsed;

@@ -190,7 +190,7 @@ int List(const Arguments& a) {
       }
       char line[100];
       std::snprintf(line, sizeof line, "%-36s %5d  ", info.name.c_str(), info.address);
-      Out(line + ShownNameColumn(info) + range + note.toStdString());
+      Out(line + ShownNameColumn(info) + ShownParameterRange(info, model) + note.toStdString());
     }
   }
   if (a.json) Out(QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString());

@@ -7,6 +7,7 @@
 #include "ctl_arguments.h"
 #include "ctl_commands.h"
 #include "i18n/ui_language.h"
+#include "params/ui_text.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -22,8 +23,11 @@ int main(int argc, char** argv) {
     const std::string help =
         a.command.empty() ? halvo::ctl::ProgramHelp() : halvo::ctl::CommandHelp(a.command);
     if (help.empty()) {
-      std::fprintf(stderr, "halvo-ctl: unknown command '%s'\nTry 'halvo-ctl --help'.\n",
-                   halvo::ctl::ShownArgument(a.command).c_str());
+      const std::string message =
+          halvo::FillText(halvo::UiText("halvo-ctl", "unknown command '%1'"),
+                          {halvo::ctl::ShownArgument(a.command)}) +
+          "\n" + halvo::UiText("halvo-ctl", "Try 'halvo-ctl --help'.");
+      std::fprintf(stderr, "halvo-ctl: %s\n", message.c_str());
       return halvo::ctl::kExitUsage;
     }
     std::fputs(help.c_str(), stdout);

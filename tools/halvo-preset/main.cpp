@@ -27,6 +27,7 @@
 #include "params/number_reader.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "preset_report.h"
 #include "response/response_export.h"
 
@@ -36,7 +37,8 @@ using namespace halvo;
 
 constexpr int kBadInput = 2;
 
-constexpr const char* kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "halvo-preset help",
     "Usage: halvo-preset <command> [arguments]\n"
     "Prepares and inspects Halvo preset files (252000 bytes, the whole parameter store).\n"
     "\n"
@@ -57,14 +59,17 @@ constexpr const char* kUsage =
     "                                        fit a page's bands to a measured response\n"
     "\n"
     "Run 'halvo-preset <command> --help' for the details of a command;\n"
-    "'halvo-preset --version' prints the version.\n";
+    "'halvo-preset --version' prints the version.\n");
 
-constexpr const char* kDefaultHelp =
+const char* const kDefaultHelp = QT_TRANSLATE_NOOP(
+    "halvo-preset help",
     "Usage: halvo-preset default FILE\n"
     "Writes the default parameter image (what the editor shows before a processor answered)\n"
-    "to FILE. An existing FILE is replaced as a whole; an interrupted write leaves it as it was.\n";
+    "to FILE. An existing FILE is replaced as a whole; an interrupted write leaves it as it "
+    "was.\n");
 
-constexpr const char* kShowHelp =
+const char* const kShowHelp = QT_TRANSLATE_NOOP(
+    "halvo-preset help",
     "Usage: halvo-preset show FILE [--address A] [--slot S] [--all]\n"
     "Prints the records of FILE, one line each, tab-separated: address, slot, page, item name\n"
     "('-' when the page's item list has none) and the fields. Equaliser bands also show the\n"
@@ -72,13 +77,17 @@ constexpr const char* kShowHelp =
     "  --address A   only address A (0..2999: 1028, 0x404 or &H404)\n"
     "  --slot S      only slot S (0 SING, 1 DISCO, 2 defaults)\n"
     "  --all         also print records whose fields are all zero (skipped otherwise, unless\n"
-    "                --address is given)\n";
+    "                --address is given)\n");
 
-constexpr const char* kDiffHelp =
+const char* const kDiffHelp = QT_TRANSLATE_NOOP(
+    "halvo-preset help",
     "Usage: halvo-preset diff A B\n"
     "Lists every field that differs between two preset files, one line each, tab-separated:\n"
     "address, slot, page, item name, field, value in A, value in B.\n"
-    "Exit status 0 when the files hold equal records, 1 when they differ, 2 on bad input.\n";
+    "Exit status 0 when the files hold equal records, 1 when they differ, 2 on bad input.\n");
+
+// The help in the language shown.
+std::string Help(const char* text) { return UiText("halvo-preset help", text); }
 
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 
@@ -103,7 +112,8 @@ std::optional<int> ParseInteger(std::string_view text, int low, int high) {
 
 int RunDefault(const std::vector<std::string>& args) {
   if (args.size() != 1)
-    return Fail("default needs exactly one FILE (see 'halvo-preset default --help')");
+    return Fail(UiText("halvo-preset",
+                       "default needs exactly one FILE (see 'halvo-preset default --help')"));
   ParamModel model;
   InitializeParamModel(model);
   std::string error;
@@ -119,27 +129,34 @@ int RunShow(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--address" || arg == "--slot") {
-      if (i + 1 >= args.size()) return Fail(arg + " needs a value");
+      if (i + 1 >= args.size())
+        return Fail(FillText(UiText("halvo-preset", "%1 needs a value"), {arg}));
       const std::string& text = args[++i];
       if (arg == "--address") {
         // The forms halvo-ctl takes (1028, 0x404) and the tables' own (&H404).
         address = ReadInteger(text, 0, kAddressCount - 1, nullptr, true);
-        if (!address) return Fail("--address takes 0..2999, not '" + text + "'");
+        if (!address)
+          return Fail(
+              FillText(UiText("halvo-preset", "--address takes 0..2999, not '%1'"), {text}));
       } else {
         slot = ParseInteger(text, 0, kSlotCount - 1);
-        if (!slot) return Fail("--slot takes 0, 1 or 2, not '" + text + "'");
+        if (!slot)
+          return Fail(FillText(UiText("halvo-preset", "--slot takes 0, 1 or 2, not '%1'"), {text}));
       }
     } else if (arg == "--all") {
       all = true;
     } else if (!arg.empty() && arg[0] == '-') {
-      return Fail("unknown option '" + arg + "' (see 'halvo-preset show --help')");
+      return Fail(FillText(
+          UiText("halvo-preset", "unknown option '%1' (see 'halvo-preset show --help')"), {arg}));
     } else if (file) {
-      return Fail("show takes one FILE, got '" + *file + "' and '" + arg + "'");
+      return Fail(
+          FillText(UiText("halvo-preset", "show takes one FILE, got '%1' and '%2'"), {*file, arg}));
     } else {
       file = arg;
     }
   }
-  if (!file) return Fail("show needs a FILE (see 'halvo-preset show --help')");
+  if (!file)
+    return Fail(UiText("halvo-preset", "show needs a FILE (see 'halvo-preset show --help')"));
   RecordImage image;
   if (!Load(*file, image)) return kBadInput;
   for (int a = 0; a < kAddressCount; ++a) {
@@ -154,7 +171,9 @@ int RunShow(const std::vector<std::string>& args) {
 }
 
 int RunDiff(const std::vector<std::string>& args) {
-  if (args.size() != 2) return Fail("diff needs two files A B (see 'halvo-preset diff --help')");
+  if (args.size() != 2)
+    return Fail(
+        UiText("halvo-preset", "diff needs two files A B (see 'halvo-preset diff --help')"));
   RecordImage a;
   RecordImage b;
   if (!Load(args[0], a) || !Load(args[1], b)) return kBadInput;
@@ -172,11 +191,11 @@ int main(int argc, char** argv) {
   halvo::ApplyLanguage(halvo::SystemLanguage());
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::cerr << kUsage;
+    std::cerr << Help(kUsage);
     return kBadInput;
   }
   if (IsHelp(args[0]) || args[0] == "help") {
-    std::cout << kUsage;
+    std::cout << Help(kUsage);
     return 0;
   }
   if (args[0] == "--version") {
@@ -187,12 +206,12 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   struct Verb {
     const char* name;
-    const char* help;
+    std::string help;
     int (*run)(const std::vector<std::string>&);
   };
-  const Verb verbs[] = {{"default", kDefaultHelp, RunDefault},
-                        {"show", kShowHelp, RunShow},
-                        {"diff", kDiffHelp, RunDiff},
+  const Verb verbs[] = {{"default", Help(kDefaultHelp), RunDefault},
+                        {"show", Help(kShowHelp), RunShow},
+                        {"diff", Help(kDiffHelp), RunDiff},
                         {"response", ResponseVerbHelp(), RunResponseVerb},
                         {"import-filters", ImportFiltersHelp(), RunImportFiltersVerb},
                         {"export-filters", ExportFiltersHelp(), RunExportFiltersVerb},
@@ -209,8 +228,9 @@ int main(int argc, char** argv) {
     }
     const int status = v.run(args);
     std::cout.flush();
-    if (!std::cout) return Fail("cannot write the output");
+    if (!std::cout) return Fail(UiText("halvo-preset", "cannot write the output"));
     return status;
   }
-  return Fail("unknown command '" + verb + "' (see 'halvo-preset --help')");
+  return Fail(
+      FillText(UiText("halvo-preset", "unknown command '%1' (see 'halvo-preset --help')"), {verb}));
 }

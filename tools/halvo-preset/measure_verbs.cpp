@@ -26,6 +26,7 @@
 #include "params/page_options.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
+#include "params/ui_text.h"
 #include "params/value_tables.h"
 
 namespace halvo {
@@ -59,15 +60,15 @@ bool Parse(std::span<const std::string> args, std::initializer_list<const char*>
     bool ok = false;
     for (const char* k : known) ok |= arg == k;
     if (!ok) {
-      error = "unknown option " + arg;
+      error = FillText(UiText("halvo-preset", "unknown option %1"), {arg});
       return false;
     }
     if (i + 1 >= args.size()) {
-      error = arg + " needs a value";
+      error = FillText(UiText("halvo-preset", "%1 needs a value"), {arg});
       return false;
     }
     if (a.options.count(arg) != 0) {
-      error = arg + " is given twice";
+      error = FillText(UiText("halvo-preset", "%1 is given twice"), {arg});
       return false;
     }
     a.options[arg] = args[++i];
@@ -81,7 +82,7 @@ std::optional<double> Number(const Arguments& a, const std::string& name, double
   if (it == a.options.end()) return fallback;
   const std::optional<double> value = ParseDecimal(it->second);
   if (!value || !std::isfinite(*value)) {
-    error = name + " takes a number, not '" + it->second + "'";
+    error = FillText(UiText("halvo-preset", "%1 takes a number, not '%2'"), {name, it->second});
     return std::nullopt;
   }
   return value;
@@ -95,8 +96,8 @@ std::optional<int> Integer(const Arguments& a, const std::string& name, int fall
   const std::string& t = it->second;
   const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
   if (ec != std::errc() || ptr != t.data() + t.size() || value < low || value > high) {
-    error = name + " takes a whole number from " + std::to_string(low) + " to " +
-            std::to_string(high) + ", not '" + t + "'";
+    error = FillText(UiText("halvo-preset", "%1 takes a whole number from %2 to %3, not '%4'"),
+                     {name, std::to_string(low), std::to_string(high), t});
     return std::nullopt;
   }
   return value;
@@ -109,7 +110,7 @@ bool WriteTextAtomically(const std::string& path, const std::string& text, std::
                           reason)) {
     return true;
   }
-  error = path + ": cannot write the file (" + reason + ")";
+  error = FillText(UiText("halvo-preset", "%1: cannot write the file (%2)"), {path, reason});
   return false;
 }
 
@@ -117,19 +118,20 @@ bool ReadText(const std::string& path, std::string& text, std::string& error) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > kTextFileMaxBytes) {
-    error = path +
-            ": the file is larger than 16 MB; a response or calibration file is text of a "
-            "few hundred kilobytes";
+    error = FillText(UiText("halvo-preset",
+                            "%1: the file is larger than 16 MB; a response or calibration file "
+                            "is text of a few hundred kilobytes"),
+                     {path});
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": cannot open the file";
+    error = FillText(UiText("halvo-preset", "%1: cannot open the file"), {path});
     return false;
   }
   text.assign(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) {
-    error = path + ": cannot read the file";
+    error = FillText(UiText("halvo-preset", "%1: cannot read the file"), {path});
     return false;
   }
   return true;
@@ -190,11 +192,13 @@ bool ReadAudio(const std::string& path, Audio& audio, std::string& error) {
   SF_INFO info{};
   SndFile file(sf_open(path.c_str(), SFM_READ, &info));
   if (!file) {
-    error = path + ": cannot read the sound file (" + sf_strerror(nullptr) + ")";
+    error = FillText(UiText("halvo-preset", "%1: cannot read the sound file (%2)"),
+                     {path, sf_strerror(nullptr)});
     return false;
   }
   if (info.channels < 1 || info.frames < 0 || info.frames > 48000LL * 60 * 20) {
-    error = path + ": the sound file is empty or longer than 20 minutes";
+    error = FillText(
+        UiText("halvo-preset", "%1: the sound file is empty or longer than 20 minutes"), {path});
     return false;
   }
   audio.rate = info.samplerate;
@@ -248,55 +252,61 @@ std::string HzText(double hz) {
 
 }  // namespace
 
-const char* SweepHelp() {
-  return "Usage: halvo-preset sweep --out SWEEP.wav [--from HZ] [--to HZ] [--length S]\n"
-         "                          [--rate HZ] [--level DBFS]\n"
-         "Writes an exponential sine sweep as a 24-bit WAV file, to be played through the room\n"
-         "and recorded with any program; 'halvo-preset analyse' turns the recording into a\n"
-         "frequency response. The sweep fades in over its first half octave and out over its\n"
-         "last tenth of an octave.\n"
-         "  --out SWEEP.wav   the file to write (replaced as a whole)\n"
-         "  --from HZ         first frequency, half the lowest one of interest (default 10)\n"
-         "  --to HZ           last frequency (default 95 % of half the rate)\n"
-         "  --length S        seconds, 0.5 to 60 (default 5)\n"
-         "  --rate HZ         sample rate (default 48000)\n"
-         "  --level DBFS      peak level, -60 to 0 (default -12)\n";
+std::string SweepHelp() {
+  return UiText(
+      "halvo-preset help",
+      "Usage: halvo-preset sweep --out SWEEP.wav [--from HZ] [--to HZ] [--length S]\n"
+      "                          [--rate HZ] [--level DBFS]\n"
+      "Writes an exponential sine sweep as a 24-bit WAV file, to be played through the room\n"
+      "and recorded with any program; 'halvo-preset analyse' turns the recording into a\n"
+      "frequency response. The sweep fades in over its first half octave and out over its\n"
+      "last tenth of an octave.\n"
+      "  --out SWEEP.wav   the file to write (replaced as a whole)\n"
+      "  --from HZ         first frequency, half the lowest one of interest (default 10)\n"
+      "  --to HZ           last frequency (default 95 % of half the rate)\n"
+      "  --length S        seconds, 0.5 to 60 (default 5)\n"
+      "  --rate HZ         sample rate (default 48000)\n"
+      "  --level DBFS      peak level, -60 to 0 (default -12)\n");
 }
 
-const char* AnalyseHelp() {
-  return "Usage: halvo-preset analyse SWEEP.wav CAPTURE.wav... [--smoothing 1/N|var|none]\n"
-         "                            [--calibration FILE] [--out RESPONSE.txt]\n"
-         "Turns recordings of the sweep (the first channel of each) into a frequency-response\n"
-         "text from 20 Hz to 20 kHz at 1/48 octave ('frequency dB' per line, '*' comments);\n"
-         "several captures, one per microphone position, give their power average. Each capture\n"
-         "is checked first: one that is clipped, too quiet, silent or shorter than the sweep is\n"
-         "refused with the reason, and nothing is written.\n"
-         "  --smoothing S       1/1 to 1/48 octave, var (1/48 octave up to 100 Hz widening to\n"
-         "                      1/3 octave at 10 kHz) or none (with phase); default 1/48\n"
-         "  --calibration FILE  the microphone's calibration file ('frequency dB' lines), taken\n"
-         "                      off the measurement\n"
-         "  --out RESPONSE.txt  the file to write; standard output without it\n";
+std::string AnalyseHelp() {
+  return UiText(
+      "halvo-preset help",
+      "Usage: halvo-preset analyse SWEEP.wav CAPTURE.wav... [--smoothing 1/N|var|none]\n"
+      "                            [--calibration FILE] [--out RESPONSE.txt]\n"
+      "Turns recordings of the sweep (the first channel of each) into a frequency-response\n"
+      "text from 20 Hz to 20 kHz at 1/48 octave ('frequency dB' per line, '*' comments);\n"
+      "several captures, one per microphone position, give their power average. Each capture\n"
+      "is checked first: one that is clipped, too quiet, silent or shorter than the sweep is\n"
+      "refused with the reason, and nothing is written.\n"
+      "  --smoothing S       1/1 to 1/48 octave, var (1/48 octave up to 100 Hz widening to\n"
+      "                      1/3 octave at 10 kHz) or none (with phase); default 1/48\n"
+      "  --calibration FILE  the microphone's calibration file ('frequency dB' lines), taken\n"
+      "                      off the measurement\n"
+      "  --out RESPONSE.txt  the file to write; standard output without it\n");
 }
 
-const char* FitFiltersHelp() {
-  return "Usage: halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
-         "                                [--sub-page E] [--bands N] [--target flat|house|FILE]\n"
-         "                                [--range LO-HI] [--max-boost DB] [--out FILE]\n"
-         "Fits the page's equaliser bands to a measured frequency response: searches the\n"
-         "frequency table, the Q table and 0.1 dB gain steps for the peaking bands that bring\n"
-         "the room closest to the target, prints the report (rms deviation from the target\n"
-         "before and after, per band and overall) and writes the preset (to FILE, or back to\n"
-         "PRESET). The page's current curve is taken out of the measurement first; the bands\n"
-         "the fit leaves unused are set to 0 dB.\n"
-         "  --page P          0..9 or the page's name (10 has no bands)\n"
-         "  --slot S          0 or sing, 1 or disco\n"
-         "  --sub-page E      page 3: 0 echo, 1 reverb, 2 effect\n"
-         "  --bands N         bands to use (default 8, at most the page's)\n"
-         "  --target T        flat (default); house: +4 dB below 120 Hz and -0.5 dB per octave\n"
-         "                    above 1 kHz; or a response text file\n"
-         "  --range LO-HI     frequencies fitted, in Hz (default 20-300)\n"
-         "  --max-boost DB    largest boost, 0 to 12 (default 0: cuts only)\n"
-         "  --out FILE        write the fitted preset here instead of PRESET\n";
+std::string FitFiltersHelp() {
+  return UiText(
+      "halvo-preset help",
+      "Usage: halvo-preset fit-filters PRESET MEASUREMENT.txt --page P --slot S\n"
+      "                                [--sub-page E] [--bands N] [--target flat|house|FILE]\n"
+      "                                [--range LO-HI] [--max-boost DB] [--out FILE]\n"
+      "Fits the page's equaliser bands to a measured frequency response: searches the\n"
+      "frequency table, the Q table and 0.1 dB gain steps for the peaking bands that bring\n"
+      "the room closest to the target, prints the report (rms deviation from the target\n"
+      "before and after, per band and overall) and writes the preset (to FILE, or back to\n"
+      "PRESET). The page's current curve is taken out of the measurement first; the bands\n"
+      "the fit leaves unused are set to 0 dB.\n"
+      "  --page P          0..9 or the page's name (10 has no bands)\n"
+      "  --slot S          0 or sing, 1 or disco\n"
+      "  --sub-page E      page 3: 0 echo, 1 reverb, 2 effect\n"
+      "  --bands N         bands to use (default 8, at most the page's)\n"
+      "  --target T        flat (default); house: +4 dB below 120 Hz and -0.5 dB per octave\n"
+      "                    above 1 kHz; or a response text file\n"
+      "  --range LO-HI     frequencies fitted, in Hz (default 20-300)\n"
+      "  --max-boost DB    largest boost, 0 to 12 (default 0: cuts only)\n"
+      "  --out FILE        write the fitted preset here instead of PRESET\n");
 }
 
 int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -307,10 +317,12 @@ int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostr
   Arguments a;
   std::string error;
   if (!Parse(args, {"--out", "--from", "--to", "--length", "--rate", "--level"}, a, error)) {
-    return fail(error + " (see halvo-preset sweep --help)");
+    return fail(
+        FillText(UiText("halvo-preset", "%1 (see halvo-preset %2 --help)"), {error, "sweep"}));
   }
-  if (!a.files.empty()) return fail("unexpected argument '" + a.files.front() + "'");
-  if (a.options.count("--out") == 0) return fail("needs --out SWEEP.wav");
+  if (!a.files.empty())
+    return fail(FillText(UiText("halvo-preset", "unexpected argument '%1'"), {a.files.front()}));
+  if (a.options.count("--out") == 0) return fail(UiText("halvo-preset", "needs --out SWEEP.wav"));
   SweepSpec spec;
   const auto from = Number(a, "--from", spec.fromHz, error);
   const auto to = Number(a, "--to", 0.0, error);
@@ -332,21 +344,25 @@ int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostr
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_24;
   {
     SndFile file(sf_open_virtual(&io, SFM_WRITE, &info, &memory));
-    if (!file) return fail(path + ": cannot write the file (" + sf_strerror(nullptr) + ")");
+    if (!file) {
+      return fail(FillText(UiText("halvo-preset", "%1: cannot write the file (%2)"),
+                           {path, sf_strerror(nullptr)}));
+    }
     sf_set_string(file.get(), SF_STR_COMMENT, SweepComment(spec).c_str());
     sf_set_string(file.get(), SF_STR_SOFTWARE, "halvo-preset");
     const auto frames = static_cast<sf_count_t>(sweep.size());
     if (sf_writef_float(file.get(), sweep.data(), frames) != frames) {
-      return fail(path + ": cannot write the file");
+      return fail(FillText(UiText("halvo-preset", "%1: cannot write the file"), {path}));
     }
   }
   std::string reason;
   if (!WriteFileAtomically(path, memory.bytes, reason)) {
-    return fail(path + ": cannot write the file (" + reason + ")");
+    return fail(FillText(UiText("halvo-preset", "%1: cannot write the file (%2)"), {path, reason}));
   }
-  out << "Sweep " << HzText(spec.fromHz) << "-" << HzText(spec.EndHz()) << " Hz, "
-      << FixedPointText(spec.lengthS, 2) << " s at " << spec.rate << " Hz, peak "
-      << FixedPointText(spec.levelDbfs, 1) << " dBFS: " << path << "\n";
+  out << FillText(UiText("halvo-preset", "Sweep %1-%2 Hz, %3 s at %4 Hz, peak %5 dBFS: %6"),
+                  {HzText(spec.fromHz), HzText(spec.EndHz()), FixedPointText(spec.lengthS, 2),
+                   std::to_string(spec.rate), FixedPointText(spec.levelDbfs, 1), path})
+      << "\n";
   return 0;
 }
 
@@ -358,16 +374,19 @@ int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::os
   Arguments a;
   std::string error;
   if (!Parse(args, {"--smoothing", "--calibration", "--out"}, a, error)) {
-    return fail(error + " (see halvo-preset analyse --help)");
+    return fail(
+        FillText(UiText("halvo-preset", "%1 (see halvo-preset %2 --help)"), {error, "analyse"}));
   }
-  if (a.files.size() < 2) return fail("needs SWEEP.wav and at least one CAPTURE.wav");
+  if (a.files.size() < 2)
+    return fail(UiText("halvo-preset", "needs SWEEP.wav and at least one CAPTURE.wav"));
   AnalysisOptions options;
   options.smoothing = {Smoothing::Kind::kOctave, kFinestSmoothing};
   if (a.options.count("--smoothing") != 0) {
     const auto s = ParseSmoothing(a.options["--smoothing"]);
     if (!s)
-      return fail("--smoothing takes 1/1 to 1/48, var or none, not '" + a.options["--smoothing"] +
-                  "'");
+      return fail(
+          FillText(UiText("halvo-preset", "--smoothing takes 1/1 to 1/48, var or none, not '%1'"),
+                   {a.options["--smoothing"]}));
     options.smoothing = *s;
   }
   std::optional<Calibration> calibration;
@@ -376,13 +395,16 @@ int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::os
     std::string text;
     if (!ReadText(path, text, error)) return fail(error);
     CalibrationResult c = ParseCalibration(text);
-    if (!c.ok) return fail(path + ": " + c.error + ". Nothing was written.");
+    if (!c.ok)
+      return fail(
+          FillText(UiText("halvo-preset", "%1: %2. Nothing was written."), {path, c.error}));
     calibration = std::move(c.calibration);
   }
   Audio sweepFile;
   if (!ReadAudio(a.files[0], sweepFile, error)) return fail(error);
   const SweepSpec spec = SpecOfSweepFile(sweepFile);
-  if (std::string why = CheckSweepSpec(spec); !why.empty()) return fail(a.files[0] + ": " + why);
+  if (std::string why = CheckSweepSpec(spec); !why.empty())
+    return fail(FillText(UiText("halvo-preset", "%1: %2"), {a.files[0], why}));
 
   std::vector<FrequencyResponse> responses;
   std::vector<std::string> header = {"Frequency response measured by halvo-preset analyse",
@@ -395,16 +417,22 @@ int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::os
     Audio capture;
     if (!ReadAudio(path, capture, error)) return fail(error);
     if (capture.rate != spec.rate) {
-      return fail(path + ": recorded at " + std::to_string(capture.rate) +
-                  " Hz, but the sweep is at " + std::to_string(spec.rate) +
-                  " Hz. Record at the sweep's rate. Nothing was written.");
+      return fail(FillText(UiText("halvo-preset",
+                                  "%1: recorded at %2 Hz, but the sweep is at %3 Hz. Record at "
+                                  "the sweep's rate. Nothing was written."),
+                           {path, std::to_string(capture.rate), std::to_string(spec.rate)}));
     }
     const CaptureAnalysis result =
         AnalyseCapture(spec, sweepFile.samples, capture.samples, options);
-    if (!result.ok) return fail(path + ": " + result.message + " Nothing was written.");
+    if (!result.ok) {
+      return fail(
+          FillText(UiText("halvo-preset", "%1: %2 Nothing was written."), {path, result.message}));
+    }
     if (capture.channels > 1) {
-      err << "halvo-preset analyse: " << path << ": the first of " << capture.channels
-          << " channels is analysed\n";
+      err << "halvo-preset analyse: "
+          << FillText(UiText("halvo-preset", "%1: the first of %2 channels is analysed"),
+                      {path, std::to_string(capture.channels)})
+          << "\n";
     }
     header.push_back("Capture " + std::filesystem::path(path).filename().string() + ": peak " +
                      FixedPointText(result.peakDbfs, 1) + " dBFS, latency " +
@@ -428,7 +456,7 @@ int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::os
   if (a.options.count("--out") == 0) {
     out << text;
     out.flush();
-    return out ? 0 : fail("cannot write the output");
+    return out ? 0 : fail(UiText("halvo-preset", "cannot write the output"));
   }
   if (!WriteTextAtomically(a.options["--out"], text, error)) return fail(error);
   return 0;
@@ -443,10 +471,12 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
   PageOptions page;
   std::string error;
   if (!Parse(args, {"--bands", "--target", "--range", "--max-boost", "--out"}, a, error, &page)) {
-    return fail(error + " (see halvo-preset fit-filters --help)");
+    return fail(FillText(UiText("halvo-preset", "%1 (see halvo-preset %2 --help)"),
+                         {error, "fit-filters"}));
   }
-  if (a.files.size() != 2) return fail("needs PRESET and MEASUREMENT.txt");
-  if (!page.havePage || !page.haveSlot) return fail("needs --page P and --slot S");
+  if (a.files.size() != 2) return fail(UiText("halvo-preset", "needs PRESET and MEASUREMENT.txt"));
+  if (!page.havePage || !page.haveSlot)
+    return fail(UiText("halvo-preset", "needs --page P and --slot S"));
   FitOptions options;
   const auto bands = Integer(a, "--bands", options.bands, 1, 17, error);
   const auto boost = Number(a, "--max-boost", 0.0, error);
@@ -461,7 +491,10 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
     const auto dash = r.find('-', 1);
     const auto lo = dash == std::string::npos ? std::nullopt : ParseDecimal(r.substr(0, dash));
     const auto hi = dash == std::string::npos ? std::nullopt : ParseDecimal(r.substr(dash + 1));
-    if (!lo || !hi) return fail("--range takes LO-HI in Hz (such as 20-300), not '" + r + "'");
+    if (!lo || !hi) {
+      return fail(FillText(
+          UiText("halvo-preset", "--range takes LO-HI in Hz (such as 20-300), not '%1'"), {r}));
+    }
     options.lowHz = *lo;
     options.highHz = *hi;
   }
@@ -474,7 +507,10 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
       std::string text;
       if (!ReadText(targetName, text, error)) return fail(error);
       ResponseTextResult t = ParseResponseText(text);
-      if (!t.ok) return fail(targetName + ": " + t.error + ". Nothing was written.");
+      if (!t.ok) {
+        return fail(FillText(UiText("halvo-preset", "%1: %2. Nothing was written."),
+                             {targetName, t.error}));
+      }
       options.target.kind = FitTargetCurve::Kind::kFile;
       options.target.file = std::move(t.response);
     }
@@ -485,24 +521,41 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
   std::string text;
   if (!ReadText(a.files[1], text, error)) return fail(error);
   const ResponseTextResult measured = ParseResponseText(text);
-  if (!measured.ok) return fail(a.files[1] + ": " + measured.error + ". Nothing was written.");
+  if (!measured.ok) {
+    return fail(FillText(UiText("halvo-preset", "%1: %2. Nothing was written."),
+                         {a.files[1], measured.error}));
+  }
 
   const EqualiserFit fit = FitEqualiser(*model, measured.response, options);
-  if (!fit.ok) return fail(fit.error + " Nothing was written.");
+  if (!fit.ok)
+    return fail(FillText(UiText("halvo-preset", "%1 Nothing was written."), {fit.error}));
   const FilterImportPlan plan = PlanFitImport(*model, fit);
-  if (plan.refused) return fail(plan.refusal + " Nothing was written.");
+  if (plan.refused)
+    return fail(FillText(UiText("halvo-preset", "%1 Nothing was written."), {plan.refusal}));
 
   const FilterTarget target{options.page, options.slot, options.subPage};
-  out << "Fit of " << fit.bandsOffered << " band(s) to " << DescribeTarget(target) << ", "
-      << HzText(options.lowHz) << "-" << HzText(options.highHz) << " Hz, target " << targetName
-      << ", "
-      << (options.maxBoostDb > 0.0 ? "boost up to " + FixedPointText(options.maxBoostDb, 1) + " dB"
-                                   : std::string("cuts only"))
-      << ".\nDeviation from the target (rms, mean removed): " << FixedPointText(fit.rmsBeforeDb, 2)
-      << " dB before, " << FixedPointText(fit.rmsAfterDb, 2) << " dB after.\n\n";
+  const std::string boostText = options.maxBoostDb > 0.0
+                                    ? FillText(UiText("halvo-preset", "boost up to %1 dB"),
+                                               {FixedPointText(options.maxBoostDb, 1)})
+                                    : UiText("halvo-preset", "cuts only");
+  out << FillText(UiText("halvo-preset",
+                         "Fit of %1 band(s) to %2, %3-%4 Hz, target %5, %6.\n"
+                         "Deviation from the target (rms, mean removed): %7 dB "
+                         "before, %8 dB after.\n\n"),
+                  {std::to_string(fit.bandsOffered), DescribeTarget(target), HzText(options.lowHz),
+                   HzText(options.highHz), targetName, boostText,
+                   FixedPointText(fit.rmsBeforeDb, 2), FixedPointText(fit.rmsAfterDb, 2)});
   std::map<int, std::string> names;
   for (const MappedFilter& m : plan.filters) names[m.address] = m.target;
-  out << "Band  Frequency  Gain      Q       Deviation around the band: before  after\n";
+  // Padded by the columns a terminal gives each text, so a translated header stays over its
+  // column.
+  const auto cell = [](const std::string& text, int columns) {
+    return text +
+           std::string(static_cast<std::size_t>(std::max(columns - TextColumns(text), 1)), ' ');
+  };
+  out << cell(UiText("halvo-preset", "Band"), 6) << cell(UiText("halvo-preset", "Frequency"), 11)
+      << cell(UiText("halvo-preset", "Gain"), 10) << cell("Q", 8)
+      << UiText("halvo-preset", "Deviation around the band: before  after") << "\n";
   char line[160];
   for (const FittedBand& b : fit.bands) {
     const std::string gain = FixedPointText((b.gainCode - kGainCodeZero) / 10.0, 1) + " dB";
@@ -513,16 +566,19 @@ int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std:
                   (FixedPointText(b.rmsAfterDb, 2) + " dB").c_str());
     out << line;
   }
-  if (fit.bands.empty()) out << "(no band lowers the deviation)\n";
+  if (fit.bands.empty()) out << UiText("halvo-preset", "(no band lowers the deviation)") << "\n";
   const int unused = plan.bandCount - static_cast<int>(fit.bands.size());
   if (unused > 0) {
-    out << "\n" << unused << " other band(s) of the page set to 0 dB.\n";
+    out << "\n"
+        << FillText(UiText("halvo-preset", "%1 other band(s) of the page set to 0 dB."),
+                    {std::to_string(unused)})
+        << "\n";
   }
   ApplyFilterImport(model->store, options.slot, plan);
   const std::string presetOut = a.options.count("--out") != 0 ? a.options["--out"] : a.files[0];
   if (!WritePresetFile(presetOut, model->store, error)) return fail(error);
   out.flush();
-  return out ? 0 : fail("cannot write the output");
+  return out ? 0 : fail(UiText("halvo-preset", "cannot write the output"));
 }
 
 int RunSweepVerb(const std::vector<std::string>& args) {

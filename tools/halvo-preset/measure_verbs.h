@@ -20,9 +20,9 @@
 
 namespace halvo {
 
-const char* SweepHelp();
-const char* AnalyseHelp();
-const char* FitFiltersHelp();
+std::string SweepHelp();
+std::string AnalyseHelp();
+std::string FitFiltersHelp();
 int RunSweepVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunAnalyseVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunFitFiltersVerb(std::span<const std::string> args, std::ostream& out, std::ostream& err);

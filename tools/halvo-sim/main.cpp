@@ -1,5 +1,6 @@
 // halvo-sim: serves one virtual processor on a report socket, so the editor (started with
 // --device-socket PATH) talks to it as to the real processor.
+#include <QCoreApplication>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -13,14 +14,17 @@
 
 #include "device/report_socket_server.h"
 #include "device/virtual_processor.h"
+#include "i18n/ui_language.h"
 #include "params/page_tables.h"
 #include "params/preset_file.h"
+#include "params/ui_text.h"
 #include "session/parameter_catalogue.h"
 #include "session/processor_trace.h"
 
 namespace {
 
-const char* kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "halvo-sim help",
     "usage: halvo-sim --socket PATH [options]\n"
     "  --socket PATH            Unix socket to serve on (required)\n"
     "  --variant full|reduced   identification text HLV-88K1 (full, default) or HLV-88_1\n"
@@ -42,7 +46,7 @@ const char* kUsage =
     "  --image-out FILE         on a clean stop, save the current memory mode's settings as a\n"
     "                           preset file (what the processor holds, for checks)\n"
     "  -h, --help               show this help\n"
-    "  --version                show the version\n";
+    "  --version                show the version\n");
 
 halvo::ReportSocketServer* gServer = nullptr;
 
@@ -104,6 +108,12 @@ std::optional<int> HideItem(int page, std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using halvo::FillText;
+  using halvo::UiText;
+  QCoreApplication app(argc, argv);
+  halvo::ApplyLanguage(halvo::SystemLanguage());
+  const std::string usage = UiText("halvo-sim help", kUsage);
+  const std::string tryHelp = UiText("halvo-sim", "Try 'halvo-sim --help'.");
   halvo::VirtualProcessorOptions options;
   std::string socketPath;
   std::string tracePath;
@@ -119,7 +129,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
+      std::cout << usage;
       return 0;
     }
     if (arg == "--version") {
@@ -131,17 +141,20 @@ int main(int argc, char** argv) {
       continue;
     }
     if (!kWithValue.contains(arg)) {
-      return Fail("unknown option " + std::string(arg) + "\nTry 'halvo-sim --help'.");
+      return Fail(FillText(UiText("halvo-sim", "unknown option %1"), {arg}) + "\n" + tryHelp);
     }
-    if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value\nTry 'halvo-sim --help'.");
+    if (i + 1 >= argc)
+      return Fail(FillText(UiText("halvo-sim", "%1 needs a value"), {arg}) + "\n" + tryHelp);
     const std::string_view value = argv[++i];
     if (arg == "--socket") {
       socketPath = value;
     } else if (arg == "--variant") {
-      if (value != "full" && value != "reduced") return Fail("--variant is full or reduced");
+      if (value != "full" && value != "reduced")
+        return Fail(UiText("halvo-sim", "--variant is full or reduced"));
       options.reducedVariant = value == "reduced";
     } else if (arg == "--mode") {
-      if (!ParseInt(value, 0, 10, options.deviceMode)) return Fail("--mode is 0..10");
+      if (!ParseInt(value, 0, 10, options.deviceMode))
+        return Fail(UiText("halvo-sim", "--mode is 0..10"));
     } else if (arg == "--hide") {
       const auto colon = value.find(':');
       const std::optional<int> page =
@@ -149,30 +162,33 @@ int main(int argc, char** argv) {
       const std::optional<int> item =
           page ? HideItem(*page, value.substr(colon + 1)) : std::nullopt;
       if (!item) {
-        return Fail(
-            "--hide takes PAGE:ITEM with an item of the page's list (halvo-ctl list "
-            "PAGE shows the names): " +
-            std::string(value));
+        return Fail(FillText(UiText("halvo-sim",
+                                    "--hide takes PAGE:ITEM with an item of the page's list "
+                                    "(halvo-ctl list PAGE shows the names): %1"),
+                             {value}));
       }
       options.hiddenItems.emplace_back(*page, *item);
     } else if (arg == "--lock-password") {
-      if (!Digits(value, 4)) return Fail("--lock-password takes 4 digits");
+      if (!Digits(value, 4)) return Fail(UiText("halvo-sim", "--lock-password takes 4 digits"));
       options.lockPassword = value;
     } else if (arg == "--authority-password") {
-      if (!Digits(value, 6)) return Fail("--authority-password takes 6 digits");
+      if (!Digits(value, 6))
+        return Fail(UiText("halvo-sim", "--authority-password takes 6 digits"));
       options.authorityPassword = value;
     } else if (arg == "--latency") {
-      if (!ParseInt(value, 0, 60000, latency)) return Fail("--latency is 0..60000 ms");
+      if (!ParseInt(value, 0, 60000, latency))
+        return Fail(UiText("halvo-sim", "--latency is 0..60000 ms"));
     } else if (arg == "--product-id") {
       int id = 0;
-      if (!ParseInt(value, 0, 0xFFFF, id, 16)) return Fail("--product-id is a hex number");
+      if (!ParseInt(value, 0, 0xFFFF, id, 16))
+        return Fail(UiText("halvo-sim", "--product-id is a hex number"));
       options.productId = static_cast<std::uint16_t>(id);
     } else if (arg == "--report-lengths") {
       const auto colon = value.find(':');
       if (colon == std::string_view::npos ||
           !ParseInt(value.substr(0, colon), 3, 65535, options.inputReportLength) ||
           !ParseInt(value.substr(colon + 1), 1, 65535, options.outputReportLength)) {
-        return Fail("--report-lengths takes IN:OUT, e.g. 65:65");
+        return Fail(UiText("halvo-sim", "--report-lengths takes IN:OUT, e.g. 65:65"));
       }
     } else if (arg == "--trace") {
       tracePath = value;
@@ -180,7 +196,7 @@ int main(int argc, char** argv) {
       imagePath = value;
     }
   }
-  if (socketPath.empty()) return Fail(std::string("--socket is required\n") + kUsage);
+  if (socketPath.empty()) return Fail(UiText("halvo-sim", "--socket is required") + "\n" + usage);
 
   halvo::VirtualProcessor processor(options);
   processor.Faults().latencyMs = latency;
@@ -211,7 +227,8 @@ int main(int argc, char** argv) {
     return Fail(error);
   }
 
-  std::cerr << "halvo-sim: serving on " << socketPath << "\n";
+  std::cerr << "halvo-sim: " << FillText(UiText("halvo-sim", "serving on %1"), {socketPath})
+            << "\n";
   server.Serve();
   gServer = nullptr;
   if (!imagePath.empty()) {
@@ -230,6 +247,6 @@ int main(int argc, char** argv) {
   if (!trace.Monitor().TraceError().isEmpty()) {
     std::cerr << "halvo-sim: " << trace.Monitor().TraceError().toStdString() << "\n";
   }
-  std::cerr << "halvo-sim: stopped\n";
+  std::cerr << "halvo-sim: " << UiText("halvo-sim", "stopped") << "\n";
   return 0;
 }
