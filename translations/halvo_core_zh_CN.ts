@@ -895,7 +895,7 @@ per section), as room-measurement programs and equaliser configurations read the
     </message>
     <message>
         <source>the broker %1:%2 cannot be used: %3</source>
-        <translation>无法使用代理服务器 %1:%2：%3</translation>
+        <translation>无法使用消息服务器 %1:%2：%3</translation>
     </message>
     <message>
         <source>the MQTT network thread could not be started</source>
@@ -1530,7 +1530,7 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
     <message>
         <source>no broker given (--broker mqtt://HOST:PORT)</source>
-        <translation>未给出代理服务器（--broker mqtt://HOST:PORT）</translation>
+        <translation>未给出消息服务器（--broker mqtt://HOST:PORT）</translation>
     </message>
     <message>
         <source>the venue and the room need names</source>
@@ -1550,15 +1550,15 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
     <message>
         <source>connected to the broker %1:%2 as %3</source>
-        <translation>已以 %3 连接到代理服务器 %1:%2</translation>
+        <translation>已以 %3 连接到消息服务器 %1:%2</translation>
     </message>
     <message>
         <source>the broker refused the connection (reason %1); trying again</source>
-        <translation>代理服务器拒绝了连接（原因 %1）；正在重试</translation>
+        <translation>消息服务器拒绝了连接（原因 %1）；正在重试</translation>
     </message>
     <message>
         <source>the broker connection was lost</source>
-        <translation>与代理服务器的连接已断开</translation>
+        <translation>与消息服务器的连接已断开</translation>
     </message>
 </context>
 <context>
@@ -1594,19 +1594,19 @@ Exit status:
   2  bad usage, a configuration or password file that cannot be used
 </source>
         <translation>用法：halvo-agent [选项]
-把一个房间的处理器接到场所的 MQTT 代理服务器上：其状态和设置发布在
+把一个房间的处理器接到场所的 MQTT 消息服务器上：其状态和设置发布在
 halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样更改它们。
-一直运行到收到 SIGTERM 或 Ctrl+C；会自动重新连接代理服务器并重新找到处理器。
+一直运行到收到 SIGTERM 或 Ctrl+C；会自动重新连接消息服务器并重新找到处理器。
 
 选项（每个也可以写成配置文件中的一行 KEY = VALUE，不带 --）：
   --config FILE         从 FILE 读取设置（默认为 /etc/halvo/agent.conf，如果存在）；
                         同时给出的选项优先
-  --broker URL          代理服务器，mqtt://HOST 或 mqtt://HOST:PORT（默认端口 1883）
+  --broker URL          消息服务器，mqtt://HOST 或 mqtt://HOST:PORT（默认端口 1883）
   --venue NAME          场所名称，一级主题
   --room NAME           房间名称，一级主题
-  --user NAME           代理服务器的账户
+  --user NAME           消息服务器的账户
   --password-file FILE  账户的密码，取 FILE 的第一行（绝不放在命令行上）
-  --keepalive SECONDS   代理服务器在这段时间的一倍半内收不到代理程序的消息时，
+  --keepalive SECONDS   消息服务器在这段时间的一倍半内收不到代理程序的消息时，
                         把房间发布为离线（10..600，默认 10）
   --device-socket PATH  通过报告套接字 PATH 与处理器（或 halvo-sim）通信
                         （默认：USB 上的处理器）

@@ -895,7 +895,7 @@ per section), as room-measurement programs and equaliser configurations read the
     </message>
     <message>
         <source>the broker %1:%2 cannot be used: %3</source>
-        <translation>無法使用代理伺服器 %1:%2：%3</translation>
+        <translation>無法使用訊息伺服器 %1:%2：%3</translation>
     </message>
     <message>
         <source>the MQTT network thread could not be started</source>
@@ -1530,7 +1530,7 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
     <message>
         <source>no broker given (--broker mqtt://HOST:PORT)</source>
-        <translation>未給出代理伺服器（--broker mqtt://HOST:PORT）</translation>
+        <translation>未給出訊息伺服器（--broker mqtt://HOST:PORT）</translation>
     </message>
     <message>
         <source>the venue and the room need names</source>
@@ -1550,15 +1550,15 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
     <message>
         <source>connected to the broker %1:%2 as %3</source>
-        <translation>已以 %3 連線到代理伺服器 %1:%2</translation>
+        <translation>已以 %3 連線到訊息伺服器 %1:%2</translation>
     </message>
     <message>
         <source>the broker refused the connection (reason %1); trying again</source>
-        <translation>代理伺服器拒絕了連線（原因 %1）；正在重試</translation>
+        <translation>訊息伺服器拒絕了連線（原因 %1）；正在重試</translation>
     </message>
     <message>
         <source>the broker connection was lost</source>
-        <translation>與代理伺服器的連線已中斷</translation>
+        <translation>與訊息伺服器的連線已中斷</translation>
     </message>
 </context>
 <context>
@@ -1594,19 +1594,19 @@ Exit status:
   2  bad usage, a configuration or password file that cannot be used
 </source>
         <translation>用法：halvo-agent [選項]
-把一個房間的處理器接到場所的 MQTT 代理伺服器上：其狀態和設定發布在
+把一個房間的處理器接到場所的 MQTT 訊息伺服器上：其狀態和設定發布在
 halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那樣變更它們。
-一直執行到收到 SIGTERM 或 Ctrl+C；會自動重新連線代理伺服器並重新找到處理器。
+一直執行到收到 SIGTERM 或 Ctrl+C；會自動重新連線訊息伺服器並重新找到處理器。
 
 選項（每個也可以寫成設定檔中的一行 KEY = VALUE，不帶 --）：
   --config FILE         從 FILE 讀取設定（預設為 /etc/halvo/agent.conf，如果存在）；
                         同時給出的選項優先
-  --broker URL          代理伺服器，mqtt://HOST 或 mqtt://HOST:PORT（預設連接埠 1883）
+  --broker URL          訊息伺服器，mqtt://HOST 或 mqtt://HOST:PORT（預設連接埠 1883）
   --venue NAME          場所名稱，一級主題
   --room NAME           房間名稱，一級主題
-  --user NAME           代理伺服器的帳戶
+  --user NAME           訊息伺服器的帳戶
   --password-file FILE  帳戶的密碼，取 FILE 的第一行（絕不放在命令列上）
-  --keepalive SECONDS   代理伺服器在這段時間的一倍半內收不到代理程式的訊息時，
+  --keepalive SECONDS   訊息伺服器在這段時間的一倍半內收不到代理程式的訊息時，
                         把房間發布為離線（10..600，預設 10）
   --device-socket PATH  透過報告通訊端 PATH 與處理器（或 halvo-sim）通訊
                         （預設：USB 上的處理器）
