@@ -5,16 +5,19 @@
 //   QT_QPA_PLATFORM=offscreen windowshots OUTDIR [LANGUAGE]   (en, zh_CN, zh_TW; default en)
 //
 // Files: frmProgramManager-locked.png, frmProgramManager-unlocked.png (after the processor
-// accepted the simulator's factory passwords), frmSet.png, frmEffect.png, frmRec.png.
+// accepted the simulator's factory passwords), frmProgramManager-message.png (the box a refused
+// password change shows), frmSet.png, frmEffect.png, frmRec.png.
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -27,6 +30,7 @@
 #include "editor/frm_eq.h"
 #include "editor/frm_rec.h"
 #include "editor/frm_set.h"
+#include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
 #include "i18n/ui_language.h"
 #include "link/bulk_transfer.h"
@@ -37,12 +41,15 @@ namespace {
 
 using namespace halvo;
 
-// Messages go to the terminal: a picture run has nobody to click them away.
+// Messages go to the terminal: a picture run has nobody to click them away. While boxes is
+// set, a message is shown in the editor's own box instead, for its picture.
 class TerminalPrompts : public Prompts {
  public:
-  void Message(const QString& text, PromptIcon, const QString&) override {
+  void Message(const QString& text, PromptIcon icon, const QString& title) override {
+    if (boxes != nullptr) return boxes->Message(text, icon, title);
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
   }
+  QtPrompts* boxes = nullptr;
   bool Question(const QString& text, PromptIcon, const QString&) override {
     std::fprintf(stderr, "question (answered No): %s\n", qPrintable(text));
     return false;
@@ -136,6 +143,17 @@ int main(int argc, char** argv) {
     QTest::mouseClick(manager->OkButton(Ok::kVerifyLock), Qt::LeftButton);
     QTest::keyClicks(manager->PasswordBox(Box::kOldAuthority), QStringLiteral("12"));
     ok = Save(manager, dir, QStringLiteral("frmProgramManager-unlocked.png")) && ok;
+    // The check of a change refuses the short old password with its message box.
+    QtPrompts boxes(manager);
+    prompts.boxes = &boxes;
+    QTimer::singleShot(300, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      ok = Save(box, dir, QStringLiteral("frmProgramManager-message.png")) && ok;
+      box->buttons().last()->click();
+    });
+    QTest::mouseClick(manager->OkButton(Ok::kChangeAuthority), Qt::LeftButton);
+    prompts.boxes = nullptr;
     manager->close();
   }
 
