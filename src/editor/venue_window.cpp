@@ -624,17 +624,12 @@ void VenueWindow::ConnectionChanged(bool connected, const QString& message) {
     ShowStatus(statusText_());
     // Kept only once the broker took it: a mistyped password is never remembered.
     if (first) RememberPassword();
-  } else if (everConnected_) {
-    statusText_ = [message] {
-      return Tr(QT_TRANSLATE_NOOP("halvo::VenueWindow",
-                                  "The connection to the broker was lost (%1); connecting "
-                                  "again…"))
-          .arg(message);
-    };
-    ShowStatus(statusText_(), true);
   } else {
-    // The client's own words: a refused login or an unreachable broker, and why.
-    statusText_ = [message] { return message; };
+    // The client's own words say why: a refused login, an unreachable broker, a lost
+    // connection (which it makes again by itself).
+    statusText_ = [message] {
+      return Tr(QT_TRANSLATE_NOOP("halvo::VenueWindow", "Not connected: %1")).arg(message);
+    };
     ShowStatus(statusText_(), true);
   }
   UpdateControls();

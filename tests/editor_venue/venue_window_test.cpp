@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -419,6 +420,92 @@ TEST_F(VenueWindowTest, RememberedPasswordLivesOnlyInTheSecretStore) {
   settings.close();
   ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
   EXPECT_FALSE(settings.readAll().contains(password.toUtf8()));
+}
+
+// qtkeychain against a real Secret Service: first with no session bus at all (a headless
+// machine), then on a private session bus of this test's own with gnome-keyring's secret
+// component, both started here and stopped by their pids.
+TEST(DesktopCredentialStore, SaysWhyWithoutASecretServiceAndKeepsThePasswordInOne) {
+  QTemporaryDir home;
+  const std::unique_ptr<CredentialStore> store = MakeDesktopCredentialStore();
+  struct Answer {
+    bool done = false;
+    QString secret;
+    QString problem;
+  };
+  auto read = [&](const QString& key) {
+    Answer a;
+    store->Read(key, [&a](const QString& secret, const QString& problem) {
+      a = {true, secret, problem};
+    });
+    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
+    return a;
+  };
+  auto write = [&](const QString& key, const QString& secret) {
+    Answer a;
+    store->Write(key, secret, [&a](const QString& problem) { a = {true, {}, problem}; });
+    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
+    return a.problem;
+  };
+  auto remove = [&](const QString& key) {
+    Answer a;
+    store->Remove(key, [&a](const QString& problem) { a = {true, {}, problem}; });
+    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
+    return a.problem;
+  };
+
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus").toUtf8());
+  EXPECT_FALSE(write(QStringLiteral("desk@mqtt://a"), QStringLiteral("secret")).isEmpty());
+  EXPECT_FALSE(read(QStringLiteral("desk@mqtt://a")).problem.isEmpty());
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+  QProcess bus;
+  bus.setProcessEnvironment(env);
+  bus.start(
+      QStringLiteral("dbus-daemon"),
+      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+       QStringLiteral("--address=unix:path=") + home.filePath(QStringLiteral("bus"))});
+  ASSERT_TRUE(bus.waitForStarted()) << "dbus-daemon (scripts/lib/common.sh installs it)";
+  ASSERT_TRUE(test::RunUntil([&] { return bus.canReadLine(); }, 10000));
+  const QByteArray address = bus.readLine().trimmed();
+  env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address));
+  QProcess keyring;
+  keyring.setProcessEnvironment(env);
+  keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                {QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
+                 QStringLiteral("--foreground")});
+  ASSERT_TRUE(keyring.waitForStarted()) << "gnome-keyring-daemon (scripts/lib/common.sh)";
+  // --unlock reads the new login keyring's password up to the end of its input.
+  keyring.write("keyring-of-the-test");
+  keyring.closeWriteChannel();
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+
+  // The service takes a moment to claim its name on the bus.
+  QString problem;
+  const QString key = QStringLiteral("desk@mqtts://broker.example");
+  ASSERT_TRUE(test::RunUntil(
+      [&] {
+        problem = write(key, QStringLiteral("pass word é"));
+        return problem.isEmpty();
+      },
+      20000))
+      << problem.toStdString();
+  const Answer kept = read(key);
+  EXPECT_EQ(kept.problem, QString());
+  EXPECT_EQ(kept.secret, QStringLiteral("pass word é"));
+  const Answer other = read(QStringLiteral("room1@mqtts://broker.example"));
+  EXPECT_EQ(other.problem, QString()) << "nothing kept under a key is no problem";
+  EXPECT_EQ(other.secret, QString());
+  EXPECT_EQ(remove(key), QString());
+  EXPECT_EQ(read(key).secret, QString());
+  EXPECT_EQ(remove(key), QString()) << "forgetting what is not kept is no problem";
+  keyring.kill();
+  keyring.waitForFinished();
+  bus.kill();
+  bus.waitForFinished();
 }
 
 }  // namespace
