@@ -46,6 +46,9 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
+inline std::ostream& operator<<(std::ostream& out, const QString& text) {
+  return out << text.toStdString();
+}
 
 namespace halvo {
 namespace {
@@ -433,25 +436,26 @@ TEST(DesktopCredentialStore, SaysWhyWithoutASecretServiceAndKeepsThePasswordInOn
     QString secret;
     QString problem;
   };
+  // The answers land in shared state: one that comes after its wait gave up finds it still there.
   auto read = [&](const QString& key) {
-    Answer a;
-    store->Read(key, [&a](const QString& secret, const QString& problem) {
-      a = {true, secret, problem};
+    auto a = std::make_shared<Answer>();
+    store->Read(key, [a](const QString& secret, const QString& problem) {
+      *a = {true, secret, problem};
     });
-    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
-    return a;
+    EXPECT_TRUE(test::RunUntil([&] { return a->done; }, 20000));
+    return *a;
   };
   auto write = [&](const QString& key, const QString& secret) {
-    Answer a;
-    store->Write(key, secret, [&a](const QString& problem) { a = {true, {}, problem}; });
-    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
-    return a.problem;
+    auto a = std::make_shared<Answer>();
+    store->Write(key, secret, [a](const QString& problem) { *a = {true, {}, problem}; });
+    EXPECT_TRUE(test::RunUntil([&] { return a->done; }, 20000));
+    return a->done ? a->problem : QStringLiteral("no answer");
   };
   auto remove = [&](const QString& key) {
-    Answer a;
-    store->Remove(key, [&a](const QString& problem) { a = {true, {}, problem}; });
-    EXPECT_TRUE(test::RunUntil([&] { return a.done; }, 20000));
-    return a.problem;
+    auto a = std::make_shared<Answer>();
+    store->Remove(key, [a](const QString& problem) { *a = {true, {}, problem}; });
+    EXPECT_TRUE(test::RunUntil([&] { return a->done; }, 20000));
+    return a->done ? a->problem : QStringLiteral("no answer");
   };
 
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus").toUtf8());
@@ -462,12 +466,25 @@ TEST(DesktopCredentialStore, SaysWhyWithoutASecretServiceAndKeepsThePasswordInOn
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+  // No service folders: nothing on this bus is started on demand, so the keyring below is the
+  // only one, and nothing outlives the test.
+  const QString config = home.filePath(QStringLiteral("bus.conf"));
+  {
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
+                              "<auth>EXTERNAL</auth><policy context=\"default\">"
+                              "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                              "</busconfig>\n")
+                   .arg(home.filePath(QStringLiteral("bus")))
+                   .toUtf8());
+  }
   QProcess bus;
   bus.setProcessEnvironment(env);
-  bus.start(
-      QStringLiteral("dbus-daemon"),
-      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-       QStringLiteral("--address=unix:path=") + home.filePath(QStringLiteral("bus"))});
+  bus.start(QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+             QStringLiteral("--print-address=1")});
   ASSERT_TRUE(bus.waitForStarted()) << "dbus-daemon (scripts/lib/common.sh installs it)";
   ASSERT_TRUE(test::RunUntil([&] { return bus.canReadLine(); }, 10000));
   const QByteArray address = bus.readLine().trimmed();
