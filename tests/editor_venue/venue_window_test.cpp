@@ -36,6 +36,7 @@
 #include "editor/venue_credentials.h"
 #include "editor/venue_window.h"
 #include "link/usb_comm.h"
+#include "own_broker.h"
 #include "run_until.h"
 #include "scripted_prompts.h"
 #include "session/console_prompts.h"
@@ -72,9 +73,9 @@ QString Venue() { return QStringLiteral("test%1").arg(QCoreApplication::applicat
 // A room's agent in this process, on its own virtual processor, so a test can look at the
 // processor itself.
 struct InProcessRoom {
-  explicit InProcessRoom(const QString& room)
+  explicit InProcessRoom(const QString& room, const QString& broker = BrokerUrl())
       : session(DeviceOptions{true, {}, {}}, prompts),
-        client(Settings(room)),
+        client(Settings(room, broker)),
         agent(session, client, bus::RoomTopics(Venue().toStdString(), room.toStdString())) {
     EXPECT_TRUE(client.Start()) << client.Error().toStdString();
     session.Transport().Connect();
@@ -83,8 +84,8 @@ struct InProcessRoom {
     agent.PublishOffline();
     client.Stop();
   }
-  static bus::MqttSettings Settings(const QString& room) {
-    const QUrl url(BrokerUrl());
+  static bus::MqttSettings Settings(const QString& room, const QString& broker) {
+    const QUrl url(broker);
     bus::MqttSettings settings;
     settings.host = url.host();
     settings.port = url.port();
@@ -172,12 +173,13 @@ class VenueWindowTest : public ::testing::Test {
   }
 
   // Types the connection's fields and clicks Connect, as the front desk does.
-  static void LogIn(VenueWindow& w, const QString& password, bool remember = false) {
+  static void LogIn(VenueWindow& w, const QString& password, bool remember = false,
+                    const QString& broker = BrokerUrl()) {
     for (QLineEdit* edit : {w.BrokerEdit(), w.VenueEdit(), w.UserEdit(), w.PasswordEdit()}) {
       edit->selectAll();
       QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    QTest::keyClicks(w.BrokerEdit(), BrokerUrl());
+    QTest::keyClicks(w.BrokerEdit(), broker);
     QTest::keyClicks(w.VenueEdit(), Venue());
     QTest::keyClicks(w.UserEdit(), QStringLiteral("desk"));
     QTest::keyClicks(w.PasswordEdit(), password);
@@ -380,6 +382,36 @@ TEST_F(VenueWindowTest, BadInputIsRefusedInTheWindowAndSendsNothing) {
   QTest::mouseClick(w.PushButton(), Qt::LeftButton);
   EXPECT_TRUE(w.StatusText().contains(QLatin1String("is not a preset file"))) << w.StatusText();
   EXPECT_EQ(w.Waiting(), 0);
+}
+
+// A broker that goes away is said in the window; when it is back, the window is connected again
+// by itself and the rooms come back.
+TEST_F(VenueWindowTest, LostConnectionIsSaidAndMadeAgainByItself) {
+  test::OwnBroker broker(dir.path());
+  ASSERT_TRUE(broker.Running());
+  auto window = OpenWindow();
+  VenueWindow& w = *window;
+  {
+    InProcessRoom room(QStringLiteral("room7"), broker.Url());
+    LogIn(w, ReadPassword(QStringLiteral("desk")), false, broker.Url());
+    ASSERT_TRUE(test::RunUntil([&] { return RoomReady(w, QStringLiteral("room7")); }))
+        << w.StatusText();
+    broker.Stop();
+    ASSERT_TRUE(test::RunUntil([&] { return !w.Connected(); }));
+    EXPECT_TRUE(w.StatusText().startsWith(QLatin1String("Not connected: "))) << w.StatusText();
+    EXPECT_TRUE(w.StatusText().contains(QLatin1String("lost"))) << w.StatusText();
+    EXPECT_EQ(w.ListedRooms(), QStringList{QStringLiteral("room7")}) << "rooms stay listed";
+    ASSERT_TRUE(broker.Start());
+    // The broker kept nothing (no persistence): the agent publishes its room again.
+    ASSERT_TRUE(test::RunUntil([&] { return w.Connected(); }, 30000)) << w.StatusText();
+    EXPECT_TRUE(w.StatusText().startsWith(QLatin1String("Connected to "))) << w.StatusText();
+    ASSERT_TRUE(test::RunUntil([&] { return RoomReady(w, QStringLiteral("room7")); }, 30000));
+    // And it serves requests again.
+    ClickRoom(w, QStringLiteral("room7"), Qt::NoModifier);
+    QTest::mouseClick(w.SceneButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::RunUntil([&] { return w.Waiting() == 0; }));
+    EXPECT_EQ(w.RoomText(QStringLiteral("room7"), VenueWindow::ResultColumn), QLatin1String("OK"));
+  }
 }
 
 // The password goes to the secret store once the broker took it, never to the settings file,
