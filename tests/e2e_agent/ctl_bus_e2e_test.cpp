@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,20 +52,24 @@ int FreeLoopbackPort() {
   return port;
 }
 
-// One halvo-agent for a room on its own account; device: --demo or --device-socket PATH.
+// One halvo-agent for a room on its own account; device: --demo or --device-socket PATH, and
+// more options after it. capture: its messages are kept for Output() instead of shown.
 class Agent {
  public:
-  Agent(const QString& room, const QStringList& device) {
+  Agent(const QString& room, const QStringList& device, const QString& broker = BrokerUrl(),
+        bool capture = false) {
     process_.setProcessEnvironment(CleanEnvironment());
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setProcessChannelMode(capture ? QProcess::MergedChannels
+                                           : QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
-                   QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                   QStringList{QStringLiteral("--broker"), broker, QStringLiteral("--venue"),
                                Venue(), QStringLiteral("--room"), room, QStringLiteral("--user"),
                                room, QStringLiteral("--password-file"), PasswordFile(room)} +
                        device);
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~Agent() { Kill(); }
+  QString Output() { return QString::fromUtf8(process_.readAll()); }
   void Kill() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.kill();
@@ -233,6 +239,54 @@ TEST_F(CtlBus, BrokerAndRoomFailuresExitWithTheirOwnCodes) {
                             {QStringLiteral("status"), QStringLiteral("--bus"), BrokerUrl()});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains(QLatin1String("--room"))) << Text(r).toStdString();
+}
+
+TEST_F(CtlBus, TlsWithTheVenuesCaWorksAndAnUntrustedBrokerIsRefused) {
+  const QString tls = qEnvironmentVariable("HALVO_TEST_BROKER_TLS");
+  const QString ca = qEnvironmentVariable("HALVO_TEST_BROKER_CA");
+  ASSERT_TRUE(tls.startsWith(QLatin1String("mqtts://")) && QFileInfo(ca).isFile())
+      << "scripts/test's broker has no TLS listener";
+  const QStringList trust = {QStringLiteral("--cafile"), ca};
+  Agent agent(QStringLiteral("room27"), QStringList{QStringLiteral("--demo")} + trust, tls);
+  // The agent is reached over TLS by halvo-ctl over TLS, and seen on the plain listener too.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Bus(QStringLiteral("room27"), QStringList{QStringLiteral("status")} + trust, tls)
+                   .exitCode == 0;
+      },
+      60000));
+  ToolRun r = Bus(
+      QStringLiteral("room27"),
+      QStringList{QStringLiteral("set"), QStringLiteral("main.mic-volume"), QStringLiteral("44")} +
+          trust,
+      tls);
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("44 %\n"));
+  r = Bus(QStringLiteral("room27"), {QStringLiteral("get"), QStringLiteral("main.mic-volume")});
+  EXPECT_EQ(r.out, QStringLiteral("44 %\n")) << Text(r).toStdString();
+
+  // Without the venue's CA the broker's certificate is not trusted: refused at once, and said.
+  r = Bus(QStringLiteral("room27"), {QStringLiteral("status")}, tls);
+  EXPECT_EQ(r.exitCode, 5) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("certificate verify failed"))) << Text(r).toStdString();
+  // Nor with TLS spoken to the plain listener.
+  r = Bus(QStringLiteral("room27"), QStringList{QStringLiteral("status")} + trust,
+          QStringLiteral("mqtts://127.0.0.1:%1").arg(QUrl(BrokerUrl()).port()));
+  EXPECT_EQ(r.exitCode, 5) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("TLS connection"))) << Text(r).toStdString();
+
+  // An agent without the CA says why it does not get through, and its room never shows.
+  Agent untrusting(QStringLiteral("room28"), {QStringLiteral("--demo")}, tls, true);
+  QString output;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        output += untrusting.Output();
+        return output.contains(QLatin1String("certificate verify failed"));
+      },
+      20000))
+      << output.toStdString();
+  r = Bus(QStringLiteral("room28"), {QStringLiteral("status")});
+  EXPECT_EQ(r.exitCode, 6) << Text(r).toStdString();
 }
 
 }  // namespace
