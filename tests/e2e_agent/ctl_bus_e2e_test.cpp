@@ -91,13 +91,15 @@ class CtlBus : public ::testing::Test {
   // halvo-ctl on the bus as the front desk, in room.
   ToolRun Bus(const QString& room, const QStringList& arguments,
               const QString& broker = BrokerUrl(),
-              const QString& passwordFile = PasswordFile(QStringLiteral("desk"))) {
+              const QString& passwordFile = PasswordFile(QStringLiteral("desk")),
+              const QString& stdinFile = {}) {
     return RunTool(
         QStringLiteral(HALVO_CTL_BIN),
         arguments + QStringList{QStringLiteral("--bus"), broker, QStringLiteral("--venue"), Venue(),
                                 QStringLiteral("--room"), room, QStringLiteral("--user"),
                                 QStringLiteral("desk"), QStringLiteral("--password-file"),
-                                passwordFile});
+                                passwordFile},
+        stdinFile);
   }
   // Until status says the room's processor is online.
   bool WaitOnline(const QString& room) {
@@ -195,6 +197,39 @@ TEST_F(CtlBus, PresetPushedToAnotherRoomIsPulledBackEqual) {
   bad.close();
   r = Bus(QStringLiteral("room26"), {QStringLiteral("push"), Path("bad.preset")});
   EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
+}
+
+TEST_F(CtlBus, InstallerPasswordFromItsDescriptorTravelsToTheAgentAndNeverShows) {
+  Agent agent(QStringLiteral("room29"), {QStringLiteral("--demo")});
+  const QString room = QStringLiteral("room29");
+  ASSERT_TRUE(WaitOnline(room));
+  ToolRun r = Bus(room, {QStringLiteral("store"), QStringLiteral("P02")});
+  EXPECT_EQ(r.exitCode, 1) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("Guest users have no permissions to save files.")))
+      << Text(r).toStdString();
+
+  // The built-in processor's authority password is 123456.
+  struct Case {
+    const char* digits;
+    int code;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{{"654321", 1, "Wrong password!"}, {"123456", 0, ""}}) {
+    QFile file(Path("password"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(c.digits) + '\n');
+    file.close();
+    r = Bus(room,
+            {QStringLiteral("set"), QStringLiteral("common.authority"), QStringLiteral("1"),
+             QStringLiteral("--password-fd"), QStringLiteral("0")},
+            BrokerUrl(), PasswordFile(QStringLiteral("desk")), Path("password"));
+    EXPECT_EQ(r.exitCode, c.code) << c.digits << "\n" << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    EXPECT_FALSE((r.out + r.err).contains(QLatin1String(c.digits))) << Text(r).toStdString();
+  }
+  r = Bus(room, {QStringLiteral("store"), QStringLiteral("P02")});
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("memory mode: 4 P02\n"));
 }
 
 TEST_F(CtlBus, BrokerAndRoomFailuresExitWithTheirOwnCodes) {
