@@ -14,7 +14,7 @@ HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libg
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The MQTT broker the venue bus's tests run against (scripts/test, scripts/lib/broker.sh).
-HALVO_BROKER_PACKAGES=(mosquitto)
+HALVO_BROKER_PACKAGES=(mosquitto openssl)
 # A Secret Service on a private session bus, for the Venue window's password store
 # (tests/editor_venue starts and stops them itself).
 HALVO_SECRET_PACKAGES=(dbus-daemon gnome-keyring)
