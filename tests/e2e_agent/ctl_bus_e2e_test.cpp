@@ -269,6 +269,16 @@ TEST_F(CtlBus, BrokerAndRoomFailuresExitWithTheirOwnCodes) {
     EXPECT_TRUE(r.out.isEmpty()) << c.what;
     EXPECT_FALSE(r.err.contains(QLatin1String("not-the-password"))) << c.what;
   }
+  // status --json says why in the JSON too, as over USB.
+  for (const auto& [broker, reason] :
+       std::vector<std::pair<QString, QString>>{{BrokerUrl(), QStringLiteral("room offline")},
+                                                {closed, QStringLiteral("broker unreachable")}}) {
+    const ToolRun r = Bus(QStringLiteral("nowhere"),
+                          {QStringLiteral("status"), QStringLiteral("--json")}, broker, desk);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("found")).toBool(true), false) << Text(r).toStdString();
+    EXPECT_EQ(o.value(QStringLiteral("reason")).toString(), reason) << Text(r).toStdString();
+  }
   // No room at all.
   const ToolRun r = RunTool(QStringLiteral(HALVO_CTL_BIN),
                             {QStringLiteral("status"), QStringLiteral("--bus"), BrokerUrl()});
