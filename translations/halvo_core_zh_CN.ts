@@ -890,6 +890,14 @@ per section), as room-measurement programs and equaliser configurations read the
         <translation>无法创建 MQTT 客户端</translation>
     </message>
     <message>
+        <source>TLS cannot be set up: %1</source>
+        <translation>无法设置 TLS：%1</translation>
+    </message>
+    <message>
+        <source>the CA file %1 cannot be used: %2</source>
+        <translation>无法使用 CA 文件 %1：%2</translation>
+    </message>
+    <message>
         <source>the last will cannot be set: %1</source>
         <translation>无法设置遗嘱消息：%1</translation>
     </message>
@@ -1477,10 +1485,6 @@ Exit status 0 done, 2 bad arguments or file.
 <context>
     <name>halvo-agent</name>
     <message>
-        <source>broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and password-file)</source>
-        <translation>broker 为 mqtt://HOST 或 mqtt://HOST:PORT（用户名和密码请写在 user 和 password-file 中）</translation>
-    </message>
-    <message>
         <source>%1 is a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;</source>
         <translation>%1 是不含“/”“+”“#”的名称</translation>
     </message>
@@ -1533,8 +1537,12 @@ Exit status 0 done, 2 bad arguments or file.
         <translation>未给出消息服务器（--broker mqtt://HOST:PORT）</translation>
     </message>
     <message>
-        <source>the venue and the room need names</source>
-        <translation>场所和房间需要名称</translation>
+        <source>the room needs a name (--room NAME)</source>
+        <translation>房间需要名称（--room NAME）</translation>
+    </message>
+    <message>
+        <source>cafile goes with an mqtts:// broker</source>
+        <translation>cafile 需要与 mqtts:// 消息服务器一起使用</translation>
     </message>
     <message>
         <source>a password file without a user name</source>
@@ -1560,6 +1568,18 @@ Exit status 0 done, 2 bad arguments or file.
         <source>the broker connection was lost</source>
         <translation>与消息服务器的连接已断开</translation>
     </message>
+    <message>
+        <source>%1; trying again</source>
+        <translation>%1；正在重试</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1:%2 failed: %3</source>
+        <translation>与消息服务器 %1:%2 的 TLS 连接失败：%3</translation>
+    </message>
+    <message>
+        <source>the broker %1:%2 cannot be reached: %3</source>
+        <translation>无法连接消息服务器 %1:%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>halvo-agent help</name>
@@ -1573,9 +1593,11 @@ the processor again by itself.
 Options (each also a KEY = VALUE line of the configuration file, without the --):
   --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
                         when it exists); options given beside it win
-  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port
-                        1883)
-  --venue NAME          the venue&apos;s name, one topic level
+  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or
+                        mqtts://HOST[:PORT] for TLS (default port 8883)
+  --cafile FILE         the CA certificate (PEM) that signed the broker&apos;s, for
+                        mqtts:// (default: the system&apos;s CA store)
+  --venue NAME          the venue&apos;s name, one topic level (default: default)
   --room NAME           the room&apos;s name, one topic level
   --user NAME           the broker account
   --password-file FILE  the account&apos;s password, the first line of FILE (never on the
@@ -1601,8 +1623,11 @@ halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样�
 选项（每个也可以写成配置文件中的一行 KEY = VALUE，不带 --）：
   --config FILE         从 FILE 读取设置（默认为 /etc/halvo/agent.conf，如果存在）；
                         同时给出的选项优先
-  --broker URL          消息服务器，mqtt://HOST 或 mqtt://HOST:PORT（默认端口 1883）
-  --venue NAME          场所名称，一级主题
+  --broker URL          消息服务器，mqtt://HOST[:PORT]（默认端口 1883），
+                        或使用 TLS 的 mqtts://HOST[:PORT]（默认端口 8883）
+  --cafile FILE         为消息服务器证书签名的 CA 证书（PEM），用于 mqtts://
+                        （默认：系统的 CA 证书库）
+  --venue NAME          场所名称，一级主题（默认：default）
   --room NAME           房间名称，一级主题
   --user NAME           消息服务器的账户
   --password-file FILE  账户的密码，取 FILE 的第一行（绝不放在命令行上）
@@ -1679,6 +1704,26 @@ halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样�
         <translation>（已列在标准输出上）。</translation>
     </message>
     <message>
+        <source>--cafile goes with an mqtts:// broker.</source>
+        <translation>--cafile 只用于 mqtts:// 消息服务器。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2 (since %3).</source>
+        <translation>房间 %1 的处理器状态为 %2（自 %3 起）。</translation>
+    </message>
+    <message>
+        <source>the preset file room %1 sent cannot be read: %2</source>
+        <translation>无法读取房间 %1 发来的预设文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 没有名称；总线只传送有名称的参数。</translation>
+    </message>
+    <message>
         <source>Try &apos;halvo-ctl --help&apos;.</source>
         <translation>请尝试“halvo-ctl --help”。</translation>
     </message>
@@ -1693,6 +1738,10 @@ halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样�
     <message>
         <source>--trace needs a file</source>
         <translation>--trace 需要一个文件</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
     </message>
     <message>
         <source>--timeout takes whole seconds, 1 to 3600</source>
@@ -1725,6 +1774,26 @@ halvo/v1/VENUE/ROOM/ 下，总线上的设置请求会像 halvo-ctl set 那样�
     <message>
         <source>wrong number of arguments for &apos;%1&apos;; usage: %2</source>
         <translation>“%1”的参数个数不对；用法：%2</translation>
+    </message>
+    <message>
+        <source>--room, --user, --password-file and --cafile go with --bus URL</source>
+        <translation>--room、--user、--password-file 和 --cafile 需要与 --bus URL 一起使用</translation>
+    </message>
+    <message>
+        <source>--bus needs --room NAME</source>
+        <translation>--bus 需要 --room NAME</translation>
+    </message>
+    <message>
+        <source>--bus reaches the room&apos;s processor through its agent: no --demo, --device-socket or --trace with it</source>
+        <translation>--bus 通过房间的代理程序访问处理器：不能同时使用 --demo、--device-socket 或 --trace</translation>
+    </message>
+    <message>
+        <source>monitor, --slot and --raw work over USB only</source>
+        <translation>monitor、--slot 和 --raw 只能通过 USB 使用</translation>
+    </message>
+    <message>
+        <source>--password-file goes with --user NAME</source>
+        <translation>--password-file 需要与 --user NAME 一起使用</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1997,49 @@ Commands:
     <message>
         <source>Usage: halvo-ctl </source>
         <translation>用法：halvo-ctl </translation>
+    </message>
+    <message>
+        <source>
+Options to reach a room&apos;s processor through the venue&apos;s MQTT broker and the room&apos;s
+halvo-agent instead of USB (get, set, scene, recall, store, pull, push, status; list
+needs no processor; monitor, --slot and --raw are USB only):
+  --bus URL             the broker, mqtt://HOST[:PORT] or mqtts://HOST[:PORT] for TLS
+                        (default ports 1883 and 8883)
+  --room NAME           the room, as its agent names it
+  --venue NAME          the venue (default: default)
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --cafile FILE         the CA certificate that signed the broker&apos;s (mqtts://; default:
+                        the system&apos;s CA store)
+  --timeout SECONDS     how long to wait for the room&apos;s answer (default 10; pull and
+                        push wait at least 120)
+The commands print and exit as over USB; the processor&apos;s installer password is asked
+or read from --password-fd as over USB and travels inside the request. Besides:
+  3  the broker cannot be reached, or the room&apos;s processor is not there
+  4  no answer from the room in time (the request may have been carried out)
+  5  the broker refused the login, or its TLS certificate is not trusted
+  6  the room is offline (its agent is not running) or was never seen on the broker
+</source>
+        <translation>
+通过场所的 MQTT 消息服务器和房间的 halvo-agent（而不是 USB）访问房间处理器的选项
+（get、set、scene、recall、store、pull、push、status；list 不需要处理器；
+monitor、--slot 和 --raw 只能用于 USB）：
+  --bus URL             消息服务器，mqtt://HOST[:PORT]，TLS 则为 mqtts://HOST[:PORT]
+                        （默认端口 1883 和 8883）
+  --room NAME           房间，即其代理程序使用的名称
+  --venue NAME          场所（默认：default）
+  --user NAME           消息服务器账户
+  --password-file FILE  账户密码，取 FILE 的第一行（从不写在命令行上）
+  --cafile FILE         签发消息服务器证书的 CA 证书（mqtts://；默认：系统的 CA 库）
+  --timeout SECONDS     等待房间应答的时间（默认 10；pull 和 push 至少等待 120）
+各命令的输出和结束状态与 USB 相同；处理器的安装人员密码与 USB 一样在终端询问
+或从 --password-fd 读取，并随请求一起传送。此外：
+  3  无法连接消息服务器，或房间的处理器不在
+  4  房间未及时应答（该请求可能已被执行）
+  5  消息服务器拒绝登录，或其 TLS 证书不受信任
+  6  房间离线（其代理程序未运行），或从未在消息服务器上出现过
+</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2638,14 @@ the fit leaves unused are set to 0 dB.
     <message>
         <source>%1 has no name; the bus carries named parameters only.</source>
         <translation>%1 没有名称；总线只传送有名称的参数。</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read: %2.</source>
+        <translation>无法读取密码文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the password file %1 is empty.</source>
+        <translation>密码文件 %1 是空的。</translation>
     </message>
 </context>
 </TS>

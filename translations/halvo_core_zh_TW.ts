@@ -890,6 +890,14 @@ per section), as room-measurement programs and equaliser configurations read the
         <translation>無法建立 MQTT 用戶端</translation>
     </message>
     <message>
+        <source>TLS cannot be set up: %1</source>
+        <translation>無法設定 TLS：%1</translation>
+    </message>
+    <message>
+        <source>the CA file %1 cannot be used: %2</source>
+        <translation>無法使用 CA 檔案 %1：%2</translation>
+    </message>
+    <message>
         <source>the last will cannot be set: %1</source>
         <translation>無法設定遺囑訊息：%1</translation>
     </message>
@@ -1477,10 +1485,6 @@ Exit status 0 done, 2 bad arguments or file.
 <context>
     <name>halvo-agent</name>
     <message>
-        <source>broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and password-file)</source>
-        <translation>broker 為 mqtt://HOST 或 mqtt://HOST:PORT（使用者名稱和密碼請寫在 user 和 password-file 中）</translation>
-    </message>
-    <message>
         <source>%1 is a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;</source>
         <translation>%1 是不含「/」「+」「#」的名稱</translation>
     </message>
@@ -1533,8 +1537,12 @@ Exit status 0 done, 2 bad arguments or file.
         <translation>未給出訊息伺服器（--broker mqtt://HOST:PORT）</translation>
     </message>
     <message>
-        <source>the venue and the room need names</source>
-        <translation>場所和房間需要名稱</translation>
+        <source>the room needs a name (--room NAME)</source>
+        <translation>房間需要名稱（--room NAME）</translation>
+    </message>
+    <message>
+        <source>cafile goes with an mqtts:// broker</source>
+        <translation>cafile 需要與 mqtts:// 訊息伺服器一起使用</translation>
     </message>
     <message>
         <source>a password file without a user name</source>
@@ -1560,6 +1568,18 @@ Exit status 0 done, 2 bad arguments or file.
         <source>the broker connection was lost</source>
         <translation>與訊息伺服器的連線已中斷</translation>
     </message>
+    <message>
+        <source>%1; trying again</source>
+        <translation>%1；正在重試</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1:%2 failed: %3</source>
+        <translation>與訊息伺服器 %1:%2 的 TLS 連線失敗：%3</translation>
+    </message>
+    <message>
+        <source>the broker %1:%2 cannot be reached: %3</source>
+        <translation>無法連線訊息伺服器 %1:%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>halvo-agent help</name>
@@ -1573,9 +1593,11 @@ the processor again by itself.
 Options (each also a KEY = VALUE line of the configuration file, without the --):
   --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
                         when it exists); options given beside it win
-  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port
-                        1883)
-  --venue NAME          the venue&apos;s name, one topic level
+  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or
+                        mqtts://HOST[:PORT] for TLS (default port 8883)
+  --cafile FILE         the CA certificate (PEM) that signed the broker&apos;s, for
+                        mqtts:// (default: the system&apos;s CA store)
+  --venue NAME          the venue&apos;s name, one topic level (default: default)
   --room NAME           the room&apos;s name, one topic level
   --user NAME           the broker account
   --password-file FILE  the account&apos;s password, the first line of FILE (never on the
@@ -1601,8 +1623,11 @@ halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那�
 選項（每個也可以寫成設定檔中的一行 KEY = VALUE，不帶 --）：
   --config FILE         從 FILE 讀取設定（預設為 /etc/halvo/agent.conf，如果存在）；
                         同時給出的選項優先
-  --broker URL          訊息伺服器，mqtt://HOST 或 mqtt://HOST:PORT（預設連接埠 1883）
-  --venue NAME          場所名稱，一級主題
+  --broker URL          訊息伺服器，mqtt://HOST[:PORT]（預設連接埠 1883），
+                        或使用 TLS 的 mqtts://HOST[:PORT]（預設連接埠 8883）
+  --cafile FILE         為訊息伺服器憑證簽署的 CA 憑證（PEM），用於 mqtts://
+                        （預設：系統的 CA 憑證庫）
+  --venue NAME          場所名稱，一級主題（預設：default）
   --room NAME           房間名稱，一級主題
   --user NAME           訊息伺服器的帳戶
   --password-file FILE  帳戶的密碼，取 FILE 的第一行（絕不放在命令列上）
@@ -1679,6 +1704,26 @@ halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那�
         <translation>（已列在標準輸出上）。</translation>
     </message>
     <message>
+        <source>--cafile goes with an mqtts:// broker.</source>
+        <translation>--cafile 只用於 mqtts:// 訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2 (since %3).</source>
+        <translation>房間 %1 的處理器狀態為 %2（自 %3 起）。</translation>
+    </message>
+    <message>
+        <source>the preset file room %1 sent cannot be read: %2</source>
+        <translation>無法讀取房間 %1 傳來的預設檔案：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>無法開啟 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 沒有名稱；匯流排只傳送有名稱的參數。</translation>
+    </message>
+    <message>
         <source>Try &apos;halvo-ctl --help&apos;.</source>
         <translation>請嘗試「halvo-ctl --help」。</translation>
     </message>
@@ -1693,6 +1738,10 @@ halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那�
     <message>
         <source>--trace needs a file</source>
         <translation>--trace 需要一個檔案</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一個值</translation>
     </message>
     <message>
         <source>--timeout takes whole seconds, 1 to 3600</source>
@@ -1725,6 +1774,26 @@ halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那�
     <message>
         <source>wrong number of arguments for &apos;%1&apos;; usage: %2</source>
         <translation>「%1」的參數個數不對；用法：%2</translation>
+    </message>
+    <message>
+        <source>--room, --user, --password-file and --cafile go with --bus URL</source>
+        <translation>--room、--user、--password-file 和 --cafile 需要與 --bus URL 一起使用</translation>
+    </message>
+    <message>
+        <source>--bus needs --room NAME</source>
+        <translation>--bus 需要 --room NAME</translation>
+    </message>
+    <message>
+        <source>--bus reaches the room&apos;s processor through its agent: no --demo, --device-socket or --trace with it</source>
+        <translation>--bus 透過房間的代理程式存取處理器：不能同時使用 --demo、--device-socket 或 --trace</translation>
+    </message>
+    <message>
+        <source>monitor, --slot and --raw work over USB only</source>
+        <translation>monitor、--slot 和 --raw 只能透過 USB 使用</translation>
+    </message>
+    <message>
+        <source>--password-file goes with --user NAME</source>
+        <translation>--password-file 需要與 --user NAME 一起使用</translation>
     </message>
 </context>
 <context>
@@ -1928,6 +1997,49 @@ Commands:
     <message>
         <source>Usage: halvo-ctl </source>
         <translation>用法：halvo-ctl </translation>
+    </message>
+    <message>
+        <source>
+Options to reach a room&apos;s processor through the venue&apos;s MQTT broker and the room&apos;s
+halvo-agent instead of USB (get, set, scene, recall, store, pull, push, status; list
+needs no processor; monitor, --slot and --raw are USB only):
+  --bus URL             the broker, mqtt://HOST[:PORT] or mqtts://HOST[:PORT] for TLS
+                        (default ports 1883 and 8883)
+  --room NAME           the room, as its agent names it
+  --venue NAME          the venue (default: default)
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --cafile FILE         the CA certificate that signed the broker&apos;s (mqtts://; default:
+                        the system&apos;s CA store)
+  --timeout SECONDS     how long to wait for the room&apos;s answer (default 10; pull and
+                        push wait at least 120)
+The commands print and exit as over USB; the processor&apos;s installer password is asked
+or read from --password-fd as over USB and travels inside the request. Besides:
+  3  the broker cannot be reached, or the room&apos;s processor is not there
+  4  no answer from the room in time (the request may have been carried out)
+  5  the broker refused the login, or its TLS certificate is not trusted
+  6  the room is offline (its agent is not running) or was never seen on the broker
+</source>
+        <translation>
+透過場所的 MQTT 訊息伺服器和房間的 halvo-agent（而不是 USB）存取房間處理器的選項
+（get、set、scene、recall、store、pull、push、status；list 不需要處理器；
+monitor、--slot 和 --raw 只能用於 USB）：
+  --bus URL             訊息伺服器，mqtt://HOST[:PORT]，TLS 則為 mqtts://HOST[:PORT]
+                        （預設連接埠 1883 和 8883）
+  --room NAME           房間，即其代理程式使用的名稱
+  --venue NAME          場所（預設：default）
+  --user NAME           訊息伺服器帳戶
+  --password-file FILE  帳戶密碼，取 FILE 的第一行（從不寫在命令列上）
+  --cafile FILE         簽發訊息伺服器憑證的 CA 憑證（mqtts://；預設：系統的 CA 庫）
+  --timeout SECONDS     等待房間應答的時間（預設 10；pull 和 push 至少等待 120）
+各命令的輸出和結束狀態與 USB 相同；處理器的安裝人員密碼與 USB 一樣在終端機詢問
+或從 --password-fd 讀取，並隨請求一起傳送。此外：
+  3  無法連線訊息伺服器，或房間的處理器不在
+  4  房間未及時應答（該請求可能已被執行）
+  5  訊息伺服器拒絕登入，或其 TLS 憑證不受信任
+  6  房間離線（其代理程式未執行），或從未在訊息伺服器上出現過
+</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2638,14 @@ the fit leaves unused are set to 0 dB.
     <message>
         <source>%1 has no name; the bus carries named parameters only.</source>
         <translation>%1 沒有名稱；匯流排只傳送有名稱的參數。</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read: %2.</source>
+        <translation>無法讀取密碼檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the password file %1 is empty.</source>
+        <translation>密碼檔案 %1 是空的。</translation>
     </message>
 </context>
 </TS>
