@@ -1549,14 +1549,6 @@ Exit status 0 done, 2 bad arguments or file.
         <translation>给出了密码文件却没有用户名</translation>
     </message>
     <message>
-        <source>the password file %1 cannot be read</source>
-        <translation>无法读取密码文件 %1</translation>
-    </message>
-    <message>
-        <source>the password file %1 is empty</source>
-        <translation>密码文件 %1 为空</translation>
-    </message>
-    <message>
         <source>connected to the broker %1:%2 as %3</source>
         <translation>已以 %3 连接到消息服务器 %1:%2</translation>
     </message>

@@ -1549,14 +1549,6 @@ Exit status 0 done, 2 bad arguments or file.
         <translation>給出了密碼檔案卻沒有使用者名稱</translation>
     </message>
     <message>
-        <source>the password file %1 cannot be read</source>
-        <translation>無法讀取密碼檔案 %1</translation>
-    </message>
-    <message>
-        <source>the password file %1 is empty</source>
-        <translation>密碼檔案 %1 為空</translation>
-    </message>
-    <message>
         <source>connected to the broker %1:%2 as %3</source>
         <translation>已以 %3 連線到訊息伺服器 %1:%2</translation>
     </message>

@@ -1,6 +1,5 @@
 #include "agent_options.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
@@ -205,24 +204,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   parsed.options = o;
   return parsed;
-}
-
-std::optional<QString> ReadPasswordFile(const QString& path, std::string& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = FillText(UiText("halvo-agent", "the password file %1 cannot be read"),
-                     {path.toStdString()});
-    return std::nullopt;
-  }
-  QByteArray line = file.readLine(1024);
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  if (line.isEmpty()) {
-    error = FillText(UiText("halvo-agent", "the password file %1 is empty"), {path.toStdString()});
-    return std::nullopt;
-  }
-  QString password = QString::fromUtf8(line);
-  line.fill('\0');
-  return password;
 }
 
 }  // namespace halvo::agent
