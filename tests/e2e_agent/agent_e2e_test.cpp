@@ -28,6 +28,7 @@
 #include "bus/venue_client.h"
 #include "device/virtual_processor.h"
 #include "link/usb_comm.h"
+#include "own_broker.h"
 #include "session/console_prompts.h"
 #include "session/parameter_catalogue.h"
 #include "session/processor_session.h"
@@ -599,55 +600,7 @@ TEST_F(HalvoAgent, FrozenAgentIsMarkedOfflineWithinOneAndAHalfKeepAlives) {
   EXPECT_FALSE(desk.WaitFor(status, AgentOnline, 15000).isEmpty());
 }
 
-// A broker of this test's own on the configuration of scripts/test (its accounts and ACL), on
-// a port of its own, so that it can be stopped and started again.
-class OwnBroker {
- public:
-  explicit OwnBroker(const QString& folder) : folder_(folder) {
-    QFile shared(QDir(BrokerDir()).filePath(QStringLiteral("mosquitto.conf")));
-    EXPECT_TRUE(shared.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : shared.readAll().split('\n')) {
-      // Its own plain listener only: not the shared broker's ports, nor its TLS listener's files.
-      if (line.startsWith("listener ") || line.startsWith("log_dest ") ||
-          line.startsWith("cafile ") || line.startsWith("certfile ") ||
-          line.startsWith("keyfile ")) {
-        continue;
-      }
-      conf_ += line + '\n';
-    }
-    conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';
-    for (int attempt = 0; attempt < 20 && !process_; ++attempt) {
-      port_ = 40000 + static_cast<int>(QRandomGenerator::global()->bounded(20000));
-      if (!Start()) process_.reset();
-    }
-  }
-  ~OwnBroker() { Stop(); }
-  QString Url() const { return QStringLiteral("mqtt://127.0.0.1:%1").arg(port_); }
-  // Up on the same port; false when it did not stay up.
-  bool Start() {
-    const QString path = QDir(folder_).filePath(QStringLiteral("broker.conf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(conf_ + "listener " + QByteArray::number(port_) + " 127.0.0.1\n");
-    file.close();
-    process_ = std::make_unique<QProcess>();
-    process_->start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), path});
-    if (!process_->waitForStarted()) return false;
-    // A port someone else holds makes it exit at once.
-    return !process_->waitForFinished(500);
-  }
-  void Stop() {
-    if (!process_ || process_->state() == QProcess::NotRunning) return;
-    process_->terminate();
-    process_->waitForFinished();
-  }
-
- private:
-  QString folder_;
-  QByteArray conf_;
-  int port_ = 0;
-  std::unique_ptr<QProcess> process_;
-};
+using test::OwnBroker;
 
 TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
   OwnBroker broker(dir.path());
