@@ -927,4 +927,99 @@ Commands:
         <translation>测量已停止。</translation>
     </message>
 </context>
+<context>
+    <name>halvo::bus::VenueClient</name>
+    <message>
+        <source>the broker is mqtt://HOST[:PORT], or mqtts://HOST[:PORT] for TLS (a user and a password are given apart)</source>
+        <translation>消息服务器写作 mqtt://HOST[:PORT]，TLS 则写作 mqtts://HOST[:PORT]（用户名和密码另行给出）</translation>
+    </message>
+    <message>
+        <source>the venue needs a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>场所名称不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>no broker given.</source>
+        <translation>未给出消息服务器。</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1 failed: %2.</source>
+        <translation>与消息服务器 %1 的 TLS 连接失败：%2。</translation>
+    </message>
+    <message>
+        <source>the broker %1 cannot be reached: %2.</source>
+        <translation>无法连接消息服务器 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was closed.</source>
+        <translation>与消息服务器的连接已关闭。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the login: a wrong user name or password, or an account that may not connect.</source>
+        <translation>消息服务器 %1 拒绝登录：用户名或密码错误，或该账户不允许连接。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the connection (reason %2).</source>
+        <translation>消息服务器 %1 拒绝连接（原因 %2）。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker %1 was lost; trying again.</source>
+        <translation>与消息服务器 %1 的连接已断开，正在重试。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was lost before room %1 answered; the request may have been carried out.</source>
+        <translation>房间 %1 应答之前与消息服务器的连接已断开；该请求可能已被执行。</translation>
+    </message>
+    <message>
+        <source>the broker %1 did not answer within %2 s.</source>
+        <translation>消息服务器 %1 在 %2 s 内没有应答。</translation>
+    </message>
+    <message>
+        <source>room %1 gave no answer within %2 s.</source>
+        <translation>房间 %1 在 %2 s 内没有应答。</translation>
+    </message>
+    <message>
+        <source>a room&apos;s name has no &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>房间名称不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>room %1 of venue %2 has never been seen on the broker.</source>
+        <translation>消息服务器上从未出现过场所 %2 的房间 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 is offline (since %2).</source>
+        <translation>房间 %1 离线（自 %2 起）。</translation>
+    </message>
+    <message>
+        <source>the client is not started.</source>
+        <translation>客户端尚未启动。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2.</source>
+        <translation>房间 %1 的处理器状态为 %2。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the request could not be sent to the broker.</source>
+        <translation>请求无法发送到消息服务器。</translation>
+    </message>
+    <message>
+        <source>connected to the broker %1.</source>
+        <translation>已连接消息服务器 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 has published no value of %2.</source>
+        <translation>房间 %1 没有发布 %2 的值。</translation>
+    </message>
+    <message>
+        <source>the answer of room %1 cannot be read.</source>
+        <translation>无法读取房间 %1 的应答。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 没有名称；总线只传送有名称的参数。</translation>
+    </message>
+</context>
 </TS>

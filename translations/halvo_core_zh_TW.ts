@@ -927,4 +927,99 @@ Commands:
         <translation>測量已停止。</translation>
     </message>
 </context>
+<context>
+    <name>halvo::bus::VenueClient</name>
+    <message>
+        <source>the broker is mqtt://HOST[:PORT], or mqtts://HOST[:PORT] for TLS (a user and a password are given apart)</source>
+        <translation>訊息伺服器寫作 mqtt://HOST[:PORT]，TLS 則寫作 mqtts://HOST[:PORT]（使用者名稱和密碼另行給出）</translation>
+    </message>
+    <message>
+        <source>the venue needs a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>場所名稱不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>no broker given.</source>
+        <translation>未給出訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1 failed: %2.</source>
+        <translation>與訊息伺服器 %1 的 TLS 連線失敗：%2。</translation>
+    </message>
+    <message>
+        <source>the broker %1 cannot be reached: %2.</source>
+        <translation>無法連線訊息伺服器 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was closed.</source>
+        <translation>與訊息伺服器的連線已關閉。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the login: a wrong user name or password, or an account that may not connect.</source>
+        <translation>訊息伺服器 %1 拒絕登入：使用者名稱或密碼錯誤，或該帳戶不允許連線。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the connection (reason %2).</source>
+        <translation>訊息伺服器 %1 拒絕連線（原因 %2）。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker %1 was lost; trying again.</source>
+        <translation>與訊息伺服器 %1 的連線已中斷，正在重試。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was lost before room %1 answered; the request may have been carried out.</source>
+        <translation>房間 %1 應答之前與訊息伺服器的連線已中斷；該請求可能已被執行。</translation>
+    </message>
+    <message>
+        <source>the broker %1 did not answer within %2 s.</source>
+        <translation>訊息伺服器 %1 在 %2 s 內沒有應答。</translation>
+    </message>
+    <message>
+        <source>room %1 gave no answer within %2 s.</source>
+        <translation>房間 %1 在 %2 s 內沒有應答。</translation>
+    </message>
+    <message>
+        <source>a room&apos;s name has no &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>房間名稱不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>room %1 of venue %2 has never been seen on the broker.</source>
+        <translation>訊息伺服器上從未出現過場所 %2 的房間 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 is offline (since %2).</source>
+        <translation>房間 %1 離線（自 %2 起）。</translation>
+    </message>
+    <message>
+        <source>the client is not started.</source>
+        <translation>用戶端尚未啟動。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2.</source>
+        <translation>房間 %1 的處理器狀態為 %2。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the request could not be sent to the broker.</source>
+        <translation>請求無法傳送到訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>connected to the broker %1.</source>
+        <translation>已連線訊息伺服器 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 has published no value of %2.</source>
+        <translation>房間 %1 沒有發佈 %2 的值。</translation>
+    </message>
+    <message>
+        <source>the answer of room %1 cannot be read.</source>
+        <translation>無法讀取房間 %1 的應答。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 沒有名稱；匯流排只傳送有名稱的參數。</translation>
+    </message>
+</context>
 </TS>
