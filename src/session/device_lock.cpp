@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "link/socket_backend.h"
@@ -38,16 +40,46 @@ QString OwnFileName(const QString& key) {
   return key + QStringLiteral(".%1.lock").arg(static_cast<qulonglong>(::getuid()));
 }
 
+// The process holding the flock on the file, as the kernel tells it (/proc/locks: "1: FLOCK
+// ADVISORY WRITE PID MAJ:MIN:INODE 0 EOF", the device numbers in hex); 0 when it does not.
+qint64 KernelLockHolder(int fd) {
+  struct stat node {};
+  if (::fstat(fd, &node) != 0) return 0;
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  const QString id = QStringLiteral("%1:%2:%3")
+                         .arg(major(node.st_dev), 2, 16, QLatin1Char('0'))
+                         .arg(minor(node.st_dev), 2, 16, QLatin1Char('0'))
+                         .arg(static_cast<qulonglong>(node.st_ino));
+  for (const QByteArray& raw : locks.readAll().split('\n')) {
+    const QStringList fields = QString::fromLatin1(raw).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Waiters are listed as "1: -> FLOCK ...": only the holder counts.
+    if (fields.size() < 6 || fields.value(1) != QLatin1String("FLOCK")) continue;
+    if (fields.value(5) == id) return fields.value(4).toLongLong();
+  }
+  return 0;
+}
+
+// The pid comes from the kernel where it tells it, the file's own line being anyone's to write
+// into a folder open to every user; the way to stop it is worked out here for the same reason.
 DeviceHolder ReadHolder(int fd) {
   DeviceHolder holder;
-  char buffer[512];
-  const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
-  if (got <= 0) return holder;
-  const QString text = QString::fromUtf8(buffer, static_cast<qsizetype>(got));
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    if (line.startsWith(QLatin1String("pid="))) holder.pid = line.mid(4).toLongLong();
-    if (line.startsWith(QLatin1String("stop="))) holder.stopCommand = line.mid(5).trimmed();
+  holder.pid = KernelLockHolder(fd);
+  if (holder.pid <= 0) {
+    char buffer[512];
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    const QString text =
+        got > 0 ? QString::fromUtf8(buffer, static_cast<qsizetype>(got)) : QString();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      if (line.startsWith(QLatin1String("pid="))) holder.pid = line.mid(4).toLongLong();
+    }
   }
+  if (holder.pid <= 0) return holder;
+  QFile cgroup(QStringLiteral("/proc/%1/cgroup").arg(holder.pid));
+  const bool service =
+      cgroup.open(QIODevice::ReadOnly) && cgroup.readAll().contains("/halvo-agent.service");
+  holder.stopCommand = service ? QStringLiteral("sudo systemctl stop halvo-agent")
+                               : QStringLiteral("kill %1").arg(holder.pid);
   return holder;
 }
 
@@ -92,7 +124,8 @@ std::unique_ptr<DeviceLock> DeviceLock::Take(const QString& key, const QString& 
     if (QDir().mkpath(folder)) ::chmod(QFile::encodeName(folder).constData(), 01777);
   }
   const QString path = QDir(folder).filePath(OwnFileName(key));
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     error = QStringLiteral("the lock file %1 cannot be made: %2")
                 .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
@@ -142,8 +175,8 @@ std::optional<DeviceHolder> FindHolder(const QString& key) {
       folder.entryList({key + QStringLiteral(".*.lock")}, QDir::Files | QDir::System);
   for (const QString& name : files) {
     if (ownHeld && name == OwnFileName(key)) continue;
-    const int fd =
-        ::open(QFile::encodeName(folder.filePath(name)).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder.filePath(name)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) continue;
     if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
       // Nobody holds it: left behind by an agent that was killed.

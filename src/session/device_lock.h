@@ -9,7 +9,9 @@
 // The folder is HALVO_LOCK_DIR when set, else /run/lock/halvo (made sticky and writable by
 // everyone by whoever comes first; the package makes it at boot). Each user's agent writes a
 // file of its own, <device>.<uid>.lock, so a packaged service and an agent started by hand
-// never need to open each other's files. A file holds "pid=N" and "stop=COMMAND".
+// never need to open each other's files. A file holds "pid=N" and "stop=COMMAND" for people; a
+// reader takes the holder's pid from the kernel and works out the command itself, as anyone
+// may write into the folder.
 //
 //   auto lock = DeviceLock::Take(key, stopCommand, error);   the agent, for its lifetime
 //   FindHolder(key)                                           another process holding key
