@@ -1,6 +1,7 @@
 #include "bus/venue_client.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -34,6 +35,26 @@ std::optional<BrokerAddress> ParseBrokerUrl(const QString& url, QString& error) 
     return std::nullopt;
   }
   return BrokerAddress{parsed.host(), parsed.port(tls ? kMqttTlsPort : kMqttPort), tls};
+}
+
+std::optional<QString> ReadPasswordFile(const QString& path, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = QCoreApplication::translate("halvo::bus::VenueClient",
+                                        "the password file %1 cannot be read: %2.")
+                .arg(path, file.errorString());
+    return std::nullopt;
+  }
+  QByteArray line = file.readLine(1024);
+  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+  if (line.isEmpty()) {
+    error = QCoreApplication::translate("halvo::bus::VenueClient", "the password file %1 is empty.")
+                .arg(path);
+    return std::nullopt;
+  }
+  QString password = QString::fromUtf8(line);
+  line.fill('\0');
+  return password;
 }
 
 VenueClient::VenueClient(VenueSettings settings, QObject* parent)
@@ -231,6 +252,7 @@ void VenueClient::Dispatch(const QByteArray& correlation) {
   if (std::optional<BusAnswer> problem = RoomProblem(p.room)) {
     return Finish(correlation, std::move(*problem));
   }
+  if (p.kind == Pending::Kind::Wait) return Finish(correlation, {kExitDone, {}, {}});
   if (p.kind == Pending::Kind::Read) {
     const RoomStatus& status = rooms_.at(p.room).status;
     if (status.processor != QLatin1String("online")) {
@@ -347,6 +369,16 @@ void VenueClient::Arrived(const MqttMessage& message) {
     const QString value = QString::fromUtf8(message.payload);
     for (const QByteArray& correlation : reads) Finish(correlation, {kExitDone, {}, value});
   }
+}
+
+void VenueClient::WaitForRoom(const std::string& room, std::function<void(BusAnswer)> done,
+                              int timeoutMs) {
+  Pending p;
+  p.kind = Pending::Kind::Wait;
+  p.room = room;
+  p.done = std::move(done);
+  p.timeoutMs = timeoutMs;
+  Enqueue(std::move(p));
 }
 
 void VenueClient::ReadState(const std::string& room, const std::string& name,

@@ -38,6 +38,10 @@ inline constexpr int kMqttTlsPort = 8883;
 // nullopt with a one-line reason (never quoting the URL, which may hold a password) otherwise.
 std::optional<BrokerAddress> ParseBrokerUrl(const QString& url, QString& error);
 
+// A broker password from the first line of a file (it never goes on a command line); nullopt
+// with the reason otherwise.
+std::optional<QString> ReadPasswordFile(const QString& path, QString& error);
+
 struct VenueSettings {
   BrokerAddress broker;
   QString caFile;  // "" = the system's CA store when tls
@@ -84,6 +88,10 @@ class VenueClient : public QObject {
   const VenueSettings& Settings() const { return settings_; }
   const std::map<std::string, RoomEntry>& Rooms() const { return rooms_; }
 
+  // Ends with 0 once the rooms are known and room's agent is online, otherwise with the reason
+  // (the broker, the login, the room offline or never seen). Rooms() then tells the rest.
+  void WaitForRoom(const std::string& room, std::function<void(BusAnswer)> done,
+                   int timeoutMs = 10000);
   // The retained state/<name> of a room, as halvo-ctl get prints it. name is matched as
   // halvo-ctl matches it (case, an address).
   void ReadState(const std::string& room, const std::string& name,
@@ -102,7 +110,7 @@ class VenueClient : public QObject {
  private:
   enum class Phase { Idle, Connecting, Ready, Down };
   struct Pending {
-    enum class Kind { Request, Read, Barrier } kind = Kind::Request;
+    enum class Kind { Request, Read, Wait } kind = Kind::Request;
     std::string room;
     std::string topic;  // the request's topic, or the state topic read
     QByteArray payload;
