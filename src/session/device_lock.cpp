@@ -198,15 +198,17 @@ QString AgentStopCommand() {
   return QStringLiteral("kill %1").arg(QCoreApplication::applicationPid());
 }
 
-QString HeldNotice(const DeviceHolder& holder) {
-  if (holder.pid <= 0) {
-    return QCoreApplication::translate("DeviceLock",
-                                       "The processor is held by halvo-agent, which is starting.");
-  }
-  return QCoreApplication::translate(
-             "DeviceLock", "The processor is held by halvo-agent (process %1). Stop it with: %2")
-      .arg(holder.pid)
-      .arg(holder.stopCommand);
+QString HeldNotice(const DeviceHolder& holder, bool translated) {
+  static const char* const kStarting =
+      QT_TRANSLATE_NOOP("DeviceLock", "The processor is held by halvo-agent, which is starting.");
+  static const char* const kHeld = QT_TRANSLATE_NOOP(
+      "DeviceLock", "The processor is held by halvo-agent (process %1). Stop it with: %2");
+  const auto text = [translated](const char* source) {
+    return translated ? QCoreApplication::translate("DeviceLock", source)
+                      : QString::fromUtf8(source);
+  };
+  if (holder.pid <= 0) return text(kStarting);
+  return text(kHeld).arg(holder.pid).arg(holder.stopCommand);
 }
 
 HeldDeviceGuard::HeldDeviceGuard(std::unique_ptr<HidBackend> inner,

@@ -62,8 +62,9 @@ class DeviceLock {
 std::optional<DeviceHolder> FindHolder(const QString& key);
 // How this process's agent is stopped: by systemd when it runs as the service, else by its pid.
 QString AgentStopCommand();
-// For the user: who holds the processor and how to stop it.
-QString HeldNotice(const DeviceHolder& holder);
+// For the user: who holds the processor and how to stop it; in English, untranslated, for
+// output a script reads.
+QString HeldNotice(const DeviceHolder& holder, bool translated = true);
 
 // Opens a device only when no other process holds it; the rest goes to inner.
 class HeldDeviceGuard : public HidBackend {

@@ -20,6 +20,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/device_lock.h"
 #include "session/image_commands.h"
 #include "session/parameter_catalogue.h"
 #include "session/parameter_set.h"
@@ -44,7 +45,14 @@ int Status(const Arguments& a) {
       reach == ProcessorSession::Reach::NotUsable || reach == ProcessorSession::Reach::Held) {
     // The JSON's message is the same in every language; the one printed follows it.
     const bool none = reach == ProcessorSession::Reach::NotFound;
-    const QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
+    QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
+    if (reach == ProcessorSession::Reach::Held) {
+      for (const QString& key : DeviceLockKeys(Device(a))) {
+        if (const std::optional<DeviceHolder> holder = FindHolder(key)) {
+          why = HeldNotice(*holder, false);
+        }
+      }
+    }
     const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
                          : reach == ProcessorSession::Reach::NoAccess ? "access denied"
                          : reach == ProcessorSession::Reach::Held     ? "held"
