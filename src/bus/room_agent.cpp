@@ -12,6 +12,7 @@
 #include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/packet.h"
+#include "link/usb_comm.h"
 #include "params/list_choices.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -63,6 +64,12 @@ RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics t
   connect(&client_, &MqttClient::ConnectionAnswered, this, &RoomAgent::BrokerConnected);
   connect(&client_, &MqttClient::MessageArrived, this, &RoomAgent::Arrived);
   connect(&s_, &ProcessorSession::StateChanged, this, &RoomAgent::SessionChanged);
+  // The link itself finds a processor gone only after five seconds of silence; the room is told
+  // at once, and one plugged in again meanwhile is identified and read afresh, not taken for
+  // the one that left. From the event loop: the transport may say so inside a request's wait.
+  connect(&s_.Transport(), &UsbComm::Plug, this, [this](bool found) {
+    if (!found) QMetaObject::invokeMethod(this, &RoomAgent::ProcessorGone, Qt::QueuedConnection);
+  });
   connect(&s_, &ProcessorSession::ImageMatchesProcessor, this, [this] {
     PublishChangedState();
     SessionChanged();
@@ -121,6 +128,13 @@ void RoomAgent::BrokerConnected(int reasonCode) {
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
   PublishDiscovery();
   PublishStatus();
+}
+
+void RoomAgent::ProcessorGone() {
+  if (!s_.Supervision().Online()) return;
+  s_.Supervision().GoOffline();
+  s_.Link().EndPendingRequest();
+  SessionChanged();
 }
 
 void RoomAgent::SessionChanged() {

@@ -66,6 +66,8 @@ class RoomAgent : public QObject {
   void Answer(const MqttMessage& request, int code, const QString& message,
               const std::string& value);
   void SessionChanged();
+  // The transport lost the processor: absent now, without waiting for the link's time-out.
+  void ProcessorGone();
   // Asks the processor for its memory mode; one recalled on its panel is read and published.
   void PollPanel();
   void PublishStatus();

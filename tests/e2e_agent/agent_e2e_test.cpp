@@ -550,7 +550,10 @@ TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
     sim->setProcessChannelMode(QProcess::ForwardedChannels);
     sim->start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
     EXPECT_TRUE(sim->waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+    // An ASan build of the simulator on a loaded machine (the e2e tests side by side, others
+    // building) was seen to take over 10 s to load and open its socket: the agent is not what
+    // is timed here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 30000));
     return sim;
   };
   auto sim = startSim();

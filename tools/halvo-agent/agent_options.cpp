@@ -1,6 +1,5 @@
 #include "agent_options.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
@@ -215,23 +214,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   parsed.options = o;
   return parsed;
-}
-
-std::optional<QString> ReadPasswordFile(const QString& path, std::string& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = "the password file " + path.toStdString() + " cannot be read";
-    return std::nullopt;
-  }
-  QByteArray line = file.readLine(1024);
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  if (line.isEmpty()) {
-    error = "the password file " + path.toStdString() + " is empty";
-    return std::nullopt;
-  }
-  QString password = QString::fromUtf8(line);
-  line.fill('\0');
-  return password;
 }
 
 }  // namespace halvo::agent

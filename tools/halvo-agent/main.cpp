@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent_options.h"
 #include "bus/mqtt_client.h"
 #include "bus/payloads.h"
 #include "bus/room_agent.h"
+#include "bus/venue_client.h"
 #include "link/usb_comm.h"
 #include "session/console_prompts.h"
 #include "session/device_lock.h"
@@ -52,13 +54,13 @@ int main(int argc, char** argv) {
   settings.user = o.user;
   settings.keepAliveSeconds = agent::BrokerKeepAlive(o.keepAliveSeconds);
   if (!o.passwordFile.isEmpty()) {
-    std::string error;
-    const std::optional<QString> password = agent::ReadPasswordFile(o.passwordFile, error);
+    QString error;
+    std::optional<QString> password = bus::ReadPasswordFile(o.passwordFile, error);
     if (!password) {
-      std::fprintf(stderr, "halvo-agent: %s\n", error.c_str());
+      std::fprintf(stderr, "halvo-agent: %s\n", qPrintable(error));
       return kExitUsage;
     }
-    settings.password = *password;
+    settings.password = std::move(*password);
   }
   const bus::RoomTopics topics(o.venue, o.room);
   settings.clientId = QString::fromStdString("halvo-agent/" + o.venue + "/" + o.room);
