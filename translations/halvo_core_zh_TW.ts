@@ -96,6 +96,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceLock</name>
+    <message>
+        <source>The processor is held by halvo-agent, which is starting.</source>
+        <translation>處理器被正在啟動的 halvo-agent 佔用。</translation>
+    </message>
+    <message>
+        <source>The processor is held by halvo-agent (process %1). Stop it with: %2</source>
+        <translation>處理器被 halvo-agent（處理程序%1）佔用。停止它的指令：%2</translation>
+    </message>
+</context>
+<context>
     <name>EqualiserFit</name>
     <message>
         <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
@@ -882,6 +893,10 @@ per section), as room-measurement programs and equaliser configurations read the
         <source>link</source>
         <translation>連線狀態</translation>
     </message>
+    <message>
+        <source>held by halvo-agent</source>
+        <translation>被 halvo-agent 佔用</translation>
+    </message>
 </context>
 <context>
     <name>MqttClient</name>
@@ -1571,70 +1586,6 @@ Exit status 0 done, 2 bad arguments or file.
     <message>
         <source>the broker %1:%2 cannot be reached: %3</source>
         <translation>無法連線訊息伺服器 %1:%2：%3</translation>
-    </message>
-</context>
-<context>
-    <name>halvo-agent help</name>
-    <message>
-        <source>Usage: halvo-agent [OPTIONS]
-Put one room&apos;s processor on the venue&apos;s MQTT broker: its status and settings are
-published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as
-halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds
-the processor again by itself.
-
-Options (each also a KEY = VALUE line of the configuration file, without the --):
-  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
-                        when it exists); options given beside it win
-  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or
-                        mqtts://HOST[:PORT] for TLS (default port 8883)
-  --cafile FILE         the CA certificate (PEM) that signed the broker&apos;s, for
-                        mqtts:// (default: the system&apos;s CA store)
-  --venue NAME          the venue&apos;s name, one topic level (default: default)
-  --room NAME           the room&apos;s name, one topic level
-  --user NAME           the broker account
-  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
-                        command line)
-  --keepalive SECONDS   the broker publishes the room offline within one and a half
-                        of these when it hears nothing from the agent (10..600,
-                        default 10)
-  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket
-                        PATH (default: the processor on USB)
-  --demo                use the built-in virtual processor
-  -h, --help            show this help
-  --version             show the version
-
-Exit status:
-  0  stopped by a signal
-  2  bad usage, a configuration or password file that cannot be used
-</source>
-        <translation>用法：halvo-agent [選項]
-把一個房間的處理器接到場所的 MQTT 訊息伺服器上：其狀態和設定發布在
-halvo/v1/VENUE/ROOM/ 下，匯流排上的設定請求會像 halvo-ctl set 那樣變更它們。
-一直執行到收到 SIGTERM 或 Ctrl+C；會自動重新連線訊息伺服器並重新找到處理器。
-
-選項（每個也可以寫成設定檔中的一行 KEY = VALUE，不帶 --）：
-  --config FILE         從 FILE 讀取設定（預設為 /etc/halvo/agent.conf，如果存在）；
-                        同時給出的選項優先
-  --broker URL          訊息伺服器，mqtt://HOST[:PORT]（預設連接埠 1883），
-                        或使用 TLS 的 mqtts://HOST[:PORT]（預設連接埠 8883）
-  --cafile FILE         為訊息伺服器憑證簽署的 CA 憑證（PEM），用於 mqtts://
-                        （預設：系統的 CA 憑證庫）
-  --venue NAME          場所名稱，一級主題（預設：default）
-  --room NAME           房間名稱，一級主題
-  --user NAME           訊息伺服器的帳戶
-  --password-file FILE  帳戶的密碼，取 FILE 的第一行（絕不放在命令列上）
-  --keepalive SECONDS   訊息伺服器在這段時間的一倍半內收不到代理程式的訊息時，
-                        把房間發布為離線（10..600，預設 10）
-  --device-socket PATH  透過報告通訊端 PATH 與處理器（或 halvo-sim）通訊
-                        （預設：USB 上的處理器）
-  --demo                使用內建的虛擬處理器
-  -h, --help            顯示本說明
-  --version             顯示版本
-
-結束狀態：
-  0  被訊號停止
-  2  用法有誤，或設定檔、密碼檔案無法使用
-</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "bus/home_assistant.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
@@ -39,6 +40,7 @@ QString ProcessorText(ProcessorSession::State state) {
     case ProcessorSession::State::AccessDenied:
       return QStringLiteral("no-access");
     case ProcessorSession::State::Searching:
+    case ProcessorSession::State::Held:
     case ProcessorSession::State::Offline:
     case ProcessorSession::State::Lost:
       break;
@@ -100,12 +102,32 @@ QByteArray RoomAgent::OfflineStatus() const {
 
 void RoomAgent::PublishOffline() { client_.Publish(topics_.Status(), OfflineStatus(), 1, true); }
 
+void RoomAgent::EnableHomeAssistant(const std::string& prefix, const std::string& venue,
+                                    const std::string& room) {
+  discovery_ = Discovery{prefix, venue, room};
+  PublishDiscovery();
+}
+
+void RoomAgent::PublishDiscovery() {
+  if (!discovery_ || !client_.Connected()) return;
+  for (DiscoveryConfig& config :
+       HomeAssistantConfigs(discovery_->prefix, discovery_->venue, discovery_->room, topics_,
+                            s_.Model(), status_.model)) {
+    auto [it, added] = discoveryPublished_.try_emplace(config.topic, config.payload);
+    if (!added && it->second == config.payload) continue;
+    it->second = config.payload;
+    client_.Publish(config.topic, config.payload, 1, true);
+  }
+}
+
 void RoomAgent::BrokerConnected(int reasonCode) {
   if (reasonCode != 0) return;
   client_.Subscribe(topics_.SetFilter(), 1);
   client_.Subscribe(topics_.CommandFilter(), 1);
   published_.clear();
+  discoveryPublished_.clear();
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  PublishDiscovery();
   PublishStatus();
 }
 
@@ -136,6 +158,8 @@ void RoomAgent::SessionChanged() {
   status_ = now;
   // The state before the status: whoever sees the processor online finds its state current.
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  // The levels' ranges follow the processor's step counts, the device its model.
+  PublishDiscovery();
   PublishStatus();
 }
 
@@ -157,6 +181,7 @@ void RoomAgent::PublishChangedState() {
     it->second = value;
     client_.Publish(topics_.State(info.name), QByteArray::fromStdString(value), 1, true);
   }
+  PublishDiscovery();
 }
 
 bool RoomAgent::Ready() {

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <map>
 
+#include "bus/home_assistant.h"
 #include "bus/payloads.h"
 #include "bus/venue_client.h"
 #include "params/ui_text.h"
@@ -14,8 +15,8 @@ namespace halvo::agent {
 namespace {
 
 // The settings of the file and of the command line share their names.
-const char* const kKeys[] = {"broker",        "venue", "room",      "user",  "password-file",
-                             "device-socket", "demo",  "keepalive", "cafile"};
+const char* const kKeys[] = {"broker",        "venue", "room",      "user",   "password-file",
+                             "device-socket", "demo",  "keepalive", "cafile", "home-assistant"};
 
 bool KnownKey(const std::string& key) {
   for (const char* k : kKeys) {
@@ -54,6 +55,18 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
                       {std::to_string(kMinKeepAlive), std::to_string(kMaxKeepAlive)});
     }
     o.keepAliveSeconds = seconds;
+  } else if (key == "home-assistant") {
+    // On, off, or on under a prefix of the installer's.
+    if (value == "false" || value == "0" || value == "off" || value == "no") {
+      o.homeAssistantPrefix.clear();
+    } else if (value == "true" || value == "1" || value == "on" || value == "yes") {
+      o.homeAssistantPrefix = bus::kDefaultDiscoveryPrefix;
+    } else if (!bus::ValidDiscoveryPrefix(value)) {
+      return "home-assistant is true, false or a discovery prefix (topic levels without '+', "
+             "'#' or empty levels)";
+    } else {
+      o.homeAssistantPrefix = value;
+    }
   } else if (key == "demo") {
     if (value != "true" && value != "false" && value != "1" && value != "0") {
       return UiText("halvo-agent", "demo is true or false");
@@ -98,38 +111,41 @@ std::string ReadConfig(const QString& path, AgentOptions& o) {
 }  // namespace
 
 std::string Help() {
-  return UiText(
-      "halvo-agent help",
-      "Usage: halvo-agent [OPTIONS]\n"
-      "Put one room's processor on the venue's MQTT broker: its status and settings are\n"
-      "published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as\n"
-      "halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds\n"
-      "the processor again by itself.\n"
-      "\n"
-      "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
-      "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
-      "                        when it exists); options given beside it win\n"
-      "  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or\n"
-      "                        mqtts://HOST[:PORT] for TLS (default port 8883)\n"
-      "  --cafile FILE         the CA certificate (PEM) that signed the broker's, for\n"
-      "                        mqtts:// (default: the system's CA store)\n"
-      "  --venue NAME          the venue's name, one topic level (default: default)\n"
-      "  --room NAME           the room's name, one topic level\n"
-      "  --user NAME           the broker account\n"
-      "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
-      "                        command line)\n"
-      "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
-      "                        of these when it hears nothing from the agent (10..600,\n"
-      "                        default 10)\n"
-      "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
-      "                        PATH (default: the processor on USB)\n"
-      "  --demo                use the built-in virtual processor\n"
-      "  -h, --help            show this help\n"
-      "  --version             show the version\n"
-      "\n"
-      "Exit status:\n"
-      "  0  stopped by a signal\n"
-      "  2  bad usage, a configuration or password file that cannot be used\n");
+  return "Usage: halvo-agent [OPTIONS]\n"
+         "Put one room's processor on the venue's MQTT broker: its status and settings are\n"
+         "published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as\n"
+         "halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds\n"
+         "the processor again by itself.\n"
+         "\n"
+         "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
+         "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
+         "                        when it exists); options given beside it win\n"
+         "  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or\n"
+         "                        mqtts://HOST[:PORT] for TLS (default port 8883)\n"
+         "  --cafile FILE         the CA certificate (PEM) that signed the broker's, for\n"
+         "                        mqtts:// (default: the system's CA store)\n"
+         "  --venue NAME          the venue's name, one topic level (default: default)\n"
+         "  --room NAME           the room's name, one topic level\n"
+         "  --user NAME           the broker account\n"
+         "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
+         "                        command line)\n"
+         "  --keepalive SECONDS   the broker publishes the room offline within one and a half\n"
+         "                        of these when it hears nothing from the agent (10..600,\n"
+         "                        default 10)\n"
+         "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
+         "                        PATH (default: the processor on USB)\n"
+         "  --demo                use the built-in virtual processor\n"
+         "  --home-assistant[=PREFIX]\n"
+         "                        publish Home Assistant discovery documents for the room's\n"
+         "                        levels, mutes, scene and memory mode under PREFIX (default\n"
+         "                        homeassistant); in the file: home-assistant = true, false\n"
+         "                        or the prefix\n"
+         "  -h, --help            show this help\n"
+         "  --version             show the version\n"
+         "\n"
+         "Exit status:\n"
+         "  0  stopped by a signal\n"
+         "  2  bad usage, a configuration or password file that cannot be used\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -160,6 +176,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.version = true;
     } else if (name == "--demo") {
       given["demo"] = "true";
+    } else if (name == "--home-assistant") {
+      // The prefix only after '=': a following argument is never taken for it.
+      given["home-assistant"] = inlineValue ? *inlineValue : "true";
     } else if (name == "--config") {
       const auto v = value();
       if (!v || v->empty()) return fail(UiText("halvo-agent", "--config needs a file"));

@@ -26,6 +26,8 @@ struct AgentOptions {
   bool demo = false;
   QString deviceSocket;
   int keepAliveSeconds = 10;
+  // Home Assistant's discovery prefix; empty: no discovery documents.
+  std::string homeAssistantPrefix;
 };
 
 inline constexpr int kMinKeepAlive = 10;

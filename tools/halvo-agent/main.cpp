@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "i18n/ui_language.h"
 #include "link/usb_comm.h"
 #include "session/console_prompts.h"
+#include "session/device_lock.h"
 #include "session/parameter_set.h"
 #include "session/processor_session.h"
 
@@ -82,9 +84,27 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &action, nullptr);
 
   ConsolePrompts prompts(QStringLiteral("halvo-agent"));
+  // The processor is the agent's while it runs: the editor and halvo-ctl on this computer see
+  // the lock and leave it alone instead of talking to it at the same time.
+  std::vector<std::unique_ptr<DeviceLock>> locks;
+  for (const QString& key : DeviceLockKeys(DeviceOptions{o.demo, o.deviceSocket, {}})) {
+    QString error;
+    bool heldElsewhere = false;
+    std::unique_ptr<DeviceLock> lock =
+        DeviceLock::Take(key, AgentStopCommand(), error, heldElsewhere);
+    if (heldElsewhere) {
+      prompts.PrintLine(error);
+      return kExitUsage;
+    }
+    // Advisory only: without it the agent still serves, the editor just cannot tell.
+    if (!lock) prompts.PrintLine(error);
+    if (lock) locks.push_back(std::move(lock));
+  }
   ProcessorSession session(DeviceOptions{o.demo, o.deviceSocket, {}}, prompts);
   bus::MqttClient client(settings);
   bus::RoomAgent agent(session, client, topics);
+  if (!o.homeAssistantPrefix.empty())
+    agent.EnableHomeAssistant(o.homeAssistantPrefix, o.venue, o.room);
   QObject::connect(&client, &bus::MqttClient::ConnectionAnswered, [&](int reasonCode) {
     if (reasonCode == 0) {
       prompts.PrintLine(
