@@ -62,7 +62,7 @@ int InkWidth(const QFontMetrics& fm, const QString& text) {
 
 std::vector<ShownText> TextsOf(QWidget* window) {
   std::vector<ShownText> out;
-  if (!window->windowTitle().isEmpty() && qobject_cast<QMainWindow*>(window) == nullptr) {
+  if (!window->windowTitle().isEmpty()) {
     out.push_back({Path(window) + QStringLiteral("#title"), window->windowTitle()});
   }
   if (auto* main = qobject_cast<QMainWindow*>(window)) {
