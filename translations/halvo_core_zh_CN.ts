@@ -696,6 +696,26 @@
         <source> (listed on stdout).</source>
         <translation>（已列在标准输出上）。</translation>
     </message>
+    <message>
+        <source>--cafile goes with an mqtts:// broker.</source>
+        <translation>--cafile 只用于 mqtts:// 消息服务器。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2 (since %3).</source>
+        <translation>房间 %1 的处理器状态为 %2（自 %3 起）。</translation>
+    </message>
+    <message>
+        <source>the preset file room %1 sent cannot be read: %2</source>
+        <translation>无法读取房间 %1 发来的预设文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>无法打开 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 没有名称；总线只传送有名称的参数。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl help</name>
@@ -899,6 +919,49 @@ Commands:
         <source>Usage: halvo-ctl </source>
         <translation>用法：halvo-ctl </translation>
     </message>
+    <message>
+        <source>
+Options to reach a room&apos;s processor through the venue&apos;s MQTT broker and the room&apos;s
+halvo-agent instead of USB (get, set, scene, recall, store, pull, push, status; list
+needs no processor; monitor, --slot and --raw are USB only):
+  --bus URL             the broker, mqtt://HOST[:PORT] or mqtts://HOST[:PORT] for TLS
+                        (default ports 1883 and 8883)
+  --room NAME           the room, as its agent names it
+  --venue NAME          the venue (default: default)
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --cafile FILE         the CA certificate that signed the broker&apos;s (mqtts://; default:
+                        the system&apos;s CA store)
+  --timeout SECONDS     how long to wait for the room&apos;s answer (default 10; pull and
+                        push wait at least 120)
+The commands print and exit as over USB; the processor&apos;s installer password is asked
+or read from --password-fd as over USB and travels inside the request. Besides:
+  3  the broker cannot be reached, or the room&apos;s processor is not there
+  4  no answer from the room in time (the request may have been carried out)
+  5  the broker refused the login, or its TLS certificate is not trusted
+  6  the room is offline (its agent is not running) or was never seen on the broker
+</source>
+        <translation>
+通过场所的 MQTT 消息服务器和房间的 halvo-agent（而不是 USB）访问房间处理器的选项
+（get、set、scene、recall、store、pull、push、status；list 不需要处理器；
+monitor、--slot 和 --raw 只能用于 USB）：
+  --bus URL             消息服务器，mqtt://HOST[:PORT]，TLS 则为 mqtts://HOST[:PORT]
+                        （默认端口 1883 和 8883）
+  --room NAME           房间，即其代理程序使用的名称
+  --venue NAME          场所（默认：default）
+  --user NAME           消息服务器账户
+  --password-file FILE  账户密码，取 FILE 的第一行（从不写在命令行上）
+  --cafile FILE         签发消息服务器证书的 CA 证书（mqtts://；默认：系统的 CA 库）
+  --timeout SECONDS     等待房间应答的时间（默认 10；pull 和 push 至少等待 120）
+各命令的输出和结束状态与 USB 相同；处理器的安装人员密码与 USB 一样在终端询问
+或从 --password-fd 读取，并随请求一起传送。此外：
+  3  无法连接消息服务器，或房间的处理器不在
+  4  房间未及时应答（该请求可能已被执行）
+  5  消息服务器拒绝登录，或其 TLS 证书不受信任
+  6  房间离线（其代理程序未运行），或从未在消息服务器上出现过
+</translation>
+    </message>
 </context>
 <context>
     <name>halvo::QtAudioPath</name>
@@ -925,6 +988,109 @@ Commands:
     <message>
         <source>The measurement was stopped.</source>
         <translation>测量已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>halvo::bus::VenueClient</name>
+    <message>
+        <source>the broker is mqtt://HOST[:PORT], or mqtts://HOST[:PORT] for TLS (a user and a password are given apart)</source>
+        <translation>消息服务器写作 mqtt://HOST[:PORT]，TLS 则写作 mqtts://HOST[:PORT]（用户名和密码另行给出）</translation>
+    </message>
+    <message>
+        <source>the venue needs a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>场所名称不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>no broker given.</source>
+        <translation>未给出消息服务器。</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1 failed: %2.</source>
+        <translation>与消息服务器 %1 的 TLS 连接失败：%2。</translation>
+    </message>
+    <message>
+        <source>the broker %1 cannot be reached: %2.</source>
+        <translation>无法连接消息服务器 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was closed.</source>
+        <translation>与消息服务器的连接已关闭。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the login: a wrong user name or password, or an account that may not connect.</source>
+        <translation>消息服务器 %1 拒绝登录：用户名或密码错误，或该账户不允许连接。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the connection (reason %2).</source>
+        <translation>消息服务器 %1 拒绝连接（原因 %2）。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker %1 was lost; trying again.</source>
+        <translation>与消息服务器 %1 的连接已断开，正在重试。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was lost before room %1 answered; the request may have been carried out.</source>
+        <translation>房间 %1 应答之前与消息服务器的连接已断开；该请求可能已被执行。</translation>
+    </message>
+    <message>
+        <source>the broker %1 did not answer within %2 s.</source>
+        <translation>消息服务器 %1 在 %2 s 内没有应答。</translation>
+    </message>
+    <message>
+        <source>room %1 gave no answer within %2 s.</source>
+        <translation>房间 %1 在 %2 s 内没有应答。</translation>
+    </message>
+    <message>
+        <source>a room&apos;s name has no &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>房间名称不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>room %1 of venue %2 has never been seen on the broker.</source>
+        <translation>消息服务器上从未出现过场所 %2 的房间 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 is offline (since %2).</source>
+        <translation>房间 %1 离线（自 %2 起）。</translation>
+    </message>
+    <message>
+        <source>the client is not started.</source>
+        <translation>客户端尚未启动。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2.</source>
+        <translation>房间 %1 的处理器状态为 %2。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the request could not be sent to the broker.</source>
+        <translation>请求无法发送到消息服务器。</translation>
+    </message>
+    <message>
+        <source>connected to the broker %1.</source>
+        <translation>已连接消息服务器 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 has published no value of %2.</source>
+        <translation>房间 %1 没有发布 %2 的值。</translation>
+    </message>
+    <message>
+        <source>the answer of room %1 cannot be read.</source>
+        <translation>无法读取房间 %1 的应答。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 没有名称；总线只传送有名称的参数。</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read: %2.</source>
+        <translation>无法读取密码文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the password file %1 is empty.</source>
+        <translation>密码文件 %1 是空的。</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,26 @@
         <source> (listed on stdout).</source>
         <translation>（已列在標準輸出上）。</translation>
     </message>
+    <message>
+        <source>--cafile goes with an mqtts:// broker.</source>
+        <translation>--cafile 只用於 mqtts:// 訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2 (since %3).</source>
+        <translation>房間 %1 的處理器狀態為 %2（自 %3 起）。</translation>
+    </message>
+    <message>
+        <source>the preset file room %1 sent cannot be read: %2</source>
+        <translation>無法讀取房間 %1 傳來的預設檔案：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>無法開啟 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 沒有名稱；匯流排只傳送有名稱的參數。</translation>
+    </message>
 </context>
 <context>
     <name>halvo-ctl help</name>
@@ -899,6 +919,49 @@ Commands:
         <source>Usage: halvo-ctl </source>
         <translation>用法：halvo-ctl </translation>
     </message>
+    <message>
+        <source>
+Options to reach a room&apos;s processor through the venue&apos;s MQTT broker and the room&apos;s
+halvo-agent instead of USB (get, set, scene, recall, store, pull, push, status; list
+needs no processor; monitor, --slot and --raw are USB only):
+  --bus URL             the broker, mqtt://HOST[:PORT] or mqtts://HOST[:PORT] for TLS
+                        (default ports 1883 and 8883)
+  --room NAME           the room, as its agent names it
+  --venue NAME          the venue (default: default)
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --cafile FILE         the CA certificate that signed the broker&apos;s (mqtts://; default:
+                        the system&apos;s CA store)
+  --timeout SECONDS     how long to wait for the room&apos;s answer (default 10; pull and
+                        push wait at least 120)
+The commands print and exit as over USB; the processor&apos;s installer password is asked
+or read from --password-fd as over USB and travels inside the request. Besides:
+  3  the broker cannot be reached, or the room&apos;s processor is not there
+  4  no answer from the room in time (the request may have been carried out)
+  5  the broker refused the login, or its TLS certificate is not trusted
+  6  the room is offline (its agent is not running) or was never seen on the broker
+</source>
+        <translation>
+透過場所的 MQTT 訊息伺服器和房間的 halvo-agent（而不是 USB）存取房間處理器的選項
+（get、set、scene、recall、store、pull、push、status；list 不需要處理器；
+monitor、--slot 和 --raw 只能用於 USB）：
+  --bus URL             訊息伺服器，mqtt://HOST[:PORT]，TLS 則為 mqtts://HOST[:PORT]
+                        （預設連接埠 1883 和 8883）
+  --room NAME           房間，即其代理程式使用的名稱
+  --venue NAME          場所（預設：default）
+  --user NAME           訊息伺服器帳戶
+  --password-file FILE  帳戶密碼，取 FILE 的第一行（從不寫在命令列上）
+  --cafile FILE         簽發訊息伺服器憑證的 CA 憑證（mqtts://；預設：系統的 CA 庫）
+  --timeout SECONDS     等待房間應答的時間（預設 10；pull 和 push 至少等待 120）
+各命令的輸出和結束狀態與 USB 相同；處理器的安裝人員密碼與 USB 一樣在終端機詢問
+或從 --password-fd 讀取，並隨請求一起傳送。此外：
+  3  無法連線訊息伺服器，或房間的處理器不在
+  4  房間未及時應答（該請求可能已被執行）
+  5  訊息伺服器拒絕登入，或其 TLS 憑證不受信任
+  6  房間離線（其代理程式未執行），或從未在訊息伺服器上出現過
+</translation>
+    </message>
 </context>
 <context>
     <name>halvo::QtAudioPath</name>
@@ -925,6 +988,109 @@ Commands:
     <message>
         <source>The measurement was stopped.</source>
         <translation>測量已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>halvo::bus::VenueClient</name>
+    <message>
+        <source>the broker is mqtt://HOST[:PORT], or mqtts://HOST[:PORT] for TLS (a user and a password are given apart)</source>
+        <translation>訊息伺服器寫作 mqtt://HOST[:PORT]，TLS 則寫作 mqtts://HOST[:PORT]（使用者名稱和密碼另行給出）</translation>
+    </message>
+    <message>
+        <source>the venue needs a name without &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>場所名稱不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>no broker given.</source>
+        <translation>未給出訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>the TLS connection to the broker %1 failed: %2.</source>
+        <translation>與訊息伺服器 %1 的 TLS 連線失敗：%2。</translation>
+    </message>
+    <message>
+        <source>the broker %1 cannot be reached: %2.</source>
+        <translation>無法連線訊息伺服器 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was closed.</source>
+        <translation>與訊息伺服器的連線已關閉。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the login: a wrong user name or password, or an account that may not connect.</source>
+        <translation>訊息伺服器 %1 拒絕登入：使用者名稱或密碼錯誤，或該帳戶不允許連線。</translation>
+    </message>
+    <message>
+        <source>the broker %1 refused the connection (reason %2).</source>
+        <translation>訊息伺服器 %1 拒絕連線（原因 %2）。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker %1 was lost; trying again.</source>
+        <translation>與訊息伺服器 %1 的連線已中斷，正在重試。</translation>
+    </message>
+    <message>
+        <source>the connection to the broker was lost before room %1 answered; the request may have been carried out.</source>
+        <translation>房間 %1 應答之前與訊息伺服器的連線已中斷；該請求可能已被執行。</translation>
+    </message>
+    <message>
+        <source>the broker %1 did not answer within %2 s.</source>
+        <translation>訊息伺服器 %1 在 %2 s 內沒有應答。</translation>
+    </message>
+    <message>
+        <source>room %1 gave no answer within %2 s.</source>
+        <translation>房間 %1 在 %2 s 內沒有應答。</translation>
+    </message>
+    <message>
+        <source>a room&apos;s name has no &apos;/&apos;, &apos;+&apos; or &apos;#&apos;.</source>
+        <translation>房間名稱不能含有 &apos;/&apos;、&apos;+&apos; 或 &apos;#&apos;。</translation>
+    </message>
+    <message>
+        <source>room %1 of venue %2 has never been seen on the broker.</source>
+        <translation>訊息伺服器上從未出現過場所 %2 的房間 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 is offline (since %2).</source>
+        <translation>房間 %1 離線（自 %2 起）。</translation>
+    </message>
+    <message>
+        <source>the client is not started.</source>
+        <translation>用戶端尚未啟動。</translation>
+    </message>
+    <message>
+        <source>the processor of room %1 is %2.</source>
+        <translation>房間 %1 的處理器狀態為 %2。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>the request could not be sent to the broker.</source>
+        <translation>請求無法傳送到訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>connected to the broker %1.</source>
+        <translation>已連線訊息伺服器 %1。</translation>
+    </message>
+    <message>
+        <source>room %1 has published no value of %2.</source>
+        <translation>房間 %1 沒有發佈 %2 的值。</translation>
+    </message>
+    <message>
+        <source>the answer of room %1 cannot be read.</source>
+        <translation>無法讀取房間 %1 的應答。</translation>
+    </message>
+    <message>
+        <source>%1 has no name; the bus carries named parameters only.</source>
+        <translation>%1 沒有名稱；匯流排只傳送有名稱的參數。</translation>
+    </message>
+    <message>
+        <source>the password file %1 cannot be read: %2.</source>
+        <translation>無法讀取密碼檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the password file %1 is empty.</source>
+        <translation>密碼檔案 %1 是空的。</translation>
     </message>
 </context>
 </TS>

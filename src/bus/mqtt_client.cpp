@@ -4,6 +4,8 @@
 #include <mqtt_protocol.h>
 
 #include <QMetaObject>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace halvo::bus {
@@ -75,6 +77,25 @@ bool MqttClient::Start() {
                               password.isEmpty() ? nullptr : password.constData());
     password.fill('\0');
   }
+  // libmosquitto keeps its own copy for the reconnections.
+  settings_.password.fill(QChar(0));
+  settings_.password.clear();
+  if (settings_.tls) {
+    const QByteArray caFile = settings_.caFile.toUtf8();
+    int rc = MOSQ_ERR_SUCCESS;
+    if (caFile.isEmpty()) {
+      rc = mosquitto_int_option(mosq_, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
+    } else {
+      rc = mosquitto_tls_set(mosq_, caFile.constData(), nullptr, nullptr, nullptr, nullptr);
+    }
+    if (rc != MOSQ_ERR_SUCCESS) {
+      error_ = caFile.isEmpty()
+                   ? QStringLiteral("TLS cannot be set up: %1").arg(mosquitto_strerror(rc))
+                   : QStringLiteral("the CA file %1 cannot be used: %2")
+                         .arg(settings_.caFile, QString::fromUtf8(mosquitto_strerror(rc)));
+      return false;
+    }
+  }
   if (!settings_.willTopic.empty()) {
     const int rc = mosquitto_will_set_v5(mosq_, settings_.willTopic.c_str(),
                                          static_cast<int>(settings_.willPayload.size()),
@@ -90,7 +111,10 @@ bool MqttClient::Start() {
     mosquitto_property_add_int32(&props.list, MQTT_PROP_SESSION_EXPIRY_INTERVAL,
                                  static_cast<uint32_t>(settings_.sessionExpirySeconds));
   }
+  mosquitto_log_callback_set(
+      mosq_, [](mosquitto* m, void* s, int level, const char* text) { OnLog(m, s, level, text); });
   const QByteArray host = settings_.host.toUtf8();
+  catchLog_ = true;
   // A broker not there yet is no error: the network thread keeps trying, with these properties.
   const int rc = mosquitto_connect_bind_v5(mosq_, host.constData(), settings_.port,
                                            settings_.keepAliveSeconds, nullptr, props.list);
@@ -101,6 +125,16 @@ bool MqttClient::Start() {
                  .arg(settings_.port)
                  .arg(QString::fromUtf8(mosquitto_strerror(rc)));
     return false;
+  }
+  catchLog_ = false;
+  if (rc == MOSQ_ERR_ERRNO) {
+    connectProblem_ = QString::fromLocal8Bit(std::strerror(errno));
+  } else if (rc == MOSQ_ERR_TLS) {
+    tlsFailed_ = true;
+    connectProblem_ =
+        tlsProblem_.isEmpty() ? QString::fromUtf8(mosquitto_strerror(rc)) : tlsProblem_;
+  } else if (rc != MOSQ_ERR_SUCCESS) {
+    connectProblem_ = QString::fromUtf8(mosquitto_strerror(rc));
   }
   if (mosquitto_loop_start(mosq_) != MOSQ_ERR_SUCCESS) {
     error_ = QStringLiteral("the MQTT network thread could not be started");
@@ -146,6 +180,11 @@ bool MqttClient::Subscribe(const std::string& filter, int qos) {
   if (mosq_ == nullptr) return false;
   return mosquitto_subscribe_v5(mosq_, nullptr, filter.c_str(), qos, 0, nullptr) ==
          MOSQ_ERR_SUCCESS;
+}
+
+bool MqttClient::Unsubscribe(const std::string& filter) {
+  if (mosq_ == nullptr) return false;
+  return mosquitto_unsubscribe_v5(mosq_, nullptr, filter.c_str(), nullptr) == MOSQ_ERR_SUCCESS;
 }
 
 // ---- on libmosquitto's thread: copy, then hand over ----
@@ -196,6 +235,17 @@ void MqttClient::OnMessage(mosquitto*, void* self, const void* raw, const void* 
   }
   QMetaObject::invokeMethod(
       client, [client, copy] { emit client->MessageArrived(copy); }, Qt::QueuedConnection);
+}
+
+void MqttClient::OnLog(mosquitto*, void* self, int level, const char* text) {
+  auto* client = static_cast<MqttClient*>(self);
+  if (!client->catchLog_ || level != MOSQ_LOG_ERR || text == nullptr) return;
+  // "OpenSSL Error[0]: error:0A000086:SSL routines::certificate verify failed": the last part
+  // says it.
+  QString line = QString::fromUtf8(text);
+  if (!line.startsWith(QLatin1String("OpenSSL Error"))) return;
+  line = line.section(QLatin1Char(':'), -1).trimmed();
+  if (!line.isEmpty() && client->tlsProblem_.isEmpty()) client->tlsProblem_ = line;
 }
 
 void MqttClient::OnPublish(mosquitto*, void* self, int mid, int rc, const void*) {

@@ -19,7 +19,11 @@ struct MqttSettings {
   int port = 1883;
   QString clientId;  // empty: one chosen by the broker, and a clean session
   QString user;
-  QString password;
+  QString password;  // handed to libmosquitto on Start, then wiped here
+  // TLS: the server's certificate is checked against caFile, or the system's CA store when
+  // caFile is "", and must name host.
+  bool tls = false;
+  QString caFile;
   int keepAliveSeconds = 10;
   // Kept by the broker this long after a disconnect, with the QoS 1 messages queued for it
   // (a clean start when 0).
@@ -54,6 +58,11 @@ class MqttClient : public QObject {
   void Stop();
   const QString& Error() const { return error_; }
   bool Connected() const { return connected_; }
+  // Why the first connection attempt failed at once (the broker not reachable, its TLS
+  // certificate not trusted); "" when it went out. The network thread tries again regardless.
+  const QString& ConnectProblem() const { return connectProblem_; }
+  // Whether that problem was the TLS handshake's.
+  bool TlsProblem() const { return tlsFailed_; }
 
   // Publishes; the message id, or nullopt when the client could not queue it. messageExpiry
   // (seconds) and the response topic with its correlation data are MQTT 5 properties.
@@ -62,6 +71,7 @@ class MqttClient : public QObject {
                              const std::string& responseTopic = {},
                              const QByteArray& correlation = {});
   bool Subscribe(const std::string& filter, int qos);
+  bool Unsubscribe(const std::string& filter);
 
  signals:
   // The broker accepted the connection (reasonCode 0) or refused it (an MQTT 5 reason code).
@@ -77,12 +87,19 @@ class MqttClient : public QObject {
   static void OnDisconnect(mosquitto*, void* self, int rc, const void* props);
   static void OnMessage(mosquitto*, void* self, const void* message, const void* props);
   static void OnPublish(mosquitto*, void* self, int mid, int rc, const void* props);
+  static void OnLog(mosquitto*, void* self, int level, const char* text);
   static void OnSubscribe(mosquitto*, void* self, int mid, int count, const int* granted,
                           const void* props);
 
   MqttSettings settings_;
   mosquitto* mosq_ = nullptr;
   QString error_;
+  QString connectProblem_;
+  // libmosquitto's own explanation of a failed TLS handshake, caught from its log during the
+  // first connection attempt (on the caller's thread, before the network thread starts).
+  QString tlsProblem_;
+  bool catchLog_ = false;
+  bool tlsFailed_ = false;
   bool connected_ = false;
   bool started_ = false;
 };

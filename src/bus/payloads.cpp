@@ -73,6 +73,21 @@ QByteArray StatusPayload(const RoomStatus& status) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+std::optional<RoomStatus> ParseStatusPayload(const QByteArray& payload) {
+  const QJsonDocument document = QJsonDocument::fromJson(payload);
+  const QJsonObject o = document.object();
+  if (!document.isObject() || !o.value(QStringLiteral("agent")).isString()) return std::nullopt;
+  RoomStatus status;
+  status.agentOnline = o.value(QStringLiteral("agent")).toString() == QStringLiteral("online");
+  status.processor = o.value(QStringLiteral("processor")).toString();
+  status.model = o.value(QStringLiteral("model")).toString();
+  status.memoryMode = o.value(QStringLiteral("memoryMode")).toInt(-1);
+  status.memoryModeName = o.value(QStringLiteral("memoryModeName")).toString();
+  status.scene = o.value(QStringLiteral("scene")).toString();
+  status.changed = o.value(QStringLiteral("changed")).toString();
+  return status;
+}
+
 QByteArray ResultPayload(int code, const QString& message, const std::string& value) {
   return QJsonDocument(QJsonObject{{"code", code},
                                    {"message", message.trimmed()},

@@ -62,6 +62,8 @@ struct RequestBody {
 std::optional<RequestBody> ParseRequestBody(const QString& text, QString& error);
 
 QByteArray StatusPayload(const RoomStatus& status);
+// A status as StatusPayload writes it; nullopt when payload is no JSON object with "agent".
+std::optional<RoomStatus> ParseStatusPayload(const QByteArray& payload);
 QByteArray ResultPayload(int code, const QString& message, const std::string& value);
 
 }  // namespace halvo::bus

@@ -35,6 +35,30 @@ const char* kCommon = QT_TRANSLATE_NOOP(
     "  3  no processor found, or no access to it\n"
     "  4  the link was lost mid-way\n");
 
+const char* kBusOptions = QT_TRANSLATE_NOOP(
+    "halvo-ctl help",
+    "\n"
+    "Options to reach a room's processor through the venue's MQTT broker and the room's\n"
+    "halvo-agent instead of USB (get, set, scene, recall, store, pull, push, status; list\n"
+    "needs no processor; monitor, --slot and --raw are USB only):\n"
+    "  --bus URL             the broker, mqtt://HOST[:PORT] or mqtts://HOST[:PORT] for TLS\n"
+    "                        (default ports 1883 and 8883)\n"
+    "  --room NAME           the room, as its agent names it\n"
+    "  --venue NAME          the venue (default: default)\n"
+    "  --user NAME           the broker account\n"
+    "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
+    "                        command line)\n"
+    "  --cafile FILE         the CA certificate that signed the broker's (mqtts://; default:\n"
+    "                        the system's CA store)\n"
+    "  --timeout SECONDS     how long to wait for the room's answer (default 10; pull and\n"
+    "                        push wait at least 120)\n"
+    "The commands print and exit as over USB; the processor's installer password is asked\n"
+    "or read from --password-fd as over USB and travels inside the request. Besides:\n"
+    "  3  the broker cannot be reached, or the room's processor is not there\n"
+    "  4  no answer from the room in time (the request may have been carried out)\n"
+    "  5  the broker refused the login, or its TLS certificate is not trusted\n"
+    "  6  the room is offline (its agent is not running) or was never seen on the broker\n");
+
 struct CommandText {
   const char* synopsis;
   const char* text;
@@ -181,14 +205,15 @@ std::string ProgramHelp() {
   }
   text += Help(
       QT_TRANSLATE_NOOP("halvo-ctl help", "\n'halvo-ctl COMMAND --help' describes a command.\n\n"));
-  return text + Help(kCommon);
+  return text + Help(kCommon) + Help(kBusOptions);
 }
 
 std::string CommandHelp(const std::string& command) {
   const auto it = Commands().find(command);
   if (it == Commands().end()) return {};
   return Help(QT_TRANSLATE_NOOP("halvo-ctl help", "Usage: halvo-ctl ")) +
-         std::string(it->second.synopsis) + "\n" + Help(it->second.text) + "\n" + Help(kCommon);
+         std::string(it->second.synopsis) + "\n" + Help(it->second.text) + "\n" + Help(kCommon) +
+         Help(kBusOptions);
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
@@ -216,7 +241,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if ((lower.starts_with("-p") && !lower.starts_with("--")) ||
-        (lower.starts_with("--pass") && name != "--password-fd")) {
+        (lower.starts_with("--pass") && name != "--password-fd" && name != "--password-file")) {
       return fail(
           "passwords are never taken from the command line (every user can read it); give "
           "--password-fd N or type it when asked");
@@ -239,6 +264,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
       const auto v = value();
       if (!v || v->empty()) return fail("--trace needs a file");
       a.traceFile = *v;
+    } else if (name == "--bus" || name == "--room" || name == "--venue" || name == "--user" ||
+               name == "--password-file" || name == "--cafile") {
+      const auto v = value();
+      if (!v || v->empty()) return fail(name + " needs a value");
+      std::string& field = name == "--bus"             ? a.bus
+                           : name == "--room"          ? a.room
+                           : name == "--venue"         ? a.venue
+                           : name == "--user"          ? a.user
+                           : name == "--password-file" ? a.passwordFile
+                                                       : a.caFile;
+      field = *v;
     } else if (name == "--timeout") {
       const auto v = value();
       const auto n = v ? ParseNumber(*v, 1, 3600) : std::nullopt;
@@ -290,6 +326,24 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
   if (a.operands.size() < least || a.operands.size() > most) {
     return fail("wrong number of arguments for '" + a.command + "'; usage: halvo-ctl " +
                 Commands().at(a.command).synopsis);
+  }
+  if (a.bus.empty()) {
+    if (!a.room.empty() || !a.user.empty() || !a.passwordFile.empty() || !a.caFile.empty()) {
+      return fail("--room, --user, --password-file and --cafile go with --bus URL");
+    }
+  } else {
+    if (a.room.empty() && a.command != "list") return fail("--bus needs --room NAME");
+    if (a.demo || !a.deviceSocket.empty() || !a.traceFile.empty()) {
+      return fail(
+          "--bus reaches the room's processor through its agent: no --demo, "
+          "--device-socket or --trace with it");
+    }
+    if (a.command == "monitor" || a.slot || a.raw) {
+      return fail("monitor, --slot and --raw work over USB only");
+    }
+    if (!a.passwordFile.empty() && a.user.empty()) {
+      return fail("--password-file goes with --user NAME");
+    }
   }
   parsed.arguments = a;
   return parsed;

@@ -32,6 +32,13 @@ struct Arguments {
   std::optional<int> pollSeconds;
   std::optional<int> passwordFd;
   int timeoutSeconds = 10;
+  // Through the venue's broker instead of USB: the broker's URL, the room, and how to log in.
+  std::string bus;
+  std::string room;
+  std::string venue = "default";
+  std::string user;
+  std::string passwordFile;
+  std::string caFile;
 };
 
 struct ParsedArguments {

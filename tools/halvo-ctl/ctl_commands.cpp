@@ -103,23 +103,7 @@ int Pull(const Arguments& a) {
   const QString path = QString::fromStdString(a.operands[0]);
   ConsolePrompts prompts(kProgram);
   // A file that cannot be saved is bad input: told before the processor is looked for.
-  const QFileInfo target(path);
-  const QFileInfo folder(target.absolutePath());
-  if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
-    prompts.PrintLine(
-        QCoreApplication::translate("halvo-ctl", "Cannot save %1: %2.")
-            .arg(path,
-                 target.isDir() ? QCoreApplication::translate("halvo-ctl", "it is a folder")
-                 : !folder.exists()
-                     ? QCoreApplication::translate("halvo-ctl", "the folder %1 does not exist")
-                           .arg(QDir::toNativeSeparators(folder.filePath()))
-                 : !folder.isDir()
-                     ? QCoreApplication::translate("halvo-ctl", "%1 is not a folder")
-                           .arg(QDir::toNativeSeparators(folder.filePath()))
-                     : QCoreApplication::translate("halvo-ctl", "the folder %1 may not be written")
-                           .arg(QDir::toNativeSeparators(folder.filePath()))));
-    return kExitUsage;
-  }
+  if (const auto exit = CheckSaveTarget(path, prompts)) return *exit;
   ProcessorSession s(Device(a), prompts);
   if (const auto exit = ConnectOrExplain(s, a)) return *exit;
   return SaveStoreToFile(s.Model(), prompts, path) ? kExitDone : kExitUsage;
@@ -204,7 +188,29 @@ int Scene(const Arguments& a) {
 
 }  // namespace
 
+std::optional<int> CheckSaveTarget(const QString& path, ConsolePrompts& prompts) {
+  const QFileInfo target(path);
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.isDir() || !folder.isWritable() || target.isDir()) {
+    prompts.PrintLine(
+        QCoreApplication::translate("halvo-ctl", "Cannot save %1: %2.")
+            .arg(path,
+                 target.isDir() ? QCoreApplication::translate("halvo-ctl", "it is a folder")
+                 : !folder.exists()
+                     ? QCoreApplication::translate("halvo-ctl", "the folder %1 does not exist")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                 : !folder.isDir()
+                     ? QCoreApplication::translate("halvo-ctl", "%1 is not a folder")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))
+                     : QCoreApplication::translate("halvo-ctl", "the folder %1 may not be written")
+                           .arg(QDir::toNativeSeparators(folder.filePath()))));
+    return kExitUsage;
+  }
+  return std::nullopt;
+}
+
 int RunCommand(const Arguments& a) {
+  if (!a.bus.empty()) return RunOnBus(a);
   if (a.command == "status") return Status(a);
   if (a.command == "pull") return Pull(a);
   if (a.command == "push") return Push(a);

@@ -37,42 +37,6 @@ std::optional<ParameterInfo> FindOrExplain(const std::string& text, ConsolePromp
   return info;
 }
 
-// The installer password of kind, from the descriptor or the terminal. Never moved or copied
-// out (a short string's move leaves its characters behind): it stays where it was read until
-// PasswordWipe clears it.
-PasswordRead ReadPassword(int kind, const Arguments& a) {
-  const std::string prompt =
-      kind == 2 ? "System authority password: " : "Front panel lock password: ";
-  return a.passwordFd ? ReadPasswordFromFd(*a.passwordFd, prompt)
-                      : ReadPasswordFromTerminal(prompt);
-}
-
-struct PasswordWipe {
-  PasswordRead& read;
-  explicit PasswordWipe(PasswordRead& r) : read(r) {}
-  PasswordWipe(const PasswordWipe&) = delete;
-  PasswordWipe& operator=(const PasswordWipe&) = delete;
-  ~PasswordWipe() {
-    if (read.digits) WipeText(*read.digits);
-  }
-};
-
-// The exit code when the password read is missing or cannot be one of kind.
-std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, ConsolePrompts& prompts) {
-  if (!read.digits) {
-    prompts.PrintLine(QString::fromStdString(read.error));
-    return kExitUsage;
-  }
-  QString text = QString::fromStdString(*read.digits);
-  const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, PasswordDigitCount(kind));
-  text.fill(QLatin1Char('0'));
-  if (!problem) return std::nullopt;
-  prompts.PrintLine(problem->message.isEmpty()
-                        ? QCoreApplication::translate("halvo-ctl", "no password given.")
-                        : problem->message);
-  return kExitUsage;
-}
-
 // The rest of set, with the processor; password is the checked entry when one is needed,
 // wiped as soon as the processor has checked it.
 int SetOnProcessor(const Arguments& a, const ParameterInfo& info, std::string* password,
@@ -107,6 +71,36 @@ std::string ShownNameColumn(const ParameterInfo& info) {
 
 }  // namespace
 
+// The installer password of kind, from the descriptor or the terminal. Never moved or copied
+// out (a short string's move leaves its characters behind): it stays where it was read until
+// PasswordWipe clears it.
+PasswordRead ReadInstallerPassword(int kind, const Arguments& a) {
+  const std::string prompt =
+      kind == 2 ? "System authority password: " : "Front panel lock password: ";
+  return a.passwordFd ? ReadPasswordFromFd(*a.passwordFd, prompt)
+                      : ReadPasswordFromTerminal(prompt);
+}
+
+PasswordWipe::~PasswordWipe() {
+  if (read.digits) WipeText(*read.digits);
+}
+
+// The exit code when the password read is missing or cannot be one of kind.
+std::optional<int> CheckPasswordRead(const PasswordRead& read, int kind, ConsolePrompts& prompts) {
+  if (!read.digits) {
+    prompts.PrintLine(QString::fromStdString(read.error));
+    return kExitUsage;
+  }
+  QString text = QString::fromStdString(*read.digits);
+  const std::optional<PasswordProblem> problem = CheckVerifyEntry(text, PasswordDigitCount(kind));
+  text.fill(QLatin1Char('0'));
+  if (!problem) return std::nullopt;
+  prompts.PrintLine(problem->message.isEmpty()
+                        ? QCoreApplication::translate("halvo-ctl", "no password given.")
+                        : problem->message);
+  return kExitUsage;
+}
+
 int Get(const Arguments& a) {
   ConsolePrompts prompts(kProgram);
   const std::optional<ParameterInfo> info = FindOrExplain(a.operands[0], prompts);
@@ -132,7 +126,7 @@ int Set(const Arguments& a) {
   }
   if (info->passwordKind < 0) return SetOnProcessor(a, *info, nullptr, prompts);
   // Asked before the link starts: nothing would keep it alive while the user types.
-  PasswordRead password = ReadPassword(info->passwordKind, a);
+  PasswordRead password = ReadInstallerPassword(info->passwordKind, a);
   const PasswordWipe wipe{password};
   if (const auto exit = CheckPasswordRead(password, info->passwordKind, prompts)) return *exit;
   return SetOnProcessor(a, *info, &*password.digits, prompts);
