@@ -392,7 +392,7 @@ TEST(LanguageSwitch, TheTransferBarOnTheScreenIsSaidAgain) {
        {UiLanguage::TraditionalChinese, UiLanguage::SimplifiedChinese, UiLanguage::English}) {
     ApplyLanguage(language);
     const QImage expected = painted();
-    EXPECT_TRUE(test::RunUntil([&] { return onScreen() == expected; }, 2000))
+    EXPECT_TRUE(test::RunUntil([&] { return onScreen() == expected; }))
         << LanguageCode(language).toStdString() << ": " << bar->Text().toStdString();
     EXPECT_EQ(expected == english, language == UiLanguage::English);
   }
