@@ -1243,6 +1243,277 @@ Write them to the processor, save them to a preset file first, or discard them?<
     </message>
 </context>
 <context>
+    <name>halvo::VenueWindow</name>
+    <message>
+        <source>Room</source>
+        <translation>房间</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理程序</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>处理器</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Memory mode</source>
+        <translation>记忆模式</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>上次变化</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读取中</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>无权访问</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整型</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>简化型</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 分钟前</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 小时前</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>等待中…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed (%1): %2</source>
+        <translation>失败（代码 %1）：%2</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>未连接。</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>选择…</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>记住</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>消息服务器：</translation>
+    </message>
+    <message>
+        <source>CA certificate:</source>
+        <translation>CA 证书：</translation>
+    </message>
+    <message>
+        <source>Venue:</source>
+        <translation>场所：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Selected rooms</source>
+        <translation>所选房间</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Recall mode</source>
+        <translation>调用模式</translation>
+    </message>
+    <message>
+        <source>Switch scene</source>
+        <translation>切换场景</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Push preset file…</source>
+        <translation>推送预设文件…</translation>
+    </message>
+    <message>
+        <source>Memory mode:</source>
+        <translation>记忆模式：</translation>
+    </message>
+    <message>
+        <source>Scene:</source>
+        <translation>场景：</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>参数：</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>值：</translation>
+    </message>
+    <message>
+        <source>Installer password:</source>
+        <translation>安装人员密码：</translation>
+    </message>
+    <message>
+        <source>%v of %m answered</source>
+        <translation>已应答 %v / %m</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer (%1). Enter it to connect.</source>
+        <translation>此计算机无法记住密码（%1）。请输入密码后连接。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer (%1).</source>
+        <translation>此计算机无法记住密码（%1）。</translation>
+    </message>
+    <message>
+        <source>The broker address cannot be used: %1</source>
+        <translation>无法使用此消息服务器地址：%1</translation>
+    </message>
+    <message>
+        <source>Enter the venue&apos;s name: one word without &quot;/&quot;, &quot;+&quot; or &quot;#&quot;.</source>
+        <translation>请输入场所名称：一个不含“/”、“+”或“#”的词。</translation>
+    </message>
+    <message>
+        <source>Enter the user name of the front desk&apos;s account.</source>
+        <translation>请输入前台账户的用户名。</translation>
+    </message>
+    <message>
+        <source>The CA certificate %1 cannot be read.</source>
+        <translation>无法读取 CA 证书 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot connect: %1</source>
+        <translation>无法连接：%1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>已断开连接。</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA 证书</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2.</source>
+        <translation>已以 %2 身份连接到 %1。</translation>
+    </message>
+    <message>
+        <source>Not connected: %1</source>
+        <translation>未连接：%1</translation>
+    </message>
+    <message>
+        <source>There is no parameter named &quot;%1&quot;; names look like music.EQ3.gain.</source>
+        <translation>没有名为“%1”的参数；名称形如 music.EQ3.gain。</translation>
+    </message>
+    <message>
+        <source>Enter the value to set %1 to.</source>
+        <translation>请输入 %1 要设置的值。</translation>
+    </message>
+    <message>
+        <source>Select the rooms first.</source>
+        <translation>请先选择房间。</translation>
+    </message>
+    <message>
+        <source>Push preset file</source>
+        <translation>推送预设文件</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file: %2</source>
+        <translation>%1 不是预设文件：%2</translation>
+    </message>
+    <message>
+        <source>Connect to the broker first.</source>
+        <translation>请先连接消息服务器。</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>场所</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>证书 (*.pem *.crt);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>halvo::frmEQ</name>
     <message>
         <source>HalvoEN Version %1</source>
@@ -1331,6 +1602,10 @@ Write them to the processor, save them to a preset file first, or discard them?<
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Venue…</source>
+        <translation>场所…</translation>
     </message>
     <message>
         <source>Orvane Entertainment - online</source>

@@ -1243,6 +1243,277 @@ Write them to the processor, save them to a preset file first, or discard them?<
     </message>
 </context>
 <context>
+    <name>halvo::VenueWindow</name>
+    <message>
+        <source>Room</source>
+        <translation>房間</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>代理程式</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>處理器</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Memory mode</source>
+        <translation>記憶模式</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>場景</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>上次變更</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>讀取中</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>未連線</translation>
+    </message>
+    <message>
+        <source>No access</source>
+        <translation>無權存取</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>完整型</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>簡化型</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 分鐘前</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 小時前</translation>
+    </message>
+    <message>
+        <source>%1 d ago</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Waiting…</source>
+        <translation>等待中…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed (%1): %2</source>
+        <translation>失敗（代碼 %1）：%2</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>未連線。</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>選擇…</translation>
+    </message>
+    <message>
+        <source>Remember</source>
+        <translation>記住</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message>
+        <source>Broker:</source>
+        <translation>訊息伺服器：</translation>
+    </message>
+    <message>
+        <source>CA certificate:</source>
+        <translation>CA 憑證：</translation>
+    </message>
+    <message>
+        <source>Venue:</source>
+        <translation>場所：</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>使用者名稱：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼：</translation>
+    </message>
+    <message>
+        <source>Selected rooms</source>
+        <translation>所選房間</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Recall mode</source>
+        <translation>調用模式</translation>
+    </message>
+    <message>
+        <source>Switch scene</source>
+        <translation>切換場景</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Push preset file…</source>
+        <translation>推送預設檔案…</translation>
+    </message>
+    <message>
+        <source>Memory mode:</source>
+        <translation>記憶模式：</translation>
+    </message>
+    <message>
+        <source>Scene:</source>
+        <translation>場景：</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>參數：</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>值：</translation>
+    </message>
+    <message>
+        <source>Installer password:</source>
+        <translation>安裝人員密碼：</translation>
+    </message>
+    <message>
+        <source>%v of %m answered</source>
+        <translation>已應答 %v / %m</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer (%1). Enter it to connect.</source>
+        <translation>此電腦無法記住密碼（%1）。請輸入密碼後連線。</translation>
+    </message>
+    <message>
+        <source>The password cannot be remembered on this computer (%1).</source>
+        <translation>此電腦無法記住密碼（%1）。</translation>
+    </message>
+    <message>
+        <source>The broker address cannot be used: %1</source>
+        <translation>無法使用此訊息伺服器位址：%1</translation>
+    </message>
+    <message>
+        <source>Enter the venue&apos;s name: one word without &quot;/&quot;, &quot;+&quot; or &quot;#&quot;.</source>
+        <translation>請輸入場所名稱：一個不含「/」、「+」或「#」的詞。</translation>
+    </message>
+    <message>
+        <source>Enter the user name of the front desk&apos;s account.</source>
+        <translation>請輸入櫃檯帳戶的使用者名稱。</translation>
+    </message>
+    <message>
+        <source>The CA certificate %1 cannot be read.</source>
+        <translation>無法讀取 CA 憑證 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot connect: %1</source>
+        <translation>無法連線：%1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在連線 %1…</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>已中斷連線。</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA 憑證</translation>
+    </message>
+    <message>
+        <source>Connected to %1 as %2.</source>
+        <translation>已以 %2 身分連線到 %1。</translation>
+    </message>
+    <message>
+        <source>Not connected: %1</source>
+        <translation>未連線：%1</translation>
+    </message>
+    <message>
+        <source>There is no parameter named &quot;%1&quot;; names look like music.EQ3.gain.</source>
+        <translation>沒有名為「%1」的參數；名稱形如 music.EQ3.gain。</translation>
+    </message>
+    <message>
+        <source>Enter the value to set %1 to.</source>
+        <translation>請輸入 %1 要設定的值。</translation>
+    </message>
+    <message>
+        <source>Select the rooms first.</source>
+        <translation>請先選擇房間。</translation>
+    </message>
+    <message>
+        <source>Push preset file</source>
+        <translation>推送預設檔案</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a preset file: %2</source>
+        <translation>%1 不是預設檔案：%2</translation>
+    </message>
+    <message>
+        <source>Connect to the broker first.</source>
+        <translation>請先連線訊息伺服器。</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>憑證 (*.pem *.crt);;所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
     <name>halvo::frmEQ</name>
     <message>
         <source>HalvoEN Version %1</source>
@@ -1331,6 +1602,10 @@ Write them to the processor, save them to a preset file first, or discard them?<
     <message>
         <source>Redo</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Venue…</source>
+        <translation>場所…</translation>
     </message>
     <message>
         <source>Orvane Entertainment - online</source>

@@ -41,7 +41,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libhidapi* && "$depends" == *libfftw3* &&
-  "$depends" == *libsndfile* && "$depends" == *libmosquitto* ]] ||
+  "$depends" == *libsndfile* && "$depends" == *libmosquitto* && "$depends" == *libqt6keychain* ]] ||
   problem "Depends lacks the shared libraries: $depends"
 dpkg-deb -I "$deb" conffiles | grep -qx /etc/halvo/agent.conf || problem "agent.conf is no conffile"
 for script in postinst postrm; do

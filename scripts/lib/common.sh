@@ -6,14 +6,18 @@
 # files and audio devices. libmosquitto-dev: the venue bus's MQTT client. ccache keeps
 # scripts/test's builds short when little has changed. qt6-tools-dev, qt6-l10n-tools: the
 # catalogues' lupdate and lrelease; qt6-translations-l10n: Qt's own dialogs in Chinese.
+# qtkeychain-qt6-dev: the Venue window's broker password in the desktop's secret store.
 HALVO_PACKAGES=(cmake ninja-build pkg-config g++ qt6-base-dev libhidapi-dev libgtest-dev
   libgmock-dev libbenchmark-dev libfftw3-dev libsndfile1-dev qt6-multimedia-dev
   fonts-wqy-microhei locales clang-format ccache libmosquitto-dev qt6-tools-dev qt6-l10n-tools
-  qt6-translations-l10n)
+  qt6-translations-l10n qtkeychain-qt6-dev)
 # The Debian package and its checks (scripts/package, scripts/test).
 HALVO_PACKAGE_TOOLS=(dpkg-dev file desktop-file-utils appstream)
 # The MQTT broker the venue bus's tests run against (scripts/test, scripts/lib/broker.sh).
-HALVO_BROKER_PACKAGES=(mosquitto)
+HALVO_BROKER_PACKAGES=(mosquitto openssl)
+# A Secret Service on a private session bus, for the Venue window's password store
+# (tests/editor_venue starts and stops them itself).
+HALVO_SECRET_PACKAGES=(dbus-daemon gnome-keyring)
 # The fuzz targets: clang with libFuzzer (scripts/test).
 HALVO_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -239,13 +239,19 @@ void MqttClient::OnMessage(mosquitto*, void* self, const void* raw, const void* 
 
 void MqttClient::OnLog(mosquitto*, void* self, int level, const char* text) {
   auto* client = static_cast<MqttClient*>(self);
-  if (!client->catchLog_ || level != MOSQ_LOG_ERR || text == nullptr) return;
+  if (level != MOSQ_LOG_ERR || text == nullptr) return;
   // "OpenSSL Error[0]: error:0A000086:SSL routines::certificate verify failed": the last part
   // says it.
   QString line = QString::fromUtf8(text);
   if (!line.startsWith(QLatin1String("OpenSSL Error"))) return;
   line = line.section(QLatin1Char(':'), -1).trimmed();
-  if (!line.isEmpty() && client->tlsProblem_.isEmpty()) client->tlsProblem_ = line;
+  if (line.isEmpty()) return;
+  if (client->catchLog_) {
+    if (client->tlsProblem_.isEmpty()) client->tlsProblem_ = line;
+    return;
+  }
+  QMetaObject::invokeMethod(
+      client, [client, line] { emit client->TlsFailed(line); }, Qt::QueuedConnection);
 }
 
 void MqttClient::OnPublish(mosquitto*, void* self, int mid, int rc, const void*) {

@@ -81,6 +81,9 @@ class MqttClient : public QObject {
   // The broker acknowledged a QoS 1 publish: reasonCode 0 accepted, >= 0x80 refused.
   void PublishAnswered(int messageId, int reasonCode);
   void Subscribed(int messageId);
+  // A connection attempt of the network thread failed in its TLS handshake (the broker's
+  // certificate not trusted, not naming the host, no TLS there): libmosquitto's reason.
+  void TlsFailed(const QString& reason);
 
  private:
   static void OnConnect(mosquitto*, void* self, int rc, int flags, const void* props);

@@ -99,6 +99,12 @@ bool VenueClient::Start() {
   connect(client_.get(), &MqttClient::ConnectionAnswered, this, &VenueClient::Answered);
   connect(client_.get(), &MqttClient::Disconnected, this, &VenueClient::Lost);
   connect(client_.get(), &MqttClient::MessageArrived, this, &VenueClient::Arrived);
+  connect(client_.get(), &MqttClient::TlsFailed, this, [this](const QString& reason) {
+    if (phase_ == Phase::Connecting || phase_ == Phase::Down) {
+      GoDown(kBusLoginRefused,
+             tr("the TLS connection to the broker %1 failed: %2.").arg(Where(), reason));
+    }
+  });
   if (!client_->Start()) {
     error_ = client_->Error();
     client_.reset();

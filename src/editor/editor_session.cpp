@@ -15,6 +15,8 @@
 #include "editor/qt_prompts.h"
 #include "editor/secondary_windows.h"
 #include "editor/unsent_edits_question.h"
+#include "editor/venue_credentials.h"
+#include "editor/venue_window.h"
 #include "link/link_state.h"
 #include "link/usb_comm.h"
 #include "params/store_ops.h"
@@ -87,6 +89,11 @@ EditorSession::EditorSession(const EditorOptions& options, Prompts* prompts) {
   measure_ = std::make_unique<MeasureWindowHost>(
       MeasureWindow::Services{p.Model(), *prompts_, *window_, options.demo, presetFolder_});
   window_->SetMeasureCommands(measure_.get());
+  credentials_ = MakeDesktopCredentialStore();
+  venue_ = std::make_unique<VenueWindowHost>(
+      VenueWindow::Services{*prompts_, *credentials_, options.settingsFile, presetFolder_},
+      window_.get());
+  window_->SetVenueCommands(venue_.get());
   // The menu's choice wins over the system's from now on, this run and the next.
   const QString settingsFile = options.settingsFile;
   window_->SetLanguageHandler([settingsFile](UiLanguage language) {
@@ -112,6 +119,9 @@ EditorSession::~EditorSession() {
   filters_.reset();
   window_->SetMeasureCommands(nullptr);
   measure_.reset();
+  window_->SetVenueCommands(nullptr);
+  delete venue_->Window();
+  venue_.reset();
   window_->SetPresetCommands(nullptr);
   secondary_.reset();
   presets_.reset();

@@ -25,6 +25,8 @@ class DeviceLink;
 class EditorPresets;
 class FilterExchange;
 class MeasureWindowHost;
+class CredentialStore;
+class VenueWindowHost;
 class HidBackend;
 class InProcessBackend;
 class LinkState;
@@ -84,6 +86,8 @@ class EditorSession {
   FilterExchange& Filters() { return *filters_; }
   // Device -> "Measure…"; with --demo it measures the simulated room.
   MeasureWindowHost& Measure() { return *measure_; }
+  // File -> "Venue…": the rooms of a venue on the message bus.
+  VenueWindowHost& Venue() { return *venue_; }
   DialogFolders& Folders() { return *folders_; }
   // nullptr when the options ask for no question.
   UnsentEdits* Unsent() { return unsent_.get(); }
@@ -106,6 +110,8 @@ class EditorSession {
   std::unique_ptr<SecondaryWindowSet> secondary_;
   std::unique_ptr<FilterExchange> filters_;
   std::unique_ptr<MeasureWindowHost> measure_;
+  std::unique_ptr<CredentialStore> credentials_;
+  std::unique_ptr<VenueWindowHost> venue_;
   std::unique_ptr<UnsentEdits> unsent_;
   std::unique_ptr<UnsentEditsQuestion> unsentQuestion_;
 };

@@ -94,6 +94,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   void SetSecondaryWindows(SecondaryWindows* windows) { secondary_ = windows; }
   void SetFilterCommands(FilterCommands* commands) { filters_ = commands; }
   void SetMeasureCommands(MeasureCommands* commands) { measure_ = commands; }
+  void SetVenueCommands(VenueCommands* commands) { venue_ = commands; }
 
   // ---- the window as the link supervision and the bulk transfer see it ----
   // (LinkWindow, link/link_window.h)
@@ -264,6 +265,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   SecondaryWindows* secondary_ = nullptr;
   FilterCommands* filters_ = nullptr;
   MeasureCommands* measure_ = nullptr;
+  VenueCommands* venue_ = nullptr;
   ResponseGraph* graph_ = nullptr;
 
   FormPanel* client_ = nullptr;

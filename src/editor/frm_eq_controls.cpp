@@ -163,6 +163,11 @@ void frmEQ::BuildMenus() {
             if (filters_ != nullptr) filters_->ExportFilters();
           });
   file->addSeparator();
+  connect(action(file, QStringLiteral("cmdVenue"), QT_TR_NOOP("Venue…")), &QAction::triggered, this,
+          [this] {
+            if (venue_ != nullptr) venue_->ShowVenue();
+          });
+  file->addSeparator();
   BuildLanguageMenu(file);
   file->addSeparator();
   connect(action(file, QStringLiteral("cmdExit"), QT_TR_NOOP("Exit")), &QAction::triggered, this,

@@ -41,6 +41,13 @@ class MeasureCommands {
   virtual void ShowMeasure() = 0;  // cmdMeasure
 };
 
+// File -> "Venue…": the rooms of a venue on the message bus.
+class VenueCommands {
+ public:
+  virtual ~VenueCommands() = default;
+  virtual void ShowVenue() = 0;  // cmdVenue
+};
+
 // The secondary windows.
 class SecondaryWindows {
  public:

@@ -25,6 +25,7 @@
 #include "bus/mqtt_client.h"
 #include "bus/payloads.h"
 #include "bus/room_agent.h"
+#include "bus/venue_client.h"
 #include "device/virtual_processor.h"
 #include "link/usb_comm.h"
 #include "session/console_prompts.h"
@@ -603,7 +604,12 @@ class OwnBroker {
     QFile shared(QDir(BrokerDir()).filePath(QStringLiteral("mosquitto.conf")));
     EXPECT_TRUE(shared.open(QIODevice::ReadOnly));
     for (const QByteArray& line : shared.readAll().split('\n')) {
-      if (line.startsWith("listener ") || line.startsWith("log_dest ")) continue;
+      // Its own plain listener only: not the shared broker's ports, nor its TLS listener's files.
+      if (line.startsWith("listener ") || line.startsWith("log_dest ") ||
+          line.startsWith("cafile ") || line.startsWith("certfile ") ||
+          line.startsWith("keyfile ")) {
+        continue;
+      }
       conf_ += line + '\n';
     }
     conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';
@@ -682,6 +688,59 @@ TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
   // And they serve requests again.
   after.Set("room2", "main.mic-volume", "44", "again");
   EXPECT_EQ(after.WaitAnswer("again").value(QStringLiteral("code")).toInt(-1), 0);
+}
+
+TEST_F(HalvoAgent, VenueClientTellsALostBrokerAndServesAgainOnceItIsBack) {
+  OwnBroker broker(dir.path());
+  auto agent = std::make_unique<Agent>("room5", QStringList{QStringLiteral("--demo")}, false,
+                                       QStringList{}, broker.Url());
+  QString error;
+  VenueClient client(VenueSettings{*ParseBrokerUrl(broker.Url(), error),
+                                   {},
+                                   QStringLiteral("desk"),
+                                   ReadPassword(QStringLiteral("desk")),
+                                   Venue()});
+  std::vector<std::pair<bool, QString>> changes;
+  QObject::connect(&client, &VenueClient::ConnectionChanged,
+                   [&](bool up, const QString& why) { changes.emplace_back(up, why); });
+  ASSERT_TRUE(client.Start());
+  auto online = [&] {
+    const auto it = client.Rooms().find("room5");
+    return client.Connected() && it != client.Rooms().end() && it->second.status.agentOnline &&
+           it->second.status.processor == QLatin1String("online");
+  };
+  ASSERT_TRUE(QTest::qWaitFor(online, 30000));
+  std::vector<BusAnswer> answers;
+  auto keep = [&](BusAnswer a) { answers.push_back(std::move(a)); };
+  client.Request("room5", "set/main.music-volume", "61", keep);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 15000));
+  EXPECT_EQ(answers[0].value, QStringLiteral("61 %"));
+
+  broker.Stop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client.Connected(); }, 10000));
+  ASSERT_FALSE(changes.empty());
+  EXPECT_FALSE(changes.back().first);
+  EXPECT_TRUE(changes.back().second.contains(QLatin1String("lost")))
+      << changes.back().second.toStdString();
+  // While it is away, a request ends at once with the reason.
+  client.Request("room5", "set/main.music-volume", "62", keep);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 5000));
+  EXPECT_EQ(answers[1].code, kBusUnreachable);
+  EXPECT_TRUE(answers[1].message.contains(QLatin1String("lost")))
+      << answers[1].message.toStdString();
+
+  // Back by itself, with the room and its agent, and serving.
+  ASSERT_TRUE(broker.Start());
+  ASSERT_TRUE(QTest::qWaitFor(online, 20000));
+  EXPECT_TRUE(changes.back().first);
+  std::optional<BusAnswer> set, read;
+  client.Request("room5", "set/main.music-volume", "63", [&](BusAnswer a) { set = a; });
+  client.ReadState("room5", "main.mic-volume", [&](BusAnswer a) { read = a; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return set && read; }, 15000));
+  EXPECT_EQ(set->value, QStringLiteral("63 %")) << set->message.toStdString();
+  EXPECT_EQ(read->code, 0) << read->message.toStdString();
+  EXPECT_FALSE(read->value.isEmpty());
+  EXPECT_EQ(answers.size(), 2u);
 }
 
 // A venue: 30 rooms, each its own agent and virtual processor, on the one broker.
@@ -819,6 +878,9 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
       {{"--config", config}, "holds a password"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--keepalive", "3"},
        "keepalive is 10..600"},
+      {{"--broker", "mqtt://x", "--room", "r", "--cafile", "/etc/ssl/certs/ca.pem"},
+       "cafile goes with an mqtts:// broker"},
+      {{"--broker", "mqtts://x"}, "the room needs a name"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--user", "u", "--password-file",
         dir.filePath(QStringLiteral("missing"))},
        "cannot be read"},

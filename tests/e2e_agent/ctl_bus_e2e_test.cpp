@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,20 +52,24 @@ int FreeLoopbackPort() {
   return port;
 }
 
-// One halvo-agent for a room on its own account; device: --demo or --device-socket PATH.
+// One halvo-agent for a room on its own account; device: --demo or --device-socket PATH, and
+// more options after it. capture: its messages are kept for Output() instead of shown.
 class Agent {
  public:
-  Agent(const QString& room, const QStringList& device) {
+  Agent(const QString& room, const QStringList& device, const QString& broker = BrokerUrl(),
+        bool capture = false) {
     process_.setProcessEnvironment(CleanEnvironment());
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.setProcessChannelMode(capture ? QProcess::MergedChannels
+                                           : QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(HALVO_AGENT_BIN),
-                   QStringList{QStringLiteral("--broker"), BrokerUrl(), QStringLiteral("--venue"),
+                   QStringList{QStringLiteral("--broker"), broker, QStringLiteral("--venue"),
                                Venue(), QStringLiteral("--room"), room, QStringLiteral("--user"),
                                room, QStringLiteral("--password-file"), PasswordFile(room)} +
                        device);
     EXPECT_TRUE(process_.waitForStarted());
   }
   ~Agent() { Kill(); }
+  QString Output() { return QString::fromUtf8(process_.readAll()); }
   void Kill() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.kill();
@@ -85,13 +91,15 @@ class CtlBus : public ::testing::Test {
   // halvo-ctl on the bus as the front desk, in room.
   ToolRun Bus(const QString& room, const QStringList& arguments,
               const QString& broker = BrokerUrl(),
-              const QString& passwordFile = PasswordFile(QStringLiteral("desk"))) {
+              const QString& passwordFile = PasswordFile(QStringLiteral("desk")),
+              const QString& stdinFile = {}) {
     return RunTool(
         QStringLiteral(HALVO_CTL_BIN),
         arguments + QStringList{QStringLiteral("--bus"), broker, QStringLiteral("--venue"), Venue(),
                                 QStringLiteral("--room"), room, QStringLiteral("--user"),
                                 QStringLiteral("desk"), QStringLiteral("--password-file"),
-                                passwordFile});
+                                passwordFile},
+        stdinFile);
   }
   // Until status says the room's processor is online.
   bool WaitOnline(const QString& room) {
@@ -191,6 +199,39 @@ TEST_F(CtlBus, PresetPushedToAnotherRoomIsPulledBackEqual) {
   EXPECT_EQ(r.exitCode, 2) << Text(r).toStdString();
 }
 
+TEST_F(CtlBus, InstallerPasswordFromItsDescriptorTravelsToTheAgentAndNeverShows) {
+  Agent agent(QStringLiteral("room29"), {QStringLiteral("--demo")});
+  const QString room = QStringLiteral("room29");
+  ASSERT_TRUE(WaitOnline(room));
+  ToolRun r = Bus(room, {QStringLiteral("store"), QStringLiteral("P02")});
+  EXPECT_EQ(r.exitCode, 1) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("Guest users have no permissions to save files.")))
+      << Text(r).toStdString();
+
+  // The built-in processor's authority password is 123456.
+  struct Case {
+    const char* digits;
+    int code;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{{"654321", 1, "Wrong password!"}, {"123456", 0, ""}}) {
+    QFile file(Path("password"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(c.digits) + '\n');
+    file.close();
+    r = Bus(room,
+            {QStringLiteral("set"), QStringLiteral("common.authority"), QStringLiteral("1"),
+             QStringLiteral("--password-fd"), QStringLiteral("0")},
+            BrokerUrl(), PasswordFile(QStringLiteral("desk")), Path("password"));
+    EXPECT_EQ(r.exitCode, c.code) << c.digits << "\n" << Text(r).toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << Text(r).toStdString();
+    EXPECT_FALSE((r.out + r.err).contains(QLatin1String(c.digits))) << Text(r).toStdString();
+  }
+  r = Bus(room, {QStringLiteral("store"), QStringLiteral("P02")});
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("memory mode: 4 P02\n"));
+}
+
 TEST_F(CtlBus, BrokerAndRoomFailuresExitWithTheirOwnCodes) {
   QFile wrong(Path("wrong.password"));
   ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
@@ -228,11 +269,69 @@ TEST_F(CtlBus, BrokerAndRoomFailuresExitWithTheirOwnCodes) {
     EXPECT_TRUE(r.out.isEmpty()) << c.what;
     EXPECT_FALSE(r.err.contains(QLatin1String("not-the-password"))) << c.what;
   }
+  // status --json says why in the JSON too, as over USB.
+  for (const auto& [broker, reason] :
+       std::vector<std::pair<QString, QString>>{{BrokerUrl(), QStringLiteral("room offline")},
+                                                {closed, QStringLiteral("broker unreachable")}}) {
+    const ToolRun r = Bus(QStringLiteral("nowhere"),
+                          {QStringLiteral("status"), QStringLiteral("--json")}, broker, desk);
+    const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("found")).toBool(true), false) << Text(r).toStdString();
+    EXPECT_EQ(o.value(QStringLiteral("reason")).toString(), reason) << Text(r).toStdString();
+  }
   // No room at all.
   const ToolRun r = RunTool(QStringLiteral(HALVO_CTL_BIN),
                             {QStringLiteral("status"), QStringLiteral("--bus"), BrokerUrl()});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains(QLatin1String("--room"))) << Text(r).toStdString();
+}
+
+TEST_F(CtlBus, TlsWithTheVenuesCaWorksAndAnUntrustedBrokerIsRefused) {
+  const QString tls = qEnvironmentVariable("HALVO_TEST_BROKER_TLS");
+  const QString ca = qEnvironmentVariable("HALVO_TEST_BROKER_CA");
+  ASSERT_TRUE(tls.startsWith(QLatin1String("mqtts://")) && QFileInfo(ca).isFile())
+      << "scripts/test's broker has no TLS listener";
+  const QStringList trust = {QStringLiteral("--cafile"), ca};
+  Agent agent(QStringLiteral("room27"), QStringList{QStringLiteral("--demo")} + trust, tls);
+  // The agent is reached over TLS by halvo-ctl over TLS, and seen on the plain listener too.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Bus(QStringLiteral("room27"), QStringList{QStringLiteral("status")} + trust, tls)
+                   .exitCode == 0;
+      },
+      60000));
+  ToolRun r = Bus(
+      QStringLiteral("room27"),
+      QStringList{QStringLiteral("set"), QStringLiteral("main.mic-volume"), QStringLiteral("44")} +
+          trust,
+      tls);
+  EXPECT_EQ(r.exitCode, 0) << Text(r).toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("44 %\n"));
+  r = Bus(QStringLiteral("room27"), {QStringLiteral("get"), QStringLiteral("main.mic-volume")});
+  EXPECT_EQ(r.out, QStringLiteral("44 %\n")) << Text(r).toStdString();
+
+  // Without the venue's CA the broker's certificate is not trusted: refused at once, and said.
+  r = Bus(QStringLiteral("room27"), {QStringLiteral("status")}, tls);
+  EXPECT_EQ(r.exitCode, 5) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("certificate verify failed"))) << Text(r).toStdString();
+  // Nor with TLS spoken to the plain listener.
+  r = Bus(QStringLiteral("room27"), QStringList{QStringLiteral("status")} + trust,
+          QStringLiteral("mqtts://127.0.0.1:%1").arg(QUrl(BrokerUrl()).port()));
+  EXPECT_EQ(r.exitCode, 5) << Text(r).toStdString();
+  EXPECT_TRUE(r.err.contains(QLatin1String("TLS connection"))) << Text(r).toStdString();
+
+  // An agent without the CA says why it does not get through, and its room never shows.
+  Agent untrusting(QStringLiteral("room28"), {QStringLiteral("--demo")}, tls, true);
+  QString output;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        output += untrusting.Output();
+        return output.contains(QLatin1String("certificate verify failed"));
+      },
+      20000))
+      << output.toStdString();
+  r = Bus(QStringLiteral("room28"), {QStringLiteral("status")});
+  EXPECT_EQ(r.exitCode, 6) << Text(r).toStdString();
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "editor/preset_commands.h"
 #include "editor/report_dialog.h"
 #include "editor/secondary_windows.h"
+#include "editor/venue_window.h"
 #include "i18n/ui_language.h"
 #include "link/bulk_transfer.h"
 #include "link/link_state.h"
@@ -110,6 +111,10 @@ struct World {
     session->Measure().ShowMeasure();
     visit(session->Measure().Window());
     session->Measure().Window()->close();
+    // File -> "Venue…", as the menu opens it.
+    w.MenuAction(QStringLiteral("cmdVenue"))->trigger();
+    visit(session->Venue().Window());
+    session->Venue().Window()->close();
     ProcessorSession& p = session->Processor();
     frmExitSave exitSave(PresetServices{p.Model(), prompts, w, p.Link(), p.Supervision(), p.Bulk(),
                                         p.Undo(), folder.path(), nullptr});

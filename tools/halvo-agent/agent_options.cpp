@@ -7,14 +7,15 @@
 #include <map>
 
 #include "bus/payloads.h"
+#include "bus/venue_client.h"
 
 namespace halvo::agent {
 
 namespace {
 
 // The settings of the file and of the command line share their names.
-const char* const kKeys[] = {"broker",        "venue",         "room", "user",
-                             "password-file", "device-socket", "demo", "keepalive"};
+const char* const kKeys[] = {"broker",        "venue", "room",      "user",  "password-file",
+                             "device-socket", "demo",  "keepalive", "cafile"};
 
 bool KnownKey(const std::string& key) {
   for (const char* k : kKeys) {
@@ -25,14 +26,15 @@ bool KnownKey(const std::string& key) {
 
 std::string Apply(AgentOptions& o, const std::string& key, const std::string& value) {
   if (key == "broker") {
-    const QUrl url(QString::fromStdString(value), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("mqtt") || url.host().isEmpty() ||
-        !url.path().isEmpty() || !url.userInfo().isEmpty()) {
-      return "broker is mqtt://HOST or mqtt://HOST:PORT (a user and password go in user and "
-             "password-file)";
-    }
-    o.host = url.host();
-    o.port = url.port(1883);
+    QString error;
+    const std::optional<bus::BrokerAddress> broker =
+        bus::ParseBrokerUrl(QString::fromStdString(value), error);
+    if (!broker) return error.toStdString();
+    o.host = broker->host;
+    o.port = broker->port;
+    o.tls = broker->tls;
+  } else if (key == "cafile") {
+    o.caFile = QString::fromStdString(value);
   } else if (key == "venue" || key == "room") {
     if (!bus::ValidLevelName(value)) {
       return key + " is a name without '/', '+' or '#'";
@@ -101,9 +103,11 @@ std::string Help() {
          "Options (each also a KEY = VALUE line of the configuration file, without the --):\n"
          "  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,\n"
          "                        when it exists); options given beside it win\n"
-         "  --broker URL          the broker, mqtt://HOST or mqtt://HOST:PORT (default port\n"
-         "                        1883)\n"
-         "  --venue NAME          the venue's name, one topic level\n"
+         "  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or\n"
+         "                        mqtts://HOST[:PORT] for TLS (default port 8883)\n"
+         "  --cafile FILE         the CA certificate (PEM) that signed the broker's, for\n"
+         "                        mqtts:// (default: the system's CA store)\n"
+         "  --venue NAME          the venue's name, one topic level (default: default)\n"
          "  --room NAME           the room's name, one topic level\n"
          "  --user NAME           the broker account\n"
          "  --password-file FILE  the account's password, the first line of FILE (never on the\n"
@@ -183,7 +187,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (const std::string error = Apply(o, key, value); !error.empty()) return fail(error);
   }
   if (o.host.isEmpty()) return fail("no broker given (--broker mqtt://HOST:PORT)");
-  if (o.venue.empty() || o.room.empty()) return fail("the venue and the room need names");
+  if (o.room.empty()) return fail("the room needs a name (--room NAME)");
+  if (!o.caFile.isEmpty() && !o.tls) return fail("cafile goes with an mqtts:// broker");
   if (!o.passwordFile.isEmpty() && o.user.isEmpty()) {
     return fail("a password file without a user name");
   }

@@ -17,7 +17,9 @@ struct AgentOptions {
   bool version = false;
   QString host;
   int port = 1883;
-  std::string venue;
+  bool tls = false;
+  QString caFile;  // "" with tls: the system's CA store
+  std::string venue = "default";
   std::string room;
   QString user;
   QString passwordFile;

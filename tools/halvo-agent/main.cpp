@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   bus::MqttSettings settings;
   settings.host = o.host;
   settings.port = o.port;
+  settings.tls = o.tls;
+  settings.caFile = o.caFile;
   settings.user = o.user;
   settings.keepAliveSeconds = agent::BrokerKeepAlive(o.keepAliveSeconds);
   if (!o.passwordFile.isEmpty()) {
@@ -92,9 +94,31 @@ int main(int argc, char** argv) {
   QObject::connect(&client, &bus::MqttClient::Disconnected, [&] {
     if (!gStopRequested) prompts.PrintLine(QStringLiteral("the broker connection was lost"));
   });
+  // A broker that cannot be reached or trusted is said once per reason; the attempts go on.
+  QString lastProblem;
+  auto tellProblem = [&](const QString& problem) {
+    if (problem == lastProblem) return;
+    lastProblem = problem;
+    prompts.PrintLine(problem + QStringLiteral("; trying again"));
+  };
+  QObject::connect(&client, &bus::MqttClient::TlsFailed, [&](const QString& reason) {
+    tellProblem(QStringLiteral("the TLS connection to the broker %1:%2 failed: %3")
+                    .arg(o.host)
+                    .arg(o.port)
+                    .arg(reason));
+  });
+  QObject::connect(&client, &bus::MqttClient::ConnectionAnswered, [&] { lastProblem.clear(); });
   if (!client.Start()) {
     prompts.PrintLine(client.Error());
     return kExitUsage;
+  }
+  if (!client.ConnectProblem().isEmpty()) {
+    tellProblem((client.TlsProblem()
+                     ? QStringLiteral("the TLS connection to the broker %1:%2 failed: %3")
+                     : QStringLiteral("the broker %1:%2 cannot be reached: %3"))
+                    .arg(o.host)
+                    .arg(o.port)
+                    .arg(client.ConnectProblem()));
   }
   session.Transport().Connect();
   session.RunUntil([] { return gStopRequested.load(); }, -1);

@@ -76,7 +76,19 @@ int Status(const Arguments& a, bus::VenueClient& client, ConsolePrompts& prompts
   const int timeoutMs = a.timeoutSeconds * 1000;
   const bus::BusAnswer reached =
       Await([&](auto done) { client.WaitForRoom(a.room, std::move(done), timeoutMs); });
-  if (reached.code != kExitDone) return Report(reached, prompts);
+  if (reached.code != kExitDone) {
+    if (a.json) {
+      // As over USB, a script reads why from the JSON too; the words stay English.
+      const char* reason = reached.code == bus::kBusRoomOffline    ? "room offline"
+                           : reached.code == bus::kBusLoginRefused ? "login refused"
+                           : reached.code == bus::kBusNoAnswer     ? "no answer"
+                                                                   : "broker unreachable";
+      OutJson({{"found", false},
+               {"reason", QLatin1String(reason)},
+               {"room", QString::fromStdString(a.room)}});
+    }
+    return Report(reached, prompts);
+  }
   const bus::RoomStatus& status = client.Rooms().at(a.room).status;
   const QString room = QString::fromStdString(a.room);
   if (status.processor != QLatin1String("online")) {
