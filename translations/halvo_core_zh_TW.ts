@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>DeviceLock</name>
+    <message>
+        <source>The processor is held by halvo-agent, which is starting.</source>
+        <translation>處理器被正在啟動的 halvo-agent 佔用。</translation>
+    </message>
+    <message>
+        <source>The processor is held by halvo-agent (process %1). Stop it with: %2</source>
+        <translation>處理器被 halvo-agent（處理程序%1）佔用。停止它的指令：%2</translation>
+    </message>
+</context>
+<context>
     <name>EqualiserFit</name>
     <message>
         <source>The scene slot must be 0 (SING) or 1 (DISCO).</source>
@@ -522,6 +533,10 @@
     <message>
         <source>link</source>
         <translation>連線狀態</translation>
+    </message>
+    <message>
+        <source>held by halvo-agent</source>
+        <translation>被 halvo-agent 佔用</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,9 @@ halvo_start_broker() {
   cat >"$dir/acl" <<'ACL'
 user desk
 topic readwrite halvo/v1/#
+topic read homeassistant/#
 pattern readwrite halvo/v1/+/%u/#
+pattern write homeassistant/+/%u/#
 ACL
   local attempt port tlsport
   for attempt in $(seq 20); do

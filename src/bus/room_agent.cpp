@@ -7,10 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "bus/home_assistant.h"
 #include "link/bulk_transfer.h"
 #include "link/device_link.h"
 #include "link/link_state.h"
 #include "link/packet.h"
+#include "link/usb_comm.h"
 #include "params/list_choices.h"
 #include "params/preset_file.h"
 #include "params/store_ops.h"
@@ -37,6 +39,7 @@ QString ProcessorText(ProcessorSession::State state) {
     case ProcessorSession::State::AccessDenied:
       return QStringLiteral("no-access");
     case ProcessorSession::State::Searching:
+    case ProcessorSession::State::Held:
     case ProcessorSession::State::Offline:
     case ProcessorSession::State::Lost:
       break;
@@ -61,6 +64,12 @@ RoomAgent::RoomAgent(ProcessorSession& session, MqttClient& client, RoomTopics t
   connect(&client_, &MqttClient::ConnectionAnswered, this, &RoomAgent::BrokerConnected);
   connect(&client_, &MqttClient::MessageArrived, this, &RoomAgent::Arrived);
   connect(&s_, &ProcessorSession::StateChanged, this, &RoomAgent::SessionChanged);
+  // The link itself finds a processor gone only after five seconds of silence; the room is told
+  // at once, and one plugged in again meanwhile is identified and read afresh, not taken for
+  // the one that left. From the event loop: the transport may say so inside a request's wait.
+  connect(&s_.Transport(), &UsbComm::Plug, this, [this](bool found) {
+    if (!found) QMetaObject::invokeMethod(this, &RoomAgent::ProcessorGone, Qt::QueuedConnection);
+  });
   connect(&s_, &ProcessorSession::ImageMatchesProcessor, this, [this] {
     PublishChangedState();
     SessionChanged();
@@ -92,13 +101,40 @@ QByteArray RoomAgent::OfflineStatus() const {
 
 void RoomAgent::PublishOffline() { client_.Publish(topics_.Status(), OfflineStatus(), 1, true); }
 
+void RoomAgent::EnableHomeAssistant(const std::string& prefix, const std::string& venue,
+                                    const std::string& room) {
+  discovery_ = Discovery{prefix, venue, room};
+  PublishDiscovery();
+}
+
+void RoomAgent::PublishDiscovery() {
+  if (!discovery_ || !client_.Connected()) return;
+  for (DiscoveryConfig& config :
+       HomeAssistantConfigs(discovery_->prefix, discovery_->venue, discovery_->room, topics_,
+                            s_.Model(), status_.model)) {
+    auto [it, added] = discoveryPublished_.try_emplace(config.topic, config.payload);
+    if (!added && it->second == config.payload) continue;
+    it->second = config.payload;
+    client_.Publish(config.topic, config.payload, 1, true);
+  }
+}
+
 void RoomAgent::BrokerConnected(int reasonCode) {
   if (reasonCode != 0) return;
   client_.Subscribe(topics_.SetFilter(), 1);
   client_.Subscribe(topics_.CommandFilter(), 1);
   published_.clear();
+  discoveryPublished_.clear();
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  PublishDiscovery();
   PublishStatus();
+}
+
+void RoomAgent::ProcessorGone() {
+  if (!s_.Supervision().Online()) return;
+  s_.Supervision().GoOffline();
+  s_.Link().EndPendingRequest();
+  SessionChanged();
 }
 
 void RoomAgent::SessionChanged() {
@@ -121,6 +157,8 @@ void RoomAgent::SessionChanged() {
   status_ = now;
   // The state before the status: whoever sees the processor online finds its state current.
   if (s_.CurrentState() == ProcessorSession::State::Online) PublishChangedState();
+  // The levels' ranges follow the processor's step counts, the device its model.
+  PublishDiscovery();
   PublishStatus();
 }
 
@@ -142,6 +180,7 @@ void RoomAgent::PublishChangedState() {
     it->second = value;
     client_.Publish(topics_.State(info.name), QByteArray::fromStdString(value), 1, true);
   }
+  PublishDiscovery();
 }
 
 bool RoomAgent::Ready() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "bus/mqtt_client.h"
@@ -45,6 +46,11 @@ class RoomAgent : public QObject {
   QByteArray OfflineStatus() const;
   // Publishes the agent as offline (before a clean stop).
   void PublishOffline();
+  // Publishes Home Assistant's discovery documents under prefix from now on, on each broker
+  // connection and whenever they change (the levels' ranges, the model). They are left in
+  // place on a stop: Home Assistant then shows the room unavailable through status.
+  void EnableHomeAssistant(const std::string& prefix, const std::string& venue,
+                           const std::string& room);
 
  private:
   void BrokerConnected(int reasonCode);
@@ -60,10 +66,13 @@ class RoomAgent : public QObject {
   void Answer(const MqttMessage& request, int code, const QString& message,
               const std::string& value);
   void SessionChanged();
+  // The transport lost the processor: absent now, without waiting for the link's time-out.
+  void ProcessorGone();
   // Asks the processor for its memory mode; one recalled on its panel is read and published.
   void PollPanel();
   void PublishStatus();
   void PublishChangedState();
+  void PublishDiscovery();
 
   ProcessorSession& s_;
   MqttClient& client_;
@@ -84,6 +93,12 @@ class RoomAgent : public QObject {
   // may have lost the retained values (a broker without persistence restarted).
   std::map<std::string, std::string> published_;
   QString lastLinkMessage_;
+  struct Discovery {
+    std::string prefix, venue, room;
+  };
+  std::optional<Discovery> discovery_;
+  // The discovery documents on the broker, by topic; cleared like published_.
+  std::map<std::string, QByteArray> discoveryPublished_;
 };
 
 }  // namespace halvo::bus

@@ -54,6 +54,11 @@ void LinkStatusLine::Refresh() {
         text = tr("no access to the processor");
         lamp = Lamp::Red;
         break;
+      case LinkHealthState::Held:
+        // Who holds it and how to stop it; the search goes on and connects once it stopped.
+        text = monitor_->StateNote().isEmpty() ? LinkStateText(state) : monitor_->StateNote();
+        lamp = Lamp::Amber;
+        break;
       case LinkHealthState::Searching:
       case LinkHealthState::OfflineMode:
         text = LinkStateText(state);
@@ -86,6 +91,10 @@ QString LinkStatusLine::ToolTipText() const {
   const LinkCounters& c = monitor_->Counters();
   const RoundTripStats rtt = monitor_->RoundTrip();
   QStringList lines;
+  // The line is short on the strip: the whole notice leads the tooltip.
+  if (monitor_->State() == LinkHealthState::Held && !monitor_->StateNote().isEmpty()) {
+    lines << monitor_->StateNote();
+  }
   lines << tr("Requests sent: %1, replies received: %2").arg(c.requestsSent).arg(c.repliesReceived);
   lines << tr("Retries: %1, time-outs: %2, failed requests: %3")
                .arg(c.retries)

@@ -319,6 +319,7 @@ void VenueWindow::BuildControls() {
   certificate_->setObjectName(QStringLiteral("venueCertificate"));
   chooseCertificate_ =
       text(new QPushButton(connection), QT_TRANSLATE_NOOP("halvo::VenueWindow", "Choose…"));
+  chooseCertificate_->setObjectName(QStringLiteral("venueChooseCertificate"));
   venue_ = new QLineEdit(connection);
   venue_->setObjectName(QStringLiteral("venueName"));
   user_ = new QLineEdit(connection);
@@ -578,6 +579,12 @@ void VenueWindow::Connect() {
   connect(client_.get(), &bus::VenueClient::ConnectionChanged, this,
           &VenueWindow::ConnectionChanged);
   connect(client_.get(), &bus::VenueClient::RoomChanged, this, &VenueWindow::RoomChanged);
+  // Said before the start: an unreachable broker is told during it.
+  const QString url = broker_->text().trimmed();
+  statusText_ = [url] {
+    return Tr(QT_TRANSLATE_NOOP("halvo::VenueWindow", "Connecting to %1…")).arg(url);
+  };
+  ShowStatus(statusText_());
   if (!client_->Start()) {
     const QString why = client_->Error();
     client_.reset();
@@ -585,11 +592,6 @@ void VenueWindow::Connect() {
     UpdateControls();
     return;
   }
-  const QString url = broker_->text().trimmed();
-  statusText_ = [url] {
-    return Tr(QT_TRANSLATE_NOOP("halvo::VenueWindow", "Connecting to %1…")).arg(url);
-  };
-  ShowStatus(statusText_());
   ageTimer_.start();
   UpdateControls();
 }

@@ -21,8 +21,12 @@ DeviceLink::DeviceLink(ParamModel& model, UsbComm& transport, LinkSupervisor& su
   connect(&transport_, &UsbComm::Plug, this, [this](bool) {
     if (transport_.AccessDenied()) {
       monitor_.StateChanged(LinkHealthState::AccessDenied);
-    } else if (monitor_.State() == LinkHealthState::AccessDenied) {
-      // Opened now, or gone (unplugged): either way no refusal stands any more.
+    } else if (transport_.Held()) {
+      monitor_.StateChanged(LinkHealthState::Held);
+      monitor_.SetStateNote(transport_.Finding().reason);
+    } else if (monitor_.State() == LinkHealthState::AccessDenied ||
+               monitor_.State() == LinkHealthState::Held) {
+      // Opened now, or gone (unplugged), or its holder stopped: no refusal stands any more.
       monitor_.StateChanged(supervisor_.OfflineMode() ? LinkHealthState::OfflineMode
                                                       : LinkHealthState::Searching);
     }

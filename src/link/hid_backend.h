@@ -58,7 +58,9 @@ class HidHandle {
 
 struct HidOpenResult {
   // Absent: the device went away (or never answered), as if it had not been listed.
-  enum class Failure { None, Absent, NoAccess, NotUsable };
+  // Held: another program owns the device and it was left closed; reason says who and how to
+  // stop it.
+  enum class Failure { None, Absent, NoAccess, NotUsable, Held };
   std::unique_ptr<HidHandle> handle;
   Failure failure = Failure::None;
   // Why NotUsable, for the user: "No such device", "Device or resource busy"...

@@ -212,6 +212,7 @@ void LinkMonitor::IdentifySent(std::span<const std::uint8_t> request) {
 void LinkMonitor::StateChanged(LinkHealthState state) {
   if (state_ == state) return;
   state_ = state;
+  stateNote_.clear();
   LinkEvent& e = Make(LinkEventKind::State);
   e.detail = static_cast<std::uint8_t>(state);
   if (state == LinkHealthState::Lost || state == LinkHealthState::AccessDenied) NoteError(e);

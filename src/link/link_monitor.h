@@ -57,6 +57,7 @@ enum class LinkHealthState : std::uint8_t {
   Lost,  // no sync byte for too long, or a request failed every attempt
   OfflineMode,
   AccessDenied,
+  Held,  // another program (halvo-agent) owns the processor; the search goes on
 };
 
 struct LinkEvent {
@@ -154,6 +155,10 @@ class LinkMonitor {
   void IdentifySent(std::span<const std::uint8_t> request);
   // Only changes are recorded.
   void StateChanged(LinkHealthState state);
+  // What a front end tells with the state where the state's name is not enough: who holds the
+  // processor and how to stop it. Cleared by the next state.
+  void SetStateNote(const QString& note) { stateNote_ = note; }
+  const QString& StateNote() const { return stateNote_; }
 
   // ---- reading ----
   const LinkCounters& Counters() const { return counters_; }
@@ -222,6 +227,7 @@ class LinkMonitor {
   std::unique_ptr<LinkTextFormatter> ownFormatter_;
   std::unique_ptr<QFile> trace_;
   QString traceError_;
+  QString stateNote_;
 };
 
 }  // namespace halvo

@@ -95,6 +95,8 @@ QString LinkStateText(LinkHealthState state) {
       return LinkTextFormatter::tr("offline mode");
     case LinkHealthState::AccessDenied:
       return LinkTextFormatter::tr("access denied");
+    case LinkHealthState::Held:
+      return LinkTextFormatter::tr("held by halvo-agent");
   }
   return {};
 }

@@ -63,6 +63,8 @@ QString DescribeFinding(const DeviceFinding& f) {
     case DeviceFinding::Status::NotUsable:
       return QStringLiteral("A device with the processor's ids (%1) at %2 cannot be used: %3.")
           .arg(UsbIds(f), f.path, f.reason);
+    case DeviceFinding::Status::Held:
+      return f.reason;
     case DeviceFinding::Status::NoDevice:
       break;
   }
@@ -110,6 +112,7 @@ int DeviceCheckExitCode(const DeviceFinding& finding) {
       return 2;
     case DeviceFinding::Status::NotUsable:
     case DeviceFinding::Status::NoDevice:
+    case DeviceFinding::Status::Held:
       break;
   }
   return 1;
@@ -193,6 +196,16 @@ void UsbComm::Reject(const std::string& path, const std::string& reason, bool ov
 
 void UsbComm::Publish(const DeviceFinding& finding) {
   finding_ = finding;
+  if (finding.status == DeviceFinding::Status::Held) {
+    // Told once per holder, without waiting: the search goes on, and opens the device once
+    // the holder has stopped.
+    if (heldExplained_ != finding.reason) {
+      heldExplained_ = finding.reason;
+      prompts_.Notice(finding.reason, PromptIcon::Information);
+    }
+    return;
+  }
+  heldExplained_.clear();
   if (finding.status != DeviceFinding::Status::NoAccess) return;
   const std::string path = finding.path.toStdString();
   if (!accessExplained_.insert(path).second) return;
@@ -215,6 +228,7 @@ bool UsbComm::Connect() {
   const std::vector<HidDeviceInfo> listed =
       backend_.Enumerate(static_cast<std::uint16_t>(vendor), static_cast<std::uint16_t>(product));
   ForgetVanished(listed);
+  std::optional<DeviceFinding> held;
   std::optional<DeviceFinding> denied;
   std::optional<DeviceFinding> unusable;
   const auto note = [&finding](std::optional<DeviceFinding>& slot, DeviceFinding::Status status,
@@ -246,6 +260,10 @@ bool UsbComm::Connect() {
       }
     }
     HidOpenResult opened = backend_.Open(info.path);
+    if (opened.failure == HidOpenResult::Failure::Held) {
+      note(held, DeviceFinding::Status::Held, info, opened.reason);
+      continue;
+    }
     if (opened.failure == HidOpenResult::Failure::NoAccess) {
       // Not remembered: a failed open for want of rights costs nothing, and the rights may
       // come without a re-plug.
@@ -283,7 +301,9 @@ bool UsbComm::Connect() {
 
   if (!handle_) {
     const int listedCount = finding.listed;
-    if (denied) {
+    if (held) {
+      finding = *held;
+    } else if (denied) {
       finding = *denied;
     } else if (unusable) {
       finding = *unusable;

@@ -40,7 +40,8 @@
 namespace halvo {
 
 struct DeviceFinding {
-  enum class Status { NoDevice, Open, NoAccess, NotUsable };
+  // Held: another program (halvo-agent) owns it; reason says which and how to stop it.
+  enum class Status { NoDevice, Open, NoAccess, NotUsable, Held };
   Status status = Status::NoDevice;
   int vendorId = -1;
   int productId = -1;
@@ -142,6 +143,7 @@ class UsbComm : public QObject {
   const DeviceFinding& Finding() const { return finding_; }
   bool AccessDenied() const { return finding_.status == DeviceFinding::Status::NoAccess; }
   QString AccessDeniedPath() const { return AccessDenied() ? finding_.path : QString(); }
+  bool Held() const { return finding_.status == DeviceFinding::Status::Held; }
 
   // "&H1210" -> 0x1210; a text without the prefix is decimal; -1 when it is no number.
   static int ParseId(const QString& text);
@@ -189,6 +191,8 @@ class UsbComm : public QObject {
   std::map<std::string, std::string> rejected_;
   // Paths whose missing access rights have been explained during this appearance.
   std::set<std::string> accessExplained_;
+  // The holder last explained; told again only when another one holds the device.
+  QString heldExplained_;
   DeviceFinding finding_;
 };
 

@@ -5,6 +5,7 @@
 #include "link/hid_backend.h"
 #include "link/socket_backend.h"
 #include "link/usb_comm.h"
+#include "session/device_lock.h"
 #ifdef HALVO_HAVE_HIDAPI
 #include "link/hidapi_backend.h"
 #endif
@@ -46,10 +47,14 @@ DeviceBackend MakeDeviceBackend(const DeviceOptions& options) {
   } else if (!sockets.isEmpty()) {
     std::vector<std::string> paths;
     for (const QString& p : sockets) paths.push_back(p.toStdString());
-    made.backend = std::make_unique<SocketBackend>(std::move(paths));
+    made.backend = std::make_unique<HeldDeviceGuard>(
+        std::make_unique<SocketBackend>(std::move(paths)),
+        [](const std::string& path) { return SocketLockKey(QString::fromStdString(path)); });
   } else {
 #ifdef HALVO_HAVE_HIDAPI
-    made.backend = std::make_unique<HidapiBackend>();
+    // One processor per room computer: an agent holds it whichever interface it is found on.
+    made.backend = std::make_unique<HeldDeviceGuard>(
+        std::make_unique<HidapiBackend>(), [](const std::string&) { return UsbLockKey(); });
 #else
     made.backend = std::make_unique<NoDevices>();
 #endif

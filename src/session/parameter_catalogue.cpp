@@ -247,6 +247,11 @@ ParameterCatalogue::ParameterCatalogue() {
     entries_.back().maxValueAddress = kFaderStepsFirstAddress + i;
     addValue(common + level + "-steps", kFaderStepsFirstAddress + i);
   }
+  for (int i = 0; i < kCommonFaderCount; ++i) {
+    // The single mute beside each of the three common faders.
+    addValue(common + std::string(levels[static_cast<std::size_t>(i)]) + "-mute",
+             kSingleMuteFirstAddress + i);
+  }
   for (int i = 0; i < 3; ++i) {
     addValue(common + "level" + std::to_string(i + 1), kFaderStepsFirstAddress - 3 + i);
   }
@@ -270,6 +275,8 @@ ParameterCatalogue::ParameterCatalogue() {
     if (info.valueType < 0 &&
         (info.address == kLockAddress || info.address == kAuthorityAddress ||
          info.address == kAutoControlAddress || info.address == kSceneAddress ||
+         (info.address >= kSingleMuteFirstAddress &&
+          info.address < kSingleMuteFirstAddress + kCommonFaderCount) ||
          (info.address >= kBypassFirstAddress && info.address <= kBypassFirstAddress + PageSub))) {
       info.maxValue = 1;
     }

@@ -150,6 +150,7 @@ ProcessorSession::State ProcessorSession::CurrentState() const {
   if (linkState_->OfflineMode()) return State::Offline;
   if (health == LinkHealthState::Lost) return State::Lost;
   if (health == LinkHealthState::AccessDenied) return State::AccessDenied;
+  if (health == LinkHealthState::Held) return State::Held;
   return State::Searching;
 }
 
@@ -176,6 +177,8 @@ ProcessorSession::Reach ProcessorSession::Connect(int timeoutMs) {
       return Reach::NoAccess;
     case DeviceFinding::Status::NotUsable:
       return Reach::NotUsable;
+    case DeviceFinding::Status::Held:
+      return Reach::Held;
     case DeviceFinding::Status::Open:
       break;
   }

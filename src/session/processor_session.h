@@ -53,6 +53,7 @@ class ProcessorSession : public QObject, public EditHost {
     NotFound,    // no processor (or none that answers)
     NoAccess,    // found, but this user may not open it
     NotUsable,   // found, but it is not the processor's interface
+    Held,        // found, but another program (halvo-agent) owns it
     ReadFailed,  // online, but the full read failed (the link layer has said why)
     OutOfTime,   // the processor answered, but the time was up before the full read ended; the
                  // session has stopped talking to it (as when closing)
@@ -65,6 +66,7 @@ class ProcessorSession : public QObject, public EditHost {
     Reading,       // online, a bulk transfer holds the link (the full read among others)
     Offline,       // the user chose offline mode
     AccessDenied,  // the processor is there, this user may not open it
+    Held,          // the processor is there, another program (halvo-agent) owns it
     Lost,          // the link was lost; the search goes on
   };
   Q_ENUM(State)

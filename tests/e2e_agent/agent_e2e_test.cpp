@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -28,6 +29,7 @@
 #include "bus/venue_client.h"
 #include "device/virtual_processor.h"
 #include "link/usb_comm.h"
+#include "own_broker.h"
 #include "session/console_prompts.h"
 #include "session/parameter_catalogue.h"
 #include "session/processor_session.h"
@@ -549,7 +551,10 @@ TEST_F(HalvoAgent, UnpluggedProcessorIsPublishedAbsentAndReturnsWithItsState) {
     sim->setProcessChannelMode(QProcess::ForwardedChannels);
     sim->start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
     EXPECT_TRUE(sim->waitForStarted());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+    // An ASan build of the simulator on a loaded machine (the e2e tests side by side, others
+    // building) was seen to take over 10 s to load and open its socket: the agent is not what
+    // is timed here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 30000));
     return sim;
   };
   auto sim = startSim();
@@ -596,55 +601,7 @@ TEST_F(HalvoAgent, FrozenAgentIsMarkedOfflineWithinOneAndAHalfKeepAlives) {
   EXPECT_FALSE(desk.WaitFor(status, AgentOnline, 15000).isEmpty());
 }
 
-// A broker of this test's own on the configuration of scripts/test (its accounts and ACL), on
-// a port of its own, so that it can be stopped and started again.
-class OwnBroker {
- public:
-  explicit OwnBroker(const QString& folder) : folder_(folder) {
-    QFile shared(QDir(BrokerDir()).filePath(QStringLiteral("mosquitto.conf")));
-    EXPECT_TRUE(shared.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : shared.readAll().split('\n')) {
-      // Its own plain listener only: not the shared broker's ports, nor its TLS listener's files.
-      if (line.startsWith("listener ") || line.startsWith("log_dest ") ||
-          line.startsWith("cafile ") || line.startsWith("certfile ") ||
-          line.startsWith("keyfile ")) {
-        continue;
-      }
-      conf_ += line + '\n';
-    }
-    conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';
-    for (int attempt = 0; attempt < 20 && !process_; ++attempt) {
-      port_ = 40000 + static_cast<int>(QRandomGenerator::global()->bounded(20000));
-      if (!Start()) process_.reset();
-    }
-  }
-  ~OwnBroker() { Stop(); }
-  QString Url() const { return QStringLiteral("mqtt://127.0.0.1:%1").arg(port_); }
-  // Up on the same port; false when it did not stay up.
-  bool Start() {
-    const QString path = QDir(folder_).filePath(QStringLiteral("broker.conf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(conf_ + "listener " + QByteArray::number(port_) + " 127.0.0.1\n");
-    file.close();
-    process_ = std::make_unique<QProcess>();
-    process_->start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), path});
-    if (!process_->waitForStarted()) return false;
-    // A port someone else holds makes it exit at once.
-    return !process_->waitForFinished(500);
-  }
-  void Stop() {
-    if (!process_ || process_->state() == QProcess::NotRunning) return;
-    process_->terminate();
-    process_->waitForFinished();
-  }
-
- private:
-  QString folder_;
-  QByteArray conf_;
-  int port_ = 0;
-  std::unique_ptr<QProcess> process_;
-};
+using test::OwnBroker;
 
 TEST_F(HalvoAgent, BrokerRestartedFindsEveryRoomOnlineWithItsStateAgain) {
   OwnBroker broker(dir.path());
@@ -856,6 +813,148 @@ TEST_F(HalvoAgent, ModeRecalledOnTheProcessorsPanelIsPublished) {
   client.Stop();
 }
 
+// Home Assistant publishes a command's plain payload without a response topic: the agent
+// applies it and answers nobody, and the entity's state comes back on the topics its
+// discovery document names.
+TEST_F(HalvoAgent, HomeAssistantDiscoveryDescribesTheRoomAndItsCommandsWork) {
+  const QString socket = dir.filePath(QStringLiteral("sim.sock"));
+  QProcess sim;
+  sim.setProcessChannelMode(QProcess::ForwardedChannels);
+  sim.start(QStringLiteral(HALVO_SIM_BIN), {QStringLiteral("--socket"), socket});
+  const std::unique_ptr<QProcess, void (*)(QProcess*)> stop(&sim, [](QProcess* p) {
+    p->terminate();
+    p->waitForFinished();
+  });
+  ASSERT_TRUE(sim.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
+
+  desk.Subscribe(Base("room5") + "#");
+  desk.Subscribe("homeassistant/+/room5/#");
+  desk.Subscribe("homeassistant/+/room6/#");
+  Agent agent("room5", {QStringLiteral("--device-socket"), socket}, false,
+              {QStringLiteral("--home-assistant")});
+  ASSERT_FALSE(desk.WaitFor(Base("room5") + "status", AgentOnline).isEmpty());
+  const QByteArray steps = desk.WaitFor(Base("room5") + "state/common.music-steps",
+                                        [](const QByteArray& p) { return !p.isEmpty(); });
+  ASSERT_FALSE(steps.isEmpty());
+
+  // A document of this run (this venue), not one an earlier run left retained.
+  const auto thisVenue = [](const QByteArray& p) {
+    return Json(p)
+        .value(QStringLiteral("unique_id"))
+        .toString()
+        .contains(QString::fromStdString(Venue()));
+  };
+  auto config = [&](const std::string& component, const std::string& object) {
+    return Json(
+        desk.WaitFor("homeassistant/" + component + "/room5/" + object + "/config", thisVenue));
+  };
+  struct Entity {
+    std::string component, object, command, state;
+  };
+  const std::vector<Entity> entities = {
+      {"number", "common_music-level", "set/common.music-level", "state/common.music-level"},
+      {"number", "common_mic-level", "set/common.mic-level", "state/common.mic-level"},
+      {"number", "common_effect-level", "set/common.effect-level", "state/common.effect-level"},
+      {"switch", "common_music-mute", "set/common.music-mute", "state/common.music-mute"},
+      {"switch", "common_mic-mute", "set/common.mic-mute", "state/common.mic-mute"},
+      {"switch", "common_effect-mute", "set/common.effect-mute", "state/common.effect-mute"},
+      {"select", "scene", "cmd/scene", "status"},
+      {"select", "memory-mode", "cmd/recall", "status"},
+  };
+  std::map<std::string, QJsonObject> configs;
+  for (const Entity& e : entities) {
+    const QJsonObject c = config(e.component, e.object);
+    configs[e.object] = c;
+    ASSERT_FALSE(c.isEmpty()) << e.object;
+    EXPECT_EQ(c.value(QStringLiteral("command_topic")).toString().toStdString(),
+              Base("room5") + e.command);
+    EXPECT_EQ(c.value(QStringLiteral("state_topic")).toString().toStdString(),
+              Base("room5") + e.state);
+    const QJsonObject availability =
+        c.value(QStringLiteral("availability")).toArray().at(0).toObject();
+    EXPECT_EQ(availability.value(QStringLiteral("topic")).toString().toStdString(),
+              Base("room5") + "status");
+    const QJsonObject device = c.value(QStringLiteral("device")).toObject();
+    EXPECT_EQ(device.value(QStringLiteral("identifiers")).toArray().at(0).toString().toStdString(),
+              "halvo/" + Venue() + "/room5");
+    EXPECT_EQ(device.value(QStringLiteral("model")), QStringLiteral("Halvo processor (full)"));
+  }
+  // The level's range is the processor's step count, as halvo-ctl list shows it.
+  const QJsonObject level = configs["common_music-level"];
+  EXPECT_EQ(level.value(QStringLiteral("min")).toDouble(-1), 0);
+  EXPECT_EQ(QByteArray::number(level.value(QStringLiteral("max")).toInt(-1)) + " steps", steps);
+  EXPECT_EQ(level.value(QStringLiteral("unit_of_measurement")), QStringLiteral("steps"));
+  const QJsonArray modes = configs["memory-mode"].value(QStringLiteral("options")).toArray();
+  ASSERT_EQ(modes.size(), 10);
+  EXPECT_EQ(configs["scene"].value(QStringLiteral("options")).toArray(),
+            (QJsonArray{QStringLiteral("sing"), QStringLiteral("disco")}));
+
+  // Commands as Home Assistant sends them: the payloads its documents name, nothing else.
+  const auto command = [&](const std::string& object, const QString& payload) {
+    const std::string topic =
+        configs[object].value(QStringLiteral("command_topic")).toString().toStdString();
+    EXPECT_EQ(desk.WaitAck(desk.Publish(topic, payload.toUtf8())), 0) << topic;
+  };
+  const auto stateTopic = [&](const std::string& object) {
+    return configs[object].value(QStringLiteral("state_topic")).toString().toStdString();
+  };
+  // The mode first: recalling it brings the mode's own settings.
+  command("memory-mode", modes.at(4).toString());
+  EXPECT_EQ(Json(desk.WaitFor(Base("room5") + "status",
+                              [&](const QByteArray& p) {
+                                return Json(p).value(QStringLiteral("memoryModeName")) ==
+                                       modes.at(4);
+                              }))
+                .value(QStringLiteral("memoryMode"))
+                .toInt(-1),
+            4);
+  command("scene", QStringLiteral("disco"));
+  EXPECT_FALSE(desk.WaitFor(Base("room5") + "status",
+                            [](const QByteArray& p) {
+                              return Json(p).value(QStringLiteral("scene")) ==
+                                     QStringLiteral("disco");
+                            })
+                   .isEmpty());
+  command("common_music-level", QStringLiteral("37"));
+  command("common_mic-mute",
+          configs["common_mic-mute"].value(QStringLiteral("payload_on")).toString());
+  EXPECT_FALSE(desk.WaitFor(stateTopic("common_music-level"), Equals("37 steps")).isEmpty());
+  // The switch's value template takes the value without its unit: its state_on.
+  EXPECT_FALSE(desk.WaitFor(stateTopic("common_mic-mute"), Equals("1 steps")).isEmpty());
+  EXPECT_EQ(configs["common_mic-mute"].value(QStringLiteral("state_on")), QStringLiteral("1"));
+  for (const auto& [topic, payload] : desk.AllLatest()) {
+    EXPECT_EQ(topic.find("/reply/"), std::string::npos) << "an answer nobody asked for: " << topic;
+  }
+
+  // A clean stop leaves the documents: Home Assistant shows the room unavailable by status.
+  EXPECT_EQ(agent.Terminate(), 0);
+  BusClient late(QStringLiteral("desk"));
+  ASSERT_EQ(late.WaitConnectAnswer(), 0);
+  late.Subscribe("homeassistant/select/room5/scene/config");
+  EXPECT_FALSE(late.WaitFor("homeassistant/select/room5/scene/config", thisVenue).isEmpty());
+
+  // What Home Assistant set is on the processor.
+  for (const auto& [name, value] : std::vector<std::pair<QString, QString>>{
+           {QStringLiteral("common.mic-mute"), QStringLiteral("1 steps")},
+           {QStringLiteral("common.music-level"), QStringLiteral("37 steps")},
+           {QStringLiteral("common.scene"), QStringLiteral("disco")}}) {
+    QProcess ctl;
+    ctl.start(QStringLiteral(HALVO_CTL_BIN),
+              {QStringLiteral("get"), name, QStringLiteral("--device-socket"), socket});
+    ASSERT_TRUE(ctl.waitForFinished(60000));
+    EXPECT_EQ(ctl.exitCode(), 0) << name.toStdString();
+    EXPECT_EQ(QString::fromUtf8(ctl.readAllStandardOutput()).trimmed(), value);
+  }
+
+  // Without the option nothing appears under the prefix.
+  const auto plain = StartDemo("room6");
+  for (const auto& [topic, payload] : desk.AllLatest()) {
+    EXPECT_FALSE(topic.starts_with("homeassistant/") && topic.find("/room6/") != std::string::npos)
+        << topic;
+  }
+}
+
 TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
   QTemporaryDir dir;
   const QString config = dir.filePath(QStringLiteral("agent.conf"));
@@ -878,6 +977,12 @@ TEST(HalvoAgentOptions, BadUsageIsRefusedWithoutEchoingSecrets) {
       {{"--config", config}, "holds a password"},
       {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--keepalive", "3"},
        "keepalive is 10..600"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--home-assistant=ha/#"},
+       "discovery prefix"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--home-assistant=/ha"},
+       "discovery prefix"},
+      {{"--broker", "mqtt://x", "--venue", "v", "--room", "r", "--home-assistant="},
+       "discovery prefix"},
       {{"--broker", "mqtt://x", "--room", "r", "--cafile", "/etc/ssl/certs/ca.pem"},
        "cafile goes with an mqtts:// broker"},
       {{"--broker", "mqtts://x"}, "the room needs a name"},

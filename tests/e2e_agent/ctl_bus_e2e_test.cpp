@@ -328,7 +328,9 @@ TEST_F(CtlBus, TlsWithTheVenuesCaWorksAndAnUntrustedBrokerIsRefused) {
         output += untrusting.Output();
         return output.contains(QLatin1String("certificate verify failed"));
       },
-      20000))
+      // An ASan build of the agent has been seen to take more than 20 s to start on a loaded
+      // machine; the wait for its first word is as long as the one above for the trusted agent.
+      60000))
       << output.toStdString();
   r = Bus(QStringLiteral("room28"), {QStringLiteral("status")});
   EXPECT_EQ(r.exitCode, 6) << Text(r).toStdString();

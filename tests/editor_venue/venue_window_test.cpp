@@ -322,18 +322,35 @@ TEST_F(VenueWindowTest, FiveRoomsShownModeRecalledInThreeResultsPerRoomAndAnOffl
   EXPECT_TRUE(w.Connected());
 }
 
-TEST_F(VenueWindowTest, WrongPasswordIsRefusedWithAClearMessageAndNeverRemembered) {
-  auto window = OpenWindow();
-  LogIn(*window, QStringLiteral("not-the-password"), true);
-  ASSERT_TRUE(test::RunUntil(
-      [&] { return window->StatusText().contains(QLatin1String("password"), Qt::CaseInsensitive); },
-      15000))
-      << window->StatusText();
-  EXPECT_FALSE(window->Connected());
-  EXPECT_TRUE(window->ListedRooms().isEmpty());
-  // Give the store its turn: a refused password is not kept.
-  QTest::qWait(200);
-  EXPECT_TRUE(store.secrets.empty());
+// A refused login and a broker that is not there, each said in the status line; neither
+// password is kept.
+TEST_F(VenueWindowTest, RefusedLoginAndUnreachableBrokerAreSaidAndNothingIsRemembered) {
+  // A port that was a broker's a moment ago and is closed now.
+  test::OwnBroker gone(dir.path());
+  ASSERT_TRUE(gone.Running());
+  const QString closed = gone.Url();
+  gone.Stop();
+  struct Case {
+    QString broker;
+    QString password;
+    const char* says;
+  };
+  for (const Case& c :
+       {Case{BrokerUrl(), QStringLiteral("not-the-password"), "wrong user name or password"},
+        Case{closed, ReadPassword(QStringLiteral("desk")), "cannot be reached"}}) {
+    auto window = OpenWindow();
+    LogIn(*window, c.password, true, c.broker);
+    ASSERT_TRUE(
+        test::RunUntil([&] { return window->StatusText().contains(QLatin1String(c.says)); }, 15000))
+        << window->StatusText();
+    EXPECT_TRUE(window->StatusText().startsWith(QLatin1String("Not connected: ")))
+        << window->StatusText();
+    EXPECT_FALSE(window->Connected());
+    EXPECT_TRUE(window->ListedRooms().isEmpty());
+    // Give the store its turn: a password the broker did not take is not kept.
+    QTest::qWait(200);
+    EXPECT_TRUE(store.secrets.empty()) << c.says;
+  }
 }
 
 TEST_F(VenueWindowTest, BadInputIsRefusedInTheWindowAndSendsNothing) {
@@ -401,7 +418,8 @@ TEST_F(VenueWindowTest, LostConnectionIsSaidAndMadeAgainByItself) {
     EXPECT_TRUE(w.StatusText().startsWith(QLatin1String("Not connected: "))) << w.StatusText();
     EXPECT_TRUE(w.StatusText().contains(QLatin1String("lost"))) << w.StatusText();
     EXPECT_EQ(w.ListedRooms(), QStringList{QStringLiteral("room7")}) << "rooms stay listed";
-    ASSERT_TRUE(broker.Start());
+    // Its port may take a moment to be free again.
+    ASSERT_TRUE(test::RunUntil([&] { return broker.Start(); }, 15000));
     // The broker kept nothing (no persistence): the agent publishes its room again.
     ASSERT_TRUE(test::RunUntil([&] { return w.Connected(); }, 30000)) << w.StatusText();
     EXPECT_TRUE(w.StatusText().startsWith(QLatin1String("Connected to "))) << w.StatusText();
@@ -411,6 +429,35 @@ TEST_F(VenueWindowTest, LostConnectionIsSaidAndMadeAgainByItself) {
     QTest::mouseClick(w.SceneButton(), Qt::LeftButton);
     ASSERT_TRUE(test::RunUntil([&] { return w.Waiting() == 0; }));
     EXPECT_EQ(w.RoomText(QStringLiteral("room7"), VenueWindow::ResultColumn), QLatin1String("OK"));
+  }
+}
+
+// A TLS broker is trusted through the CA certificate chosen in the window; without it the
+// window says that the TLS connection failed.
+TEST_F(VenueWindowTest, TlsBrokerIsTrustedThroughTheChosenCertificate) {
+  const QString tls = qEnvironmentVariable("HALVO_TEST_BROKER_TLS");
+  const QString ca = qEnvironmentVariable("HALVO_TEST_BROKER_CA");
+  ASSERT_FALSE(tls.isEmpty()) << "scripts/lib/broker.sh exports the TLS listener";
+  struct Case {
+    bool chooseCa;
+    const char* says;
+  };
+  for (const Case& c : {Case{false, "Not connected: "}, Case{true, "Connected to "}}) {
+    auto window = OpenWindow();
+    if (c.chooseCa) {
+      prompts.fileNames.push_back(ca);
+      QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("venueChooseCertificate")),
+                        Qt::LeftButton);
+      ASSERT_EQ(window->CertificateEdit()->text(), ca);
+    }
+    LogIn(*window, ReadPassword(QStringLiteral("desk")), false, tls);
+    ASSERT_TRUE(test::RunUntil(
+        [&] { return window->StatusText().startsWith(QLatin1String(c.says)); }, 15000))
+        << window->StatusText();
+    EXPECT_EQ(window->Connected(), c.chooseCa) << window->StatusText();
+    if (!c.chooseCa) {
+      EXPECT_TRUE(window->StatusText().contains(QLatin1String("TLS"))) << window->StatusText();
+    }
   }
 }
 

@@ -21,7 +21,12 @@ class OwnBroker {
                      .filePath(QStringLiteral("mosquitto.conf")));
     if (!shared.open(QIODevice::ReadOnly)) return;
     for (const QByteArray& line : shared.readAll().split('\n')) {
-      if (line.startsWith("listener ") || line.startsWith("log_dest ")) continue;
+      // Its own plain listener only: not the shared broker's ports, nor its TLS listener's files.
+      if (line.startsWith("listener ") || line.startsWith("log_dest ") ||
+          line.startsWith("cafile ") || line.startsWith("certfile ") ||
+          line.startsWith("keyfile ")) {
+        continue;
+      }
       conf_ += line + '\n';
     }
     conf_ += "log_dest file " + QDir(folder).filePath(QStringLiteral("broker.log")).toUtf8() + '\n';

@@ -1,11 +1,11 @@
 #include "agent_options.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
 #include <map>
 
+#include "bus/home_assistant.h"
 #include "bus/payloads.h"
 #include "bus/venue_client.h"
 
@@ -14,8 +14,8 @@ namespace halvo::agent {
 namespace {
 
 // The settings of the file and of the command line share their names.
-const char* const kKeys[] = {"broker",        "venue", "room",      "user",  "password-file",
-                             "device-socket", "demo",  "keepalive", "cafile"};
+const char* const kKeys[] = {"broker",        "venue", "room",      "user",   "password-file",
+                             "device-socket", "demo",  "keepalive", "cafile", "home-assistant"};
 
 bool KnownKey(const std::string& key) {
   for (const char* k : kKeys) {
@@ -54,6 +54,18 @@ std::string Apply(AgentOptions& o, const std::string& key, const std::string& va
              std::to_string(kMaxKeepAlive) + " seconds";
     }
     o.keepAliveSeconds = seconds;
+  } else if (key == "home-assistant") {
+    // On, off, or on under a prefix of the installer's.
+    if (value == "false" || value == "0" || value == "off" || value == "no") {
+      o.homeAssistantPrefix.clear();
+    } else if (value == "true" || value == "1" || value == "on" || value == "yes") {
+      o.homeAssistantPrefix = bus::kDefaultDiscoveryPrefix;
+    } else if (!bus::ValidDiscoveryPrefix(value)) {
+      return "home-assistant is true, false or a discovery prefix (topic levels without '+', "
+             "'#' or empty levels)";
+    } else {
+      o.homeAssistantPrefix = value;
+    }
   } else if (key == "demo") {
     if (value != "true" && value != "false" && value != "1" && value != "0") {
       return "demo is true or false";
@@ -118,6 +130,11 @@ std::string Help() {
          "  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket\n"
          "                        PATH (default: the processor on USB)\n"
          "  --demo                use the built-in virtual processor\n"
+         "  --home-assistant[=PREFIX]\n"
+         "                        publish Home Assistant discovery documents for the room's\n"
+         "                        levels, mutes, scene and memory mode under PREFIX (default\n"
+         "                        homeassistant); in the file: home-assistant = true, false\n"
+         "                        or the prefix\n"
          "  -h, --help            show this help\n"
          "  --version             show the version\n"
          "\n"
@@ -154,6 +171,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.version = true;
     } else if (name == "--demo") {
       given["demo"] = "true";
+    } else if (name == "--home-assistant") {
+      // The prefix only after '=': a following argument is never taken for it.
+      given["home-assistant"] = inlineValue ? *inlineValue : "true";
     } else if (name == "--config") {
       const auto v = value();
       if (!v || v->empty()) return fail("--config needs a file");
@@ -194,23 +214,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   }
   parsed.options = o;
   return parsed;
-}
-
-std::optional<QString> ReadPasswordFile(const QString& path, std::string& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = "the password file " + path.toStdString() + " cannot be read";
-    return std::nullopt;
-  }
-  QByteArray line = file.readLine(1024);
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  if (line.isEmpty()) {
-    error = "the password file " + path.toStdString() + " is empty";
-    return std::nullopt;
-  }
-  QString password = QString::fromUtf8(line);
-  line.fill('\0');
-  return password;
 }
 
 }  // namespace halvo::agent

@@ -26,6 +26,8 @@ struct AgentOptions {
   bool demo = false;
   QString deviceSocket;
   int keepAliveSeconds = 10;
+  // Home Assistant's discovery prefix; empty: no discovery documents.
+  std::string homeAssistantPrefix;
 };
 
 inline constexpr int kMinKeepAlive = 10;
@@ -48,7 +50,5 @@ constexpr int BrokerKeepAlive(int keepAlive) { return std::max(5, keepAlive / 2)
 // argv without the program name.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 std::string Help();
-// The first line of the password file; nullopt with the reason in error.
-std::optional<QString> ReadPasswordFile(const QString& path, std::string& error);
 
 }  // namespace halvo::agent

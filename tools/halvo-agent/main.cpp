@@ -5,15 +5,19 @@
 #include <QDateTime>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent_options.h"
 #include "bus/mqtt_client.h"
 #include "bus/payloads.h"
 #include "bus/room_agent.h"
+#include "bus/venue_client.h"
 #include "link/usb_comm.h"
 #include "session/console_prompts.h"
+#include "session/device_lock.h"
 #include "session/parameter_set.h"
 #include "session/processor_session.h"
 
@@ -50,13 +54,13 @@ int main(int argc, char** argv) {
   settings.user = o.user;
   settings.keepAliveSeconds = agent::BrokerKeepAlive(o.keepAliveSeconds);
   if (!o.passwordFile.isEmpty()) {
-    std::string error;
-    const std::optional<QString> password = agent::ReadPasswordFile(o.passwordFile, error);
+    QString error;
+    std::optional<QString> password = bus::ReadPasswordFile(o.passwordFile, error);
     if (!password) {
-      std::fprintf(stderr, "halvo-agent: %s\n", error.c_str());
+      std::fprintf(stderr, "halvo-agent: %s\n", qPrintable(error));
       return kExitUsage;
     }
-    settings.password = *password;
+    settings.password = std::move(*password);
   }
   const bus::RoomTopics topics(o.venue, o.room);
   settings.clientId = QString::fromStdString("halvo-agent/" + o.venue + "/" + o.room);
@@ -76,9 +80,27 @@ int main(int argc, char** argv) {
 
   QCoreApplication app(argc, argv);
   ConsolePrompts prompts(QStringLiteral("halvo-agent"));
+  // The processor is the agent's while it runs: the editor and halvo-ctl on this computer see
+  // the lock and leave it alone instead of talking to it at the same time.
+  std::vector<std::unique_ptr<DeviceLock>> locks;
+  for (const QString& key : DeviceLockKeys(DeviceOptions{o.demo, o.deviceSocket, {}})) {
+    QString error;
+    bool heldElsewhere = false;
+    std::unique_ptr<DeviceLock> lock =
+        DeviceLock::Take(key, AgentStopCommand(), error, heldElsewhere);
+    if (heldElsewhere) {
+      prompts.PrintLine(error);
+      return kExitUsage;
+    }
+    // Advisory only: without it the agent still serves, the editor just cannot tell.
+    if (!lock) prompts.PrintLine(error);
+    if (lock) locks.push_back(std::move(lock));
+  }
   ProcessorSession session(DeviceOptions{o.demo, o.deviceSocket, {}}, prompts);
   bus::MqttClient client(settings);
   bus::RoomAgent agent(session, client, topics);
+  if (!o.homeAssistantPrefix.empty())
+    agent.EnableHomeAssistant(o.homeAssistantPrefix, o.venue, o.room);
   QObject::connect(&client, &bus::MqttClient::ConnectionAnswered, [&](int reasonCode) {
     if (reasonCode == 0) {
       prompts.PrintLine(QStringLiteral("connected to the broker %1:%2 as %3")

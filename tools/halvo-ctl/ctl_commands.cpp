@@ -20,6 +20,7 @@
 #include "params/store_ops.h"
 #include "params/undo_history.h"
 #include "session/console_prompts.h"
+#include "session/device_lock.h"
 #include "session/image_commands.h"
 #include "session/parameter_catalogue.h"
 #include "session/parameter_set.h"
@@ -41,12 +42,20 @@ int Status(const Arguments& a) {
   const ProcessorSession::Reach reach = s.Connect(a.timeoutSeconds * 1000);
   const DeviceFinding& finding = s.Transport().Finding();
   if (reach == ProcessorSession::Reach::NotFound || reach == ProcessorSession::Reach::NoAccess ||
-      reach == ProcessorSession::Reach::NotUsable) {
+      reach == ProcessorSession::Reach::NotUsable || reach == ProcessorSession::Reach::Held) {
     // The JSON's message is the same in every language; the one printed follows it.
     const bool none = reach == ProcessorSession::Reach::NotFound;
-    const QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
+    QString why = none ? QStringLiteral("No processor found.") : DescribeFinding(finding);
+    if (reach == ProcessorSession::Reach::Held) {
+      for (const QString& key : DeviceLockKeys(Device(a))) {
+        if (const std::optional<DeviceHolder> holder = FindHolder(key)) {
+          why = HeldNotice(*holder, false);
+        }
+      }
+    }
     const char* reason = reach == ProcessorSession::Reach::NotFound   ? "none"
                          : reach == ProcessorSession::Reach::NoAccess ? "access denied"
+                         : reach == ProcessorSession::Reach::Held     ? "held"
                                                                       : "not usable";
     if (a.json) {
       OutJson({{"found", false},
@@ -55,8 +64,8 @@ int Status(const Arguments& a) {
                {"device", finding.path}});
     } else {
       Out(std::string("found: no (") + reason + ")");
-      // Missing access rights have been explained by the transport already, with the fix.
-      if (reach != ProcessorSession::Reach::NoAccess) {
+      // Missing access rights and the holder have been explained by the transport already.
+      if (reach != ProcessorSession::Reach::NoAccess && reach != ProcessorSession::Reach::Held) {
         prompts.PrintLine(none ? QCoreApplication::translate("halvo-ctl", "No processor found.")
                                : why);
       }

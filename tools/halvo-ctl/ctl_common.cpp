@@ -55,6 +55,7 @@ std::optional<int> ConnectOrExplain(ProcessorSession& s, const Arguments& a) {
                                     .arg(a.timeoutSeconds));
       return kExitNotFound;
     case ProcessorSession::Reach::NoAccess:
+    case ProcessorSession::Reach::Held:
       // The transport has explained it already, with the fix.
       return kExitNotFound;
     case ProcessorSession::Reach::NotUsable:

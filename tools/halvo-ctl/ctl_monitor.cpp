@@ -101,6 +101,9 @@ class Monitor : public QObject {
       case DeviceFinding::Status::NotUsable:
         Event("not-usable", {{"device", finding.path}, {"message", finding.reason}});
         break;
+      case DeviceFinding::Status::Held:
+        Event("held", {{"device", finding.path}, {"message", finding.reason}});
+        break;
     }
   }
 
