@@ -673,7 +673,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Dropped frames: %1 bad checksum, %2 bad length</source>
-        <translation>丢弃的帧：%1 个校验和错误，%2 个长度错误</translation>
+        <translation>丢弃的数据帧：%1 个校验和错误，%2 个长度错误</translation>
     </message>
     <message>
         <source>Sync bytes: %1 sent, %2 received</source>
@@ -1606,6 +1606,18 @@ Write them to the processor, save them to a preset file first, or discard them?<
     <message>
         <source>Venue…</source>
         <translation>场所…</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - online</source>
+        <translation>Orvane Entertainment - 在线</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - offline</source>
+        <translation>Orvane Entertainment - 离线</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - offline mode</source>
+        <translation>Orvane Entertainment - 离线模式</translation>
     </message>
 </context>
 <context>

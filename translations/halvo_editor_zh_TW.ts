@@ -673,7 +673,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Dropped frames: %1 bad checksum, %2 bad length</source>
-        <translation>丟棄的框：%1 個檢查碼錯誤，%2 個長度錯誤</translation>
+        <translation>丟棄的資料框：%1 個檢查碼錯誤，%2 個長度錯誤</translation>
     </message>
     <message>
         <source>Sync bytes: %1 sent, %2 received</source>
@@ -1606,6 +1606,18 @@ Write them to the processor, save them to a preset file first, or discard them?<
     <message>
         <source>Venue…</source>
         <translation>場所…</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - online</source>
+        <translation>Orvane Entertainment - 連線</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - offline</source>
+        <translation>Orvane Entertainment - 離線</translation>
+    </message>
+    <message>
+        <source>Orvane Entertainment - offline mode</source>
+        <translation>Orvane Entertainment - 離線模式</translation>
     </message>
 </context>
 <context>

@@ -112,11 +112,14 @@ QFont FormPanel::LabelFontOf(const QWidget* control) const {
 
 bool FormPanel::LabelFits(const Child& child, const QRect& ink) const {
   if (!rect().contains(ink)) return false;
+  // Beside another control or label a label keeps the gap it keeps from its own control: a word
+  // that touches a key reads as part of the key's legend.
+  const QRect room = LabelRoom(ink);
   for (const Child& other : children_) {
     if (&other == &child || other.widget->isHidden()) continue;
-    if (ink.intersects(other.widget->geometry())) return false;
+    if (room.intersects(other.widget->geometry())) return false;
     if (!other.label.isEmpty() &&
-        ink.intersects(Ink(LabelRectOf(other), other.label, other.pixelSize))) {
+        room.intersects(Ink(LabelRectOf(other), other.label, other.pixelSize))) {
       return false;
     }
   }

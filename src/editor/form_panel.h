@@ -66,6 +66,8 @@ class FormPanel : public QWidget {
   // label would otherwise run into its neighbours.
   QFont LabelFontOf(const QWidget* control) const;
   static constexpr int kMinLabelPixelSize = 7;
+  // The room a translated label's ink needs: kLabelGap clear on both sides.
+  static QRect LabelRoom(const QRect& ink) { return ink.adjusted(-kLabelGap, 0, kLabelGap, 0); }
   // The form tables' texts (labels, frame titles, captions) in the language shown.
   static QString FormText(const QString& source);
 

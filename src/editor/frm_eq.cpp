@@ -85,7 +85,7 @@ frmEQ::frmEQ(Services services, QWidget* parent)
   setObjectName(QStringLiteral("frmEQ"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowTitle(kOfflineCaption);
+  SetCaption(kOfflineCaption);
   SetupTimers();
   WireUndo();
   Load();
@@ -291,9 +291,26 @@ bool frmEQ::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+// The captions the link sets (LinkState), for the catalogue.
+[[maybe_unused]] constexpr const char* kLinkCaptions[] = {
+    QT_TRANSLATE_NOOP("halvo::frmEQ", "Orvane Entertainment - online"),
+    QT_TRANSLATE_NOOP("halvo::frmEQ", "Orvane Entertainment - offline"),
+    QT_TRANSLATE_NOOP("halvo::frmEQ", "Orvane Entertainment - offline mode"),
+};
+}  // namespace
+
+void frmEQ::SetCaption(const QString& caption) {
+  caption_ = caption;
+  setWindowTitle(tr(qUtf8Printable(caption)));
+}
+
 void frmEQ::changeEvent(QEvent* event) {
-  // Every widget hears of a switch itself; the menus' captions live here.
-  if (event->type() == QEvent::LanguageChange) RetranslateMenus();
+  // Every widget hears of a switch itself; the menus' captions and the window's live here.
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateMenus();
+    setWindowTitle(tr(qUtf8Printable(caption_)));
+  }
   QMainWindow::changeEvent(event);
 }
 

@@ -98,7 +98,9 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
 
   // ---- the window as the link supervision and the bulk transfer see it ----
   // (LinkWindow, link/link_window.h)
-  void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+  // The link names its captions in English; the window says them in the language shown, and
+  // again on a switch.
+  void SetCaption(const QString& caption) override;
   void SetConnectStatus(int value) override;
   int ConnectStatus() const;
   void SetMenuTicks(bool onlineMode, bool offlineMode) override;
@@ -256,6 +258,7 @@ class frmEQ : public QMainWindow, public CurveHost, public LinkWindow, public Gr
   FormTable table_;
   FormWidgets widgets_;
   QString loadError_;
+  QString caption_;  // the caption's English source
 
   ProcessorSession* session_ = nullptr;
   PresetCommands* presets_ = nullptr;

@@ -296,8 +296,13 @@ void MeasureWindow::changeEvent(QEvent* event) {
       output_->setItemText(0, tr(qUtf8Printable(kDemoDevice)));
       input_->setItemText(0, tr(qUtf8Printable(kDemoDevice)));
     } else {
-      output_->setItemText(0, tr("System default"));
-      input_->setItemText(0, tr("System default"));
+      const auto retranslate = [](QComboBox* box, const QAudioDevice& preferred) {
+        for (int i = 0; i < box->count(); ++i) {
+          box->setItemText(i, DeviceText(box->itemData(i).value<QAudioDevice>(), preferred));
+        }
+      };
+      retranslate(output_, QMediaDevices::defaultAudioOutput());
+      retranslate(input_, QMediaDevices::defaultAudioInput());
     }
     // The meter, the status, the buttons and the graph's legends.
     MeasurementChanged();
@@ -313,15 +318,20 @@ void MeasureWindow::FillDevices() {
   }
   const auto fill = [](QComboBox* box, const QList<QAudioDevice>& devices,
                        const QAudioDevice& preferred) {
-    box->addItem(tr("System default"), QVariant::fromValue(QAudioDevice()));
+    box->addItem(DeviceText(QAudioDevice(), preferred), QVariant::fromValue(QAudioDevice()));
     for (const QAudioDevice& d : devices) {
-      QString name = d.description();
-      if (d == preferred) name += tr(" (default)");
-      box->addItem(name, QVariant::fromValue(d));
+      box->addItem(DeviceText(d, preferred), QVariant::fromValue(d));
     }
   };
   fill(output_, QMediaDevices::audioOutputs(), QMediaDevices::defaultAudioOutput());
   fill(input_, QMediaDevices::audioInputs(), QMediaDevices::defaultAudioInput());
+}
+
+QString MeasureWindow::DeviceText(const QAudioDevice& device, const QAudioDevice& preferred) {
+  if (device.isNull()) return tr("System default");
+  QString name = device.description();
+  if (device == preferred) name += tr(" (default)");
+  return name;
 }
 
 AudioPath* MeasureWindow::ChoosePath(QString& problem) {

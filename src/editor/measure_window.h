@@ -22,6 +22,7 @@
 #include "measure/response_files.h"
 #include "measure/room_measurement.h"
 
+class QAudioDevice;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -90,6 +91,8 @@ class MeasureWindow : public QWidget {
   QString StatusText() const;
   QTimer& ProgressTimer() { return progressTimer_; }
 
+  QComboBox* OutputBox() const { return output_; }
+  QComboBox* InputBox() const { return input_; }
   QPushButton* StartButton() const { return start_; }
   QPushButton* StopButton() const { return stop_; }
   QPushButton* NextButton() const { return next_; }
@@ -118,6 +121,8 @@ class MeasureWindow : public QWidget {
  private:
   void BuildControls();
   void FillDevices();
+  // A device's name in the lists; "System default" for the null device.
+  static QString DeviceText(const QAudioDevice& device, const QAudioDevice& preferred);
   AudioPath* ChoosePath(QString& problem);
   void MeasurementChanged();
   void UpdateControls();

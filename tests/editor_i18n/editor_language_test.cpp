@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QComboBox>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,7 @@
 #include "admin/frm_program_manager.h"
 #include "controls/mbtnflag.h"
 #include "controls/mscrollbar.h"
+#include "controls/progress_bar.h"
 #include "device/virtual_processor.h"
 #include "editor/connection_log_window.h"
 #include "editor/editor_session.h"
@@ -42,6 +47,7 @@
 #include "run_program.h"
 #include "run_until.h"
 #include "scripted_prompts.h"
+#include "session/processor_session.h"
 #include "window_walk.h"
 
 namespace halvo {
@@ -228,6 +234,14 @@ TEST(LanguageLayout, EveryTextHasRoomAndNoLabelRunsIntoAnother) {
   ApplyLanguage(UiLanguage::English);
 }
 
+// A window's texts, each with where it is shown.
+QStringList ShownTexts(QWidget* window) {
+  QStringList texts;
+  for (const test::ShownText& shown : test::TextsOf(window))
+    texts << shown.where + u'=' + shown.text;
+  return texts;
+}
+
 QAction* ActionNamed(QWidget* root, const QString& name) {
   for (QAction* a : root->findChildren<QAction*>()) {
     if (a->objectName() == name) return a;
@@ -260,7 +274,29 @@ TEST(LanguageMenu, SwitchesAtOnceWhileOnlineKeepsTheEditAndTheLinkAndIsRemembere
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.ShowPage(0);
-  world.session->SecondaryWindows().ShowDeviceSetting();
+  // Every window that stays open beside the main window, whose menu stays in reach: the device
+  // settings, the installer password, the connection log and the measurement, here on the sound
+  // server's devices, where the default one is marked.
+  ProcessorSession& p = world.session->Processor();
+  SecondaryWindowSet& secondary = world.session->SecondaryWindows();
+  secondary.ShowDeviceSetting();
+  secondary.ShowInstallerPassword();
+  ASSERT_NE(secondary.ProgramManager(), nullptr);
+  window.ShowConnectionLog();
+  const MeasureWindow::Services onDevices{p.Model(), world.prompts, window, false,
+                                          world.folder.path()};
+  MeasureWindow measure(onDevices, &window);
+  measure.show();
+  const QAudioDevice defaultOutput = QMediaDevices::defaultAudioOutput();
+  ASSERT_FALSE(defaultOutput.isNull()) << "no sound server: scripts/test starts one";
+  const int defaultItem = measure.OutputBox()->findData(QVariant::fromValue(defaultOutput));
+  ASSERT_GE(defaultItem, 0);
+  // Each open window against the same window made afresh in the language now shown.
+  const auto sameAsFresh = [&](QWidget* open, QWidget& fresh) {
+    fresh.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownTexts(open), ShownTexts(&fresh)) << open->objectName().toStdString();
+  };
 
   // An edit made with the mouse wheel on the first equaliser fader, sent to the processor.
   MScrollBar* fader = window.Fader(0);
@@ -283,12 +319,16 @@ TEST(LanguageMenu, SwitchesAtOnceWhileOnlineKeepsTheEditAndTheLinkAndIsRemembere
     const char* action;
     UiLanguage language;
     const char* file;
-    const char* label;  // the first input's label on the title strip
+    const char* label;    // the first input's label on the title strip
+    const char* caption;  // the one the link set on going online
+    const char* isDefault;
   };
-  for (const Step& step :
-       {Step{"cmdLanguage_zh_TW", UiLanguage::TraditionalChinese, "檔案", "輸入 1"},
-        Step{"cmdLanguage_zh_CN", UiLanguage::SimplifiedChinese, "文件", "输入 1"},
-        Step{"cmdLanguage_en", UiLanguage::English, "File", "Input 1"}}) {
+  for (const Step& step : {Step{"cmdLanguage_zh_TW", UiLanguage::TraditionalChinese, "檔案",
+                                "輸入 1", "Orvane Entertainment - 連線", "（預設）"},
+                           Step{"cmdLanguage_zh_CN", UiLanguage::SimplifiedChinese, "文件",
+                                "输入 1", "Orvane Entertainment - 在线", "（默认）"},
+                           Step{"cmdLanguage_en", UiLanguage::English, "File", "Input 1",
+                                "Orvane Entertainment - online", " (default)"}}) {
     ChooseFromMenu(window, QString::fromLatin1(step.action));
     EXPECT_EQ(CurrentLanguage(), step.language);
     QCoreApplication::processEvents();
@@ -299,6 +339,25 @@ TEST(LanguageMenu, SwitchesAtOnceWhileOnlineKeepsTheEditAndTheLinkAndIsRemembere
     EXPECT_EQ(window.TitleStrip()->LabelText(input), QString::fromUtf8(step.label));
     EXPECT_TRUE(ActionNamed(&window, QString::fromLatin1(step.action))->isChecked());
     EXPECT_EQ(RememberedLanguage(world.options.settingsFile), step.language);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(step.caption));
+    EXPECT_EQ(measure.OutputBox()->itemText(defaultItem),
+              defaultOutput.description() + QString::fromUtf8(step.isDefault));
+    {
+      ConnectionLogWindow log(p.Monitor(), world.prompts, &window);
+      sameAsFresh(window.ConnectionLog(), log);
+    }
+    {
+      frmSet settings({p.Model(), p.AppClosing(), &p.Link(), &p.Supervision()}, &window, &window);
+      sameAsFresh(secondary.DeviceSetting(), settings);
+    }
+    {
+      frmProgramManager password({p.Model(), world.prompts, &p.Link(), &p.Supervision()}, &window);
+      sameAsFresh(secondary.ProgramManager(), password);
+    }
+    {
+      MeasureWindow fresh(onDevices, &window);
+      sameAsFresh(&measure, fresh);
+    }
     // The link stayed up and the edit stayed in the store.
     EXPECT_TRUE(world.session->Supervision().Online());
     EXPECT_EQ(world.session->Model().store.At(address, kSlotSing)->Value, edited);
@@ -308,6 +367,40 @@ TEST(LanguageMenu, SwitchesAtOnceWhileOnlineKeepsTheEditAndTheLinkAndIsRemembere
             requestsBefore);
   VirtualProcessor& processor = *world.session->DemoProcessor();
   EXPECT_EQ(processor.Record(processor.DeviceMode(), kSlotSing, address)->Value, edited);
+}
+
+// The main window as a transfer leaves it (the menus out of reach, the bar over the title
+// strip) when the language changes all the same: what is on the screen is the bar in the new
+// language, not the one painted before.
+TEST(LanguageSwitch, TheTransferBarOnTheScreenIsSaidAgain) {
+  World world;
+  frmEQ& window = world.window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.SetMainEnabled(false);
+  window.ShowProgress(true);
+  window.SetProgressValue(40);
+  EXPECT_FALSE(window.menuBar()->isEnabled());
+  CProgressBar* bar = window.TransferProgress();
+  ASSERT_NE(bar, nullptr);
+  const auto onScreen = [&] {
+    const QPoint at = bar->mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), bar->width(), bar->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const auto painted = [&] { return bar->Render().convertToFormat(QImage::Format_RGB32); };
+  ASSERT_TRUE(test::RunUntil([&] { return onScreen() == painted(); }));
+  const QImage english = onScreen();
+  for (const UiLanguage language :
+       {UiLanguage::TraditionalChinese, UiLanguage::SimplifiedChinese, UiLanguage::English}) {
+    ApplyLanguage(language);
+    const QImage expected = painted();
+    EXPECT_TRUE(test::RunUntil([&] { return onScreen() == expected; }))
+        << LanguageCode(language).toStdString() << ": " << bar->Text().toStdString();
+    EXPECT_EQ(expected == english, language == UiLanguage::English);
+  }
 }
 
 // The program as started: the system's settings, then the menu's remembered choice, decide the

@@ -62,7 +62,7 @@ int InkWidth(const QFontMetrics& fm, const QString& text) {
 
 std::vector<ShownText> TextsOf(QWidget* window) {
   std::vector<ShownText> out;
-  if (!window->windowTitle().isEmpty() && qobject_cast<QMainWindow*>(window) == nullptr) {
+  if (!window->windowTitle().isEmpty()) {
     out.push_back({Path(window) + QStringLiteral("#title"), window->windowTitle()});
   }
   if (auto* main = qobject_cast<QMainWindow*>(window)) {
@@ -160,17 +160,19 @@ std::vector<Cramped> CrampedTexts(QWidget* window) {
         }
         inks.emplace_back(control, ink);
       }
+      // A label that touches a neighbour runs into it as much as one that overlaps it.
       for (const auto& [control, ink] : inks) {
+        const QRect room = FormPanel::LabelRoom(ink);
         for (QWidget* other : panel->Controls()) {
           if (other == control || !other->isVisible()) continue;
-          if (ink.intersects(other->geometry())) {
+          if (room.intersects(other->geometry())) {
             cramped.push_back({Path(control) + QStringLiteral(" into ") + Path(other),
                                QStringLiteral("%1: label \"%2\" runs into %3")
                                    .arg(Path(control), panel->LabelText(control), Path(other))});
           }
         }
         for (const auto& [other, otherInk] : inks) {
-          if (other != control && ink.intersects(otherInk) && Path(control) < Path(other)) {
+          if (other != control && room.intersects(otherInk) && Path(control) < Path(other)) {
             cramped.push_back({Path(control) + QStringLiteral(" over ") + Path(other),
                                QStringLiteral("%1: label \"%2\" overlaps the label of %3")
                                    .arg(Path(control), panel->LabelText(control), Path(other))});

@@ -138,11 +138,8 @@ bool SaveEditorStates(halvo::EditorSession& session, const QDir& out, const QStr
     script.WatchTimer().stop();
     ok &= Save(window, out.filePath(QStringLiteral("pending.png")));
   }
-  QMenu* edit = nullptr;
-  for (QAction* a : window.menuBar()->actions()) {
-    if (a->text() == QStringLiteral("Edit")) edit = a->menu();
-  }
-  if (edit != nullptr) {
+  // By its name: its caption is in the language shown.
+  if (auto* edit = window.findChild<QMenu*>(QStringLiteral("menuEdit"))) {
     edit->popup(window.mapToGlobal(QPoint(40, 20)));
     ok &= SaveWidget(*edit, out.filePath(QStringLiteral("edit-menu.png")));
     edit->hide();
