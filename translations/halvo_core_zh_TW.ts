@@ -875,7 +875,7 @@ per section), as room-measurement programs and equaliser configurations read the
     </message>
     <message>
         <source>bad checksum</source>
-        <translation>校驗和錯誤</translation>
+        <translation>檢查碼錯誤</translation>
     </message>
     <message>
         <source>bad length</source>
