@@ -1589,6 +1589,79 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
 </context>
 <context>
+    <name>halvo-agent help</name>
+    <message>
+        <source>Usage: halvo-agent [OPTIONS]
+Put one room&apos;s processor on the venue&apos;s MQTT broker: its status and settings are
+published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as
+halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds
+the processor again by itself.
+
+Options (each also a KEY = VALUE line of the configuration file, without the --):
+  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
+                        when it exists); options given beside it win
+  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or
+                        mqtts://HOST[:PORT] for TLS (default port 8883)
+  --cafile FILE         the CA certificate (PEM) that signed the broker&apos;s, for
+                        mqtts:// (default: the system&apos;s CA store)
+  --venue NAME          the venue&apos;s name, one topic level (default: default)
+  --room NAME           the room&apos;s name, one topic level
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --keepalive SECONDS   the broker publishes the room offline within one and a half
+                        of these when it hears nothing from the agent (10..600,
+                        default 10)
+  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket
+                        PATH (default: the processor on USB)
+  --demo                use the built-in virtual processor
+  --home-assistant[=PREFIX]
+                        publish Home Assistant discovery documents for the room&apos;s
+                        levels, mutes, scene and memory mode under PREFIX (default
+                        homeassistant); in the file: home-assistant = true, false
+                        or the prefix
+  -h, --help            show this help
+  --version             show the version
+
+Exit status:
+  0  stopped by a signal
+  2  bad usage, a configuration or password file that cannot be used
+</source>
+        <translation>用法：halvo-agent [选项]
+把一个房间的处理器接入场所的 MQTT 消息服务器：它的状态和设置发布在
+halvo/v1/VENUE/ROOM/ 之下，总线上的设置请求像 halvo-ctl set 一样修改它们。
+一直运行到 SIGTERM 或 Ctrl+C；自行重新连接消息服务器并重新找到处理器。
+
+选项（每个选项也可写成配置文件中的一行 KEY = VALUE，不带 --）：
+  --config FILE         从 FILE 读取设置（默认 /etc/halvo/agent.conf，若存在）；
+                        同时给出的选项优先
+  --broker URL          消息服务器，mqtt://HOST[:PORT]（默认端口 1883），或
+                        mqtts://HOST[:PORT] 使用 TLS（默认端口 8883）
+  --cafile FILE         签发消息服务器证书的 CA 证书（PEM），用于 mqtts://
+                        （默认：系统的 CA 证书库）
+  --venue NAME          场所名称，一个主题层级（默认：default）
+  --room NAME           房间名称，一个主题层级
+  --user NAME           消息服务器账户
+  --password-file FILE  账户密码，取 FILE 的第一行（绝不放在命令行上）
+  --keepalive SECONDS   消息服务器在收不到代理程序消息的 1.5 倍此时长内
+                        将房间发布为离线（10..600，默认 10）
+  --device-socket PATH  通过报告套接字 PATH 与处理器（或 halvo-sim）通信
+                        （默认：USB 上的处理器）
+  --demo                使用内置的虚拟处理器
+  --home-assistant[=PREFIX]
+                        在 PREFIX（默认 homeassistant）下发布 Home Assistant
+                        发现文档，包括房间的电平、静音、场景模式和记忆模式；
+                        配置文件中写 home-assistant = true、false 或前缀
+  -h, --help            显示本帮助
+  --version             显示版本
+
+退出状态：
+  0  被信号停止
+  2  用法错误，或配置文件、密码文件无法使用
+</translation>
+    </message>
+</context>
+<context>
     <name>halvo-ctl</name>
     <message>
         <source>No processor found.</source>

@@ -1589,6 +1589,79 @@ Exit status 0 done, 2 bad arguments or file.
     </message>
 </context>
 <context>
+    <name>halvo-agent help</name>
+    <message>
+        <source>Usage: halvo-agent [OPTIONS]
+Put one room&apos;s processor on the venue&apos;s MQTT broker: its status and settings are
+published under halvo/v1/VENUE/ROOM/, and set requests on the bus change them as
+halvo-ctl set does. Runs until SIGTERM or Ctrl+C; reconnects to the broker and finds
+the processor again by itself.
+
+Options (each also a KEY = VALUE line of the configuration file, without the --):
+  --config FILE         read the settings from FILE (default /etc/halvo/agent.conf,
+                        when it exists); options given beside it win
+  --broker URL          the broker, mqtt://HOST[:PORT] (default port 1883), or
+                        mqtts://HOST[:PORT] for TLS (default port 8883)
+  --cafile FILE         the CA certificate (PEM) that signed the broker&apos;s, for
+                        mqtts:// (default: the system&apos;s CA store)
+  --venue NAME          the venue&apos;s name, one topic level (default: default)
+  --room NAME           the room&apos;s name, one topic level
+  --user NAME           the broker account
+  --password-file FILE  the account&apos;s password, the first line of FILE (never on the
+                        command line)
+  --keepalive SECONDS   the broker publishes the room offline within one and a half
+                        of these when it hears nothing from the agent (10..600,
+                        default 10)
+  --device-socket PATH  talk to the processor (or halvo-sim) over the report socket
+                        PATH (default: the processor on USB)
+  --demo                use the built-in virtual processor
+  --home-assistant[=PREFIX]
+                        publish Home Assistant discovery documents for the room&apos;s
+                        levels, mutes, scene and memory mode under PREFIX (default
+                        homeassistant); in the file: home-assistant = true, false
+                        or the prefix
+  -h, --help            show this help
+  --version             show the version
+
+Exit status:
+  0  stopped by a signal
+  2  bad usage, a configuration or password file that cannot be used
+</source>
+        <translation>用法：halvo-agent [選項]
+把一個房間的處理器接入場所的 MQTT 訊息伺服器：它的狀態和設定發佈在
+halvo/v1/VENUE/ROOM/ 之下，匯流排上的設定請求像 halvo-ctl set 一樣修改它們。
+一直執行到 SIGTERM 或 Ctrl+C；自行重新連線訊息伺服器並重新找到處理器。
+
+選項（每個選項也可寫成設定檔中的一行 KEY = VALUE，不帶 --）：
+  --config FILE         從 FILE 讀取設定（預設 /etc/halvo/agent.conf，若存在）；
+                        同時給出的選項優先
+  --broker URL          訊息伺服器，mqtt://HOST[:PORT]（預設連接埠 1883），或
+                        mqtts://HOST[:PORT] 使用 TLS（預設連接埠 8883）
+  --cafile FILE         簽發訊息伺服器憑證的 CA 憑證（PEM），用於 mqtts://
+                        （預設：系統的 CA 憑證庫）
+  --venue NAME          場所名稱，一個主題層級（預設：default）
+  --room NAME           房間名稱，一個主題層級
+  --user NAME           訊息伺服器帳戶
+  --password-file FILE  帳戶密碼，取 FILE 的第一行（絕不放在命令列上）
+  --keepalive SECONDS   訊息伺服器在收不到代理程式訊息的 1.5 倍此時長內
+                        將房間發佈為離線（10..600，預設 10）
+  --device-socket PATH  透過報告通訊端 PATH 與處理器（或 halvo-sim）通訊
+                        （預設：USB 上的處理器）
+  --demo                使用內建的虛擬處理器
+  --home-assistant[=PREFIX]
+                        在 PREFIX（預設 homeassistant）下發佈 Home Assistant
+                        探索文件，包括房間的電平、靜音、場景模式和記憶模式；
+                        設定檔中寫 home-assistant = true、false 或前綴
+  -h, --help            顯示本說明
+  --version             顯示版本
+
+結束狀態：
+  0  被訊號停止
+  2  用法錯誤，或設定檔、密碼檔無法使用
+</translation>
+    </message>
+</context>
+<context>
     <name>halvo-ctl</name>
     <message>
         <source>No processor found.</source>

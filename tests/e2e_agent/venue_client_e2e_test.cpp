@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -60,6 +61,11 @@ class Agent {
  public:
   explicit Agent(const std::string& room) {
     const QString r = QString::fromStdString(room);
+    // The agent answers in its environment's language; the tests read its words in English on
+    // any machine.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(
         QStringLiteral(HALVO_AGENT_BIN),

@@ -105,6 +105,11 @@ struct InProcessRoom {
 class AgentProcess {
  public:
   explicit AgentProcess(const QString& room) {
+    // The agent answers in its environment's language; the tests read its words in English on
+    // any machine.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(
         QStringLiteral(HALVO_AGENT_BIN),
