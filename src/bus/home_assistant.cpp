@@ -36,7 +36,8 @@ std::string NodeId(const std::string& room) {
   if (node != room) {
     const QByteArray hash =
         QCryptographicHash::hash(QByteArray::fromStdString(room), QCryptographicHash::Sha1);
-    node += "_" + hash.toHex().left(8).toStdString();
+    node += '_';
+    node += hash.toHex().left(8).toStdString();
   }
   return node;
 }
